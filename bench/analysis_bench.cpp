@@ -1,0 +1,51 @@
+// One deterministic workload: a few representative requests, analysed whole (BM_Analysis) and
+// for every score from one enumeration (BM_ScoreSweep). The checksum counter doubles as a
+// fingerprint: any change to a tally changes it.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "solver/analysis.h"
+#include "solver/partida.h"
+
+namespace {
+
+using mus39::Equipo;
+using mus39::Jugador;
+
+const std::array<Equipo, 4> kRequests{
+    Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 20, 1),
+    Equipo(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 33, 0),
+    Equipo(Jugador(7, 7, 7, 10), Jugador(5, 5, 6, 6), 0, 1),
+    Equipo(Jugador(10, 10, 10, 10), Jugador(11, 11, 11, 11), 37, 0),
+};
+
+void BM_Analysis(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const mus39::Partida p(team);
+        checksum = p.getProbEsperar() + p.getProbMayor() + p.getProbPequena();
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_Analysis)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_ScoreSweep(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const auto values = mus39::sweepScores(mus39::analyseHands(team));
+        checksum = 0.0;
+        for (const auto& d : values) {
+            checksum += d.probEsperar;
+        }
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_ScoreSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Lance evaluation: one number per lance for a hand, larger is better. Every hand-level number is
+// a multiple of 10, leaving the units digit for the seat bonus (4, 3, 2, 1 from the mano), so two
+// seats never tie and the earlier seat wins between equal hands.
+
+#include <cstdint>
+
+#include "cards/card.h"
+
+namespace mus39 {
+
+inline constexpr int kParesThreshold = 10;   // Pares value from which a hand holds pares
+inline constexpr int kJuegoThreshold = 310;  // Juego value from which a hand holds juego
+
+// Points of a card for Juego: figures count 10, any other value its own number.
+constexpr int cardPoints(int v) {
+    return v >= 10 ? 10 : v;
+}
+
+// Counts of the hand's values; values outside 1..12 are not counted.
+Counts handCounts(const Hand& hand);
+
+// Digit v of the key counts the cards of value v: compares hands from the kings down.
+std::int64_t keyMayor(const Hand& hand);
+// The same with the weights reversed: compares hands from the aces up.
+std::int64_t keyPequena(const Hand& hand);
+// 0 without pares; pares 10..120, medias 1000..12000, duples 100010..1200120.
+int valuePares(const Hand& hand);
+// Points x 10, with 31 -> 420, 32 -> 410 and the hand 7, 7, 7, 10 -> 10000.
+int valueJuego(const Hand& hand);
+// Pares 1, medias 2, duples 3, no pares 0.
+int tantosPares(const Hand& hand);
+// 31 (and 7, 7, 7, 10) 3, any other juego 2, no juego 0.
+int tantosJuego(const Hand& hand);
+
+constexpr bool holdsPares(int valuePares) {
+    return valuePares >= kParesThreshold;
+}
+constexpr bool holdsJuego(int valueJuego) {
+    return valueJuego >= kJuegoThreshold;
+}
+
+// Seat bonus of a team's player (1 or 2): 4 and 2 for the mano team, 3 and 1 for the postre.
+constexpr int seatBonus(int mano, int player) {
+    if (mano == 1) {
+        return player == 1 ? 4 : 2;
+    }
+    return player == 1 ? 3 : 1;
+}
+
+// The first if strictly greater than the second, otherwise the second.
+constexpr int larger(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr std::int64_t larger(std::int64_t a, std::int64_t b) {
+    return a > b ? a : b;
+}
+
+// In how many of the lances Pares and Juego the two players hold a hand (0 to 2).
+constexpr int lancesHeld(int pares1, int pares2, int juego1, int juego2) {
+    int held = 0;
+    if (holdsPares(pares1) || holdsPares(pares2)) {
+        ++held;
+    }
+    if (holdsJuego(juego1) || holdsJuego(juego2)) {
+        ++held;
+    }
+    return held;
+}
+
+}  // namespace mus39

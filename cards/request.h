@@ -1,0 +1,58 @@
+#pragma once
+// Checks of a request as a user types it: eight card values and the rival's score. Shared by the
+// command line and the window, so both refuse the same requests with the same words. The card
+// classes themselves stay unchecked; this is the gate in front of them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cards/card.h"
+
+namespace mus39 {
+
+inline constexpr int kMinScore = 0;  // the window's initial text; a valid request
+inline constexpr int kMaxScore = 39;
+
+enum class RequestErrorKind {
+    kNotAnInteger,     // text: the offending text
+    kWrongCardCount,   // player, count
+    kIllegalValue,     // player, card (1-based), value
+    kTooManyOfValue,   // value, count
+    kScoreOutOfRange,  // value
+};
+
+struct RequestError {
+    RequestErrorKind kind{};
+    int player = 0;
+    int card = 0;
+    int value = 0;
+    int count = 0;
+    std::string text;
+};
+
+// A request that passed every check: each hand in non-decreasing order.
+struct CheckedRequest {
+    Hand player1{};
+    Hand player2{};
+    int score = 0;
+};
+
+enum class Language { kEnglish, kSpanish };
+
+// Decimal integer with optional sign, surrounding blanks allowed; nullopt for anything else,
+// an empty text or a number that does not fit in an int.
+std::optional<int> parseInteger(std::string_view text);
+
+// Each player's values must be four legal card values; the eight cards must come from one deck;
+// the score must lie in 0..39. The first fault found is reported.
+std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& player1,
+                                                        const std::vector<int>& player2, int score);
+std::optional<RequestError> checkScore(int score);
+
+// One sentence naming what is wrong and what is accepted.
+std::string describe(const RequestError& error, Language language);
+
+}  // namespace mus39

@@ -1,0 +1,255 @@
+#include "solver/enumeration.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "cards/baraja.h"
+#include "cards/dealing.h"
+#include "cards/hand_table.h"
+#include "cards/lances.h"
+#include "solver/our_team.h"
+
+// How the loop stays fast while every tally stays an exact sum over the 108,900 deals:
+//
+// 1. A hand's dealing weight is a product of one factor per distinct value. Splitting the eight
+//    values into a low half (1, 4, 5, 6) and a high half (7, 10, 11, 12), the weight of a second
+//    hand is (low-half product) x (high-half product), each read from a 70 x 70 table indexed by
+//    what the first hand took from that half and what the second hand needs from it.
+// 2. Whether our team beats the rival team at a lance is "we beat rival 1 from its seat" and "we
+//    beat rival 2 from its seat", so per deal every tally depends on each rival hand only through
+//    a few facts of its own: holds pares / juego, its tantos, beats-us-or-not at Pares and Juego
+//    (the class), plus Mayor and Pequeña. Second hands are sorted by class once; per first hand
+//    the loop sums their weights per class, and per first-hand class the sums are added up.
+// 3. At the end the per-deal rules (tallies.h) run once per pair of classes, on a representative
+//    hand of each, with the summed weight. The rules are linear in the weight, so the result is
+//    the per-deal sum exactly.
+
+namespace mus39 {
+namespace {
+
+constexpr std::array<int, 4> kLowValues{1, 4, 5, 6};
+constexpr std::array<int, 4> kHighValues{7, 10, 11, 12};
+constexpr int kHalfCombos = 70;  // multisets of at most four cards over four values
+
+struct HalfCombos {
+    std::array<std::array<int, 4>, kHalfCombos> multiplicity{};
+    std::array<int, 625> index{};  // by m0*125 + m1*25 + m2*5 + m3
+};
+
+constexpr HalfCombos makeHalfCombos() {
+    HalfCombos combos{};
+    int next = 0;
+    for (int total = 0; total <= 4; ++total) {
+        for (int a = 0; a <= total; ++a) {
+            for (int b = 0; a + b <= total; ++b) {
+                for (int c = 0; a + b + c <= total; ++c) {
+                    const int d = total - a - b - c;
+                    combos.multiplicity[static_cast<std::size_t>(next)] = {a, b, c, d};
+                    combos.index[static_cast<std::size_t>(a * 125 + b * 25 + c * 5 + d)] = next;
+                    ++next;
+                }
+            }
+        }
+    }
+    return combos;
+}
+
+constexpr HalfCombos kCombos = makeHalfCombos();  // combo 0 is the empty multiset
+
+int halfIndex(const Hand& hand, const std::array<int, 4>& values) {
+    std::array<int, 4> m{};
+    for (const int v : hand) {
+        for (std::size_t q = 0; q < values.size(); ++q) {
+            m[q] += static_cast<int>(v == values[q]);
+        }
+    }
+    return kCombos.index[static_cast<std::size_t>(m[0] * 125 + m[1] * 25 + m[2] * 5 + m[3])];
+}
+
+struct HandSplit {
+    std::array<std::uint8_t, kHandCount> low{};
+    std::array<std::uint8_t, kHandCount> high{};
+};
+
+const HandSplit& handSplit() {
+    static const HandSplit split = [] {
+        HandSplit s;
+        const HandTable& hands = allHands();
+        for (std::size_t h = 0; h < hands.size(); ++h) {
+            s.low[h] = static_cast<std::uint8_t>(halfIndex(hands[h].cards, kLowValues));
+            s.high[h] = static_cast<std::uint8_t>(halfIndex(hands[h].cards, kHighValues));
+        }
+        return s;
+    }();
+    return split;
+}
+
+// Ways factor for taking m cards of a value with n left: n itself for one card (negative counts
+// stay negative, as in waysToDeal, whose final clamp the caller applies), C(n, m) otherwise.
+int factor(int n, int m) {
+    if (m == 0) {
+        return 1;
+    }
+    return m == 1 ? n : binomial(n, m);
+}
+
+using HalfTable = std::array<std::array<std::int32_t, kHalfCombos>, kHalfCombos>;
+
+// table[r][k]: unclamped ways of the half-multiset k once the half-multiset r is out of the deck.
+void fillHalfTable(const Counts& deck, const std::array<int, 4>& values, HalfTable& table) {
+    for (std::size_t r = 0; r < kHalfCombos; ++r) {
+        std::array<std::array<int, 5>, 4> f{};
+        for (std::size_t q = 0; q < 4; ++q) {
+            const int left =
+                deck[static_cast<std::size_t>(values[q] - 1)] - kCombos.multiplicity[r][q];
+            for (int m = 0; m <= 4; ++m) {
+                f[q][static_cast<std::size_t>(m)] = factor(left, m);
+            }
+        }
+        for (std::size_t k = 0; k < kHalfCombos; ++k) {
+            const auto& m = kCombos.multiplicity[k];
+            table[r][k] =
+                f[0][static_cast<std::size_t>(m[0])] * f[1][static_cast<std::size_t>(m[1])] *
+                f[2][static_cast<std::size_t>(m[2])] * f[3][static_cast<std::size_t>(m[3])];
+        }
+    }
+}
+
+// The facts of one rival hand, seen from its seat, that the Pares, Juego and tantos tallies read.
+int handClassKey(const HandFacts& h, int bonus, const OurTeamNumbers& ours) {
+    const bool pares = holdsPares(h.valuePares);
+    const bool juego = holdsJuego(h.valueJuego);
+    const int tantosPares = pares ? h.tantosPares : 0;
+    const bool weBeatPares = ours.valuePares > h.valuePares + bonus;
+    const bool weBeatJuego = ours.valueJuego > h.valueJuego + bonus;
+    return static_cast<int>(pares) | static_cast<int>(juego) << 1 | tantosPares << 2 |
+           h.tantosJuego << 4 | static_cast<int>(weBeatPares) << 6 |
+           static_cast<int>(weBeatJuego) << 7;
+}
+
+constexpr int kMaxClasses = 64;  // 4 pares-tantos x 3 juego-tantos x 4 beat flags = 48 at most
+
+struct Classes {
+    int count = 0;
+    std::array<int, kHandCount> ofHand{};           // dense class of each hand
+    std::array<int, kMaxClasses> representative{};  // first hand of each class
+};
+
+Classes classify(int bonus, const OurTeamNumbers& ours) {
+    const HandTable& hands = allHands();
+    std::array<int, 256> dense{};
+    dense.fill(-1);
+    Classes c;
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        const auto key = static_cast<std::size_t>(handClassKey(hands[h], bonus, ours));
+        if (dense[key] < 0) {
+            dense[key] = c.count;
+            c.representative[static_cast<std::size_t>(c.count)] = static_cast<int>(h);
+            ++c.count;
+        }
+        c.ofHand[h] = dense[key];
+    }
+    return c;
+}
+
+}  // namespace
+
+RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
+    const OurTeamNumbers ours = ourTeamNumbers(ourTeam);
+    const HandTable& hands = allHands();
+    const HandSplit& split = handSplit();
+
+    Baraja deck;
+    deck.removeHand(ourTeam.getJugador1());
+    deck.removeHand(ourTeam.getJugador2());
+
+    HalfTable low{};
+    HalfTable high{};
+    fillHalfTable(deck.counts(), kLowValues, low);
+    fillHalfTable(deck.counts(), kHighValues, high);
+
+    // The rival team is mano exactly when ours is not.
+    const int rivalMano = ours.mano == 1 ? 0 : 1;
+    const int bonus1 = seatBonus(rivalMano, 1);
+    const int bonus2 = seatBonus(rivalMano, 2);
+    const Classes first = classify(bonus1, ours);
+    const Classes second = classify(bonus2, ours);
+
+    // Second hands in class order, with what the inner loop reads laid out contiguously.
+    std::array<int, kHandCount> order{};
+    for (std::size_t h = 0; h < order.size(); ++h) {
+        order[h] = static_cast<int>(h);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return second.ofHand[static_cast<std::size_t>(a)] <
+               second.ofHand[static_cast<std::size_t>(b)];
+    });
+    std::array<std::uint8_t, kHandCount> lowOf{};
+    std::array<std::uint8_t, kHandCount> highOf{};
+    std::array<std::int32_t, kHandCount> mayorMask{};
+    std::array<std::int32_t, kHandCount> pequenaMask{};
+    std::array<int, kMaxClasses> classEnd{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto h = static_cast<std::size_t>(order[i]);
+        lowOf[i] = split.low[h];
+        highOf[i] = split.high[h];
+        mayorMask[i] = ours.keyMayor > hands[h].keyMayor + bonus2 ? -1 : 0;
+        pequenaMask[i] = ours.keyPequena > hands[h].keyPequena + bonus2 ? -1 : 0;
+        classEnd[static_cast<std::size_t>(second.ofHand[h])] = static_cast<int>(i) + 1;
+    }
+
+    RivalDealTallies t;
+    std::array<std::array<Weight, kMaxClasses>, kMaxClasses> classWeight{};
+    for (std::size_t h1 = 0; h1 < hands.size(); ++h1) {
+        const int ways1 = std::max(0, low[0][split.low[h1]] * high[0][split.high[h1]]);
+        if (ways1 == 0) {
+            continue;  // every deal with this first hand weighs 0
+        }
+        const auto& lowRow = low[split.low[h1]];
+        const auto& highRow = high[split.high[h1]];
+        auto& row = classWeight[static_cast<std::size_t>(first.ofHand[h1])];
+        std::int32_t mayorWays = 0;
+        std::int32_t pequenaWays = 0;
+        std::size_t i = 0;
+        for (int c = 0; c < second.count; ++c) {
+            std::int32_t classWays = 0;
+            for (const auto end = static_cast<std::size_t>(classEnd[static_cast<std::size_t>(c)]);
+                 i < end; ++i) {
+                const std::int32_t ways2 = std::max(0, lowRow[lowOf[i]] * highRow[highOf[i]]);
+                classWays += ways2;
+                mayorWays += ways2 & mayorMask[i];
+                pequenaWays += ways2 & pequenaMask[i];
+            }
+            row[static_cast<std::size_t>(c)] += Weight{ways1} * classWays;
+        }
+        if (ours.keyMayor > hands[h1].keyMayor + bonus1) {
+            t.winsMayor += Weight{ways1} * mayorWays;
+        }
+        if (ours.keyPequena > hands[h1].keyPequena + bonus1) {
+            t.winsPequena += Weight{ways1} * pequenaWays;
+        }
+    }
+
+    for (int c1 = 0; c1 < first.count; ++c1) {
+        const HandFacts& r1 =
+            hands[static_cast<std::size_t>(first.representative[static_cast<std::size_t>(c1)])];
+        for (int c2 = 0; c2 < second.count; ++c2) {
+            const HandFacts& r2 = hands[static_cast<std::size_t>(
+                second.representative[static_cast<std::size_t>(c2)])];
+            const Weight w =
+                classWeight[static_cast<std::size_t>(c1)][static_cast<std::size_t>(c2)];
+            tallySituation(r1.valuePares, r2.valuePares, r1.valueJuego, r2.valueJuego, w,
+                           t.paresCaseWeight, t.juegoCaseWeight);
+            tallyLanceWins(r1.valuePares, r2.valuePares, r1.valueJuego, r2.valueJuego, w,
+                           ours.valuePares, ours.valueJuego, t.paresWins, t.juegoWins, ours.mano);
+            tallyRivalTantos(r1.valuePares, r2.valuePares, r1.valueJuego, r2.valueJuego,
+                             r1.tantosPares, r2.tantosPares, r1.tantosJuego, r2.tantosJuego, w,
+                             t.rivalTantosWeight);
+            t.totalWeight += w;
+        }
+    }
+    return t;
+}
+
+}  // namespace mus39

@@ -1,0 +1,94 @@
+#include "solver/tallies.h"
+
+#include "cards/lances.h"
+
+namespace mus39 {
+namespace {
+
+constexpr int rivalBonus(int ourMano, int rivalPlayer) {
+    // The rival team is mano exactly when ours is not.
+    return seatBonus(ourMano == 1 ? 0 : 1, rivalPlayer);
+}
+
+}  // namespace
+
+int paresSituation(int valuePares1, int valuePares2) {
+    return 2 * static_cast<int>(holdsPares(valuePares1)) +
+           static_cast<int>(holdsPares(valuePares2));
+}
+
+int juegoSituation(int valueJuego1, int valueJuego2) {
+    return 2 * static_cast<int>(holdsJuego(valueJuego1)) +
+           static_cast<int>(holdsJuego(valueJuego2));
+}
+
+void tallyMayor(std::int64_t rivalKeyMayor, Weight weight, Weight& winsMayor,
+                std::int64_t ourKeyMayor) {
+    if (ourKeyMayor > rivalKeyMayor) {
+        winsMayor += weight;
+    }
+}
+
+void tallyPequena(std::int64_t rivalKeyPequena, Weight weight, Weight& winsPequena,
+                  std::int64_t ourKeyPequena) {
+    if (ourKeyPequena > rivalKeyPequena) {
+        winsPequena += weight;
+    }
+}
+
+void tallySituation(int valuePares1, int valuePares2, int valueJuego1, int valueJuego2,
+                    Weight weight, std::array<Weight, 4>& paresCaseWeight,
+                    std::array<Weight, 16>& juegoCaseWeight) {
+    const int p = paresSituation(valuePares1, valuePares2);
+    const int j = juegoSituation(valueJuego1, valueJuego2);
+    paresCaseWeight[static_cast<std::size_t>(p)] += weight;
+    juegoCaseWeight[static_cast<std::size_t>(4 * p + j)] += weight;
+}
+
+void tallyLanceWins(int valuePares1, int valuePares2, int valueJuego1, int valueJuego2,
+                    Weight weight, int ourValuePares, int ourValueJuego,
+                    std::array<Weight, 4>& paresWins, std::array<Weight, 16>& juegoWins, int mano) {
+    const int b1 = rivalBonus(mano, 1);
+    const int b2 = rivalBonus(mano, 2);
+    const int rivalValuePares = larger(valuePares1 + b1, valuePares2 + b2);
+    const int rivalValueJuego = larger(valueJuego1 + b1, valueJuego2 + b2);
+    const int p = paresSituation(valuePares1, valuePares2);
+    const int j = juegoSituation(valueJuego1, valueJuego2);
+    if (p != 0 && ourValuePares > rivalValuePares) {
+        paresWins[static_cast<std::size_t>(p)] += weight;
+    }
+    if (ourValueJuego > rivalValueJuego) {
+        juegoWins[static_cast<std::size_t>(4 * p + j)] += weight;
+    }
+}
+
+int rivalTantos(int valuePares1, int valuePares2, int tantosPares1, int tantosPares2,
+                int tantosJuego1, int tantosJuego2) {
+    int pares = 0;
+    if (holdsPares(valuePares1)) {
+        pares += tantosPares1;
+    }
+    if (holdsPares(valuePares2)) {
+        pares += tantosPares2;
+    }
+    int juego = tantosJuego1 + tantosJuego2;
+    if (tantosJuego1 == 0 && tantosJuego2 == 0) {
+        juego = 2;  // the punto
+    }
+    return pares + juego;
+}
+
+void tallyRivalTantos(int valuePares1, int valuePares2, int valueJuego1, int valueJuego2,
+                      int tantosPares1, int tantosPares2, int tantosJuego1, int tantosJuego2,
+                      Weight weight, RivalTantosWeight& rivalTantosWeight) {
+    const int p = paresSituation(valuePares1, valuePares2);
+    const int j = juegoSituation(valueJuego1, valueJuego2);
+    const int t = rivalTantos(valuePares1, valuePares2, tantosPares1, tantosPares2, tantosJuego1,
+                              tantosJuego2);
+    if (t >= 0 && t <= kMaxRivalTantos) {
+        rivalTantosWeight[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)]
+                         [static_cast<std::size_t>(j)] += weight;
+    }
+}
+
+}  // namespace mus39

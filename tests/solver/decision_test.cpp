@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "requests.h"
+#include "solver/analysis.h"
+#include "solver/decision.h"
+#include "solver/partida.h"
+
+namespace mus39 {
+namespace {
+
+using testing::team;
+using testing::variedHands;
+
+bool ourTeamHoldsPares(const OurTeamNumbers& n) {
+    return n.valuePares1 >= 10 || n.valuePares2 >= 10;
+}
+
+TEST(DecisionValues, HighScoresLeaveNothingToWaitForAtJuego) {
+    for (const auto& hands : variedHands()) {
+        const HandsAnalysis a = analyseHands(team(hands, 1));
+        for (int score = 36 - a.ours.lancesHeld; score <= 39; ++score) {
+            const DecisionValues d = decide(a.tallies, a.ours, a.matchWinTable, score);
+            for (std::size_t c = 0; c < 16; ++c) {
+                EXPECT_EQ(d.juegoWaitWins[c], 0) << score;
+                if (a.tallies.juegoCaseWeight[c] != 0) {
+                    EXPECT_EQ(d.probJuegoWait[c], 0.0);
+                }
+            }
+        }
+    }
+}
+
+TEST(DecisionValues, ScoreThirtySevenWithPares) {
+    const HandsAnalysis a =
+        analyseHands(Equipo(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 0, 1));
+    const DecisionValues d = decide(a.tallies, a.ours, a.matchWinTable, 37);
+    EXPECT_EQ(d.probParesWait[1], 0.0);
+    EXPECT_EQ(d.probParesWait[2], 0.0);
+    EXPECT_EQ(d.probParesWait[3], 0.0);
+    // With juego: every NONO-juego deal plus the juego wins of the other three.
+    const auto& t = a.tallies;
+    EXPECT_EQ(d.paresWaitWins[0],
+              t.juegoCaseWeight[0] + t.juegoWins[1] + t.juegoWins[2] + t.juegoWins[3]);
+    EXPECT_EQ(d.esperarWeight, static_cast<double>(d.paresWaitWins[0] + t.paresWins[1] +
+                                                   t.paresWins[2] + t.paresWins[3]));
+
+    // Without juego: the punto in NONO plus every deal where a rival holds juego.
+    const HandsAnalysis b = analyseHands(Equipo(Jugador(1, 1, 4, 5), Jugador(4, 5, 6, 7), 0, 0));
+    const DecisionValues e = decide(b.tallies, b.ours, b.matchWinTable, 37);
+    const auto& u = b.tallies;
+    EXPECT_EQ(e.paresWaitWins[0],
+              u.juegoWins[0] + u.juegoCaseWeight[1] + u.juegoCaseWeight[2] + u.juegoCaseWeight[3]);
+}
+
+TEST(DecisionValues, ParesAndNotThirtySevenWaitsForSureInNono) {
+    for (const auto& hands : variedHands()) {
+        for (const int mano : {1, 0}) {
+            const HandsAnalysis a = analyseHands(team(hands, mano));
+            if (!ourTeamHoldsPares(a.ours) || a.tallies.paresCaseWeight[0] == 0) {
+                continue;
+            }
+            for (const int score : {0, 20, 36, 38, 39}) {
+                EXPECT_EQ(decide(a.tallies, a.ours, a.matchWinTable, score).probParesWait[0], 1.0);
+            }
+        }
+    }
+}
+
+TEST(DecisionValues, NoParesMeansNoParesWins) {
+    const HandsAnalysis a = analyseHands(Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 0, 1));
+    const DecisionValues d = decide(a.tallies, a.ours, a.matchWinTable, 20);
+    for (const double p : d.probPares) {
+        EXPECT_EQ(p, 0.0);
+    }
+    const Weight waits =
+        d.paresWaitWins[0] + d.paresWaitWins[1] + d.paresWaitWins[2] + d.paresWaitWins[3];
+    EXPECT_EQ(d.esperarWeight, static_cast<double>(waits));
+    EXPECT_EQ(d.probEsperar, shareOf(static_cast<double>(waits), a.tallies.totalWeight));
+}
+
+TEST(DecisionValues, TruncationAfterEveryAddition) {
+    // Two rows of weight 1, each adding less than 1: both are lost, though together they pass 1.
+    RivalTantosWeight cells{};
+    cells[0][2][0] = 1;
+    cells[0][3][0] = 1;
+    std::array<Weight, 16> waits{};
+    computeJuegoWait(0, 0, cells, waits, matchWinTable(1));
+    EXPECT_EQ(waits[0], 0);
+
+    // Whole parts survive each step: 3 x 0.9834 truncates to 2, then 2 + 0.98 to 2.
+    cells[0][2][0] = 3;
+    computeJuegoWait(0, 4, cells, waits, matchWinTable(1));  // entries 8 and 9
+    EXPECT_EQ(waits[0], 2);
+}
+
+TEST(DecisionValues, JuegoWaitReadsTheEntryOfEachRow) {
+    // Weight 1,000,000 at rival tantos t reads entry N + 2 + s + t.
+    RivalTantosWeight cells{};
+    cells[1][4][3] = 1'000'000;
+    const MatchWinTable table = matchWinTable(0);
+    for (const int s : {0, 1, 2}) {
+        std::array<Weight, 16> waits{};
+        computeJuegoWait(s, 10, cells, waits, table);
+        const long double expected =
+            1'000'000.0L *
+            static_cast<long double>(table[static_cast<std::size_t>(10 + 2 + s + 4)]);
+        EXPECT_EQ(waits[7], static_cast<Weight>(expected));
+    }
+    // Reaching 40 reads 0.
+    std::array<Weight, 16> waits{};
+    computeJuegoWait(2, 33, cells, waits, table);
+    EXPECT_EQ(waits[7], 0);
+}
+
+TEST(DecisionValues, PuntoBetInNonoJuegoKeepsTheOtherWaits) {
+    // J = 0, a Pares situation other than NONO: the better of bet and wait in Juego NONO, then
+    // the waits of the other three Juego situations whatever their bets.
+    RivalTantosWeight cells{};
+    std::array<Weight, 16> juegoWins{};
+    std::array<Weight, 16> juegoWaits{};
+    std::array<Weight, 16> juegoCase{};
+    std::array<Weight, 4> paresCase{10, 10, 10, 10};
+    juegoWins[4] = 9;
+    juegoWaits[4] = 5;
+    juegoWins[5] = 100;  // a bet that would win is not taken where a rival holds juego
+    juegoWaits[5] = 3;
+    juegoWaits[6] = 2;
+    juegoWaits[7] = 1;
+    std::array<Weight, 4> paresWaits{};
+    computeParesWait(220, 220, 0, 0, juegoWaits, cells, juegoWins, paresCase, paresWaits, juegoCase,
+                     20);
+    EXPECT_EQ(paresWaits[1], 9 + 3 + 2 + 1);
+}
+
+TEST(DecisionValues, JuegoHeldCountsSafeNonoDealsInFull) {
+    RivalTantosWeight cells{};
+    for (std::size_t t = 2; t <= 10; ++t) {
+        cells[3][t][0] = Weight{1} << t;
+    }
+    std::array<Weight, 16> none{};
+    std::array<Weight, 4> paresCase{};
+    std::array<Weight, 4> paresWaits{};
+    // N = 30 with pares and juego: t < 40 - 30 - 1 = 9, so rows 2..8 count.
+    computeParesWait(420, 220, 100, 0, none, cells, none, paresCase, paresWaits, none, 30);
+    EXPECT_EQ(paresWaits[3], (Weight{1} << 9) - 4);
+}
+
+TEST(DecisionValues, EmptySituationsHaveNoValue) {
+    const Partida p(Equipo(Jugador(10, 10, 10, 10), Jugador(11, 11, 11, 11), 5, 1));
+    const std::vector<double> juego = p.getProbJuego();
+    const std::vector<double> wait = p.getProbJuegoWait();
+    for (int c = 0; c < 16; ++c) {
+        const bool empty = c == 1 || c == 2 || c == 3 || c == 6 || c == 7 || c == 9 || c == 11;
+        EXPECT_EQ(p.hasJuegoSituation(c), !empty);
+        EXPECT_EQ(std::isnan(juego[static_cast<std::size_t>(c)]), empty);
+        EXPECT_EQ(std::isnan(wait[static_cast<std::size_t>(c)]), empty);
+    }
+    for (int q = 0; q < 4; ++q) {
+        EXPECT_TRUE(p.hasParesSituation(q));
+    }
+    EXPECT_FALSE(std::isnan(p.getProbEsperar()));
+}
+
+TEST(DecisionValues, EveryProbabilityIsAShareOrHasNoValue) {
+    for (const auto& hands : variedHands()) {
+        for (const int mano : {1, 0}) {
+            const HandsAnalysis a = analyseHands(team(hands, mano));
+            for (const DecisionValues& d : sweepScores(a)) {
+                const auto check = [&](double v, bool reached) {
+                    if (!reached) {
+                        EXPECT_TRUE(std::isnan(v));
+                    } else {
+                        EXPECT_GE(v, 0.0);
+                        EXPECT_LE(v, 1.0);
+                    }
+                };
+                check(d.probMayor, true);
+                check(d.probPequena, true);
+                check(d.probEsperar, true);
+                for (std::size_t p = 0; p < 4; ++p) {
+                    check(d.probPares[p], a.tallies.paresCaseWeight[p] != 0);
+                    check(d.probParesWait[p], a.tallies.paresCaseWeight[p] != 0);
+                }
+                for (std::size_t c = 0; c < 16; ++c) {
+                    check(d.probJuego[c], a.tallies.juegoCaseWeight[c] != 0);
+                    check(d.probJuegoWait[c], a.tallies.juegoCaseWeight[c] != 0);
+                }
+            }
+        }
+    }
+}
+
+TEST(DecisionValues, SweepEqualsOneAnalysisPerScore) {
+    const Equipo base(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 0, 0);
+    const auto sweep = sweepScores(analyseHands(base));
+    for (const int score : {0, 1, 20, 33, 37, 38, 39}) {
+        const Partida p(Equipo(base.getJugador1(), base.getJugador2(), score, 0));
+        const DecisionValues& d = sweep[static_cast<std::size_t>(score)];
+        EXPECT_EQ(d.probEsperar, p.getProbEsperar());
+        EXPECT_EQ(std::vector<double>(d.probParesWait.begin(), d.probParesWait.end()),
+                  p.getProbParesWait());
+        EXPECT_EQ(std::vector<double>(d.probJuegoWait.begin(), d.probJuegoWait.end()),
+                  p.getProbJuegoWait());
+    }
+}
+
+TEST(DecisionValues, RefusesScoresOutsideTheTable) {
+    const HandsAnalysis a = analyseHands(Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 0, 1));
+    for (const int score : {-1, -4, 40, 42, 1000}) {
+        EXPECT_THROW(decide(a.tallies, a.ours, a.matchWinTable, score), std::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace mus39
