@@ -1,5 +1,6 @@
 #include "solver/decision.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -13,6 +14,19 @@ auto at(auto& array, int i) -> decltype(array[0]) {
     return array[static_cast<std::size_t>(i)];
 }
 
+// Truncation toward zero without switching the x87 rounding mode, which a plain cast does for
+// every conversion and which would dominate the waiting values: round in whatever mode is
+// current, then step back toward zero if that went past x. Exact for |x| < 2^63.
+Weight truncateTowardZero(long double x) {
+    auto r = static_cast<Weight>(std::llrint(x));
+    if (x >= 0 && static_cast<long double>(r) > x) {
+        --r;
+    } else if (x < 0 && static_cast<long double>(r) < x) {
+        ++r;
+    }
+    return r;
+}
+
 }  // namespace
 
 void computeJuegoWait(int lancesHeld, int score, const RivalTantosWeight& rivalTantosWeight,
@@ -23,11 +37,17 @@ void computeJuegoWait(int lancesHeld, int score, const RivalTantosWeight& rivalT
         const long double entry = index >= 0 && index < kMatchWinTableSize
                                       ? static_cast<long double>(at(matchWinTable, index))
                                       : 0.0L;
+        if (entry == 0.0L) {
+            continue;  // adds exactly 0 to sums that are already whole
+        }
         for (int c = 0; c < 16; ++c) {
             const Weight w = at(at(at(rivalTantosWeight, c / 4), i), c % 4);
+            if (w == 0) {
+                continue;
+            }
             const long double sum = static_cast<long double>(at(juegoWaitWins, c)) +
                                     static_cast<long double>(w) * entry;
-            at(juegoWaitWins, c) = static_cast<Weight>(sum);  // truncation toward zero
+            at(juegoWaitWins, c) = truncateTowardZero(sum);
         }
     }
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "cards/baraja.h"
-#include "cards/dealing.h"
 #include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "solver/our_team.h"
@@ -85,13 +84,22 @@ const HandSplit& handSplit() {
     return split;
 }
 
-// Ways factor for taking m cards of a value with n left: n itself for one card (negative counts
-// stay negative, as in waysToDeal, whose final clamp the caller applies), C(n, m) otherwise.
-int factor(int n, int m) {
-    if (m == 0) {
-        return 1;
+// Ways factor for taking m cards of a value with n left: n itself for one card (a negative count
+// stays negative, as in waysToDeal, whose final clamp the caller applies), C(n, m) for more, 0
+// when n < m. The same numbers as binomial(), without its factorials.
+constexpr int factor(int n, int m) {
+    switch (m) {
+        case 0:
+            return 1;
+        case 1:
+            return n;
+        case 2:
+            return n < 2 ? 0 : n * (n - 1) / 2;
+        case 3:
+            return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6;
+        default:
+            return n < 4 ? 0 : n * (n - 1) * (n - 2) * (n - 3) / 24;
     }
-    return m == 1 ? n : binomial(n, m);
 }
 
 using HalfTable = std::array<std::array<std::int32_t, kHalfCombos>, kHalfCombos>;
@@ -153,6 +161,45 @@ Classes classify(int bonus, const OurTeamNumbers& ours) {
     return c;
 }
 
+// The three sums the inner loop keeps per first hand share one 64-bit word, 21 bits a lane:
+// the ways of all second hands so far, of those our Mayor beats, of those our Pequeña beats.
+// A lane never exceeds the four-card sets of the cards left, C(29, 4) = 23,751 at most (when our
+// cards hold five of a value, 33 cards are dealable), far below 2^21.
+constexpr int kLaneBits = 21;
+constexpr std::uint64_t kLaneMask = (std::uint64_t{1} << kLaneBits) - 1;
+
+struct SecondHands {
+    int count = 0;  // second hands that the deck can deal at all
+    std::array<std::uint8_t, kHandCount> low{};
+    std::array<std::uint8_t, kHandCount> high{};
+    std::array<std::uint64_t, kHandCount> lanes{};  // 1 + beaten at Mayor << 21 + at Pequeña << 42
+    int classCount = 0;
+    std::array<int, kMaxClasses> classEnd{};
+};
+
+// Ways of every second hand, summed per class, for one first hand's half rows.
+template <bool kClampNegative>
+std::uint64_t sumSecondHands(const SecondHands& s,
+                             const std::array<std::int32_t, kHalfCombos>& lowRow,
+                             const std::array<std::int32_t, kHalfCombos>& highRow,
+                             std::array<std::uint32_t, kMaxClasses>& classWays) {
+    std::uint64_t sums = 0;
+    std::uint64_t before = 0;
+    std::size_t i = 0;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(s.classCount); ++c) {
+        for (const auto end = static_cast<std::size_t>(s.classEnd[c]); i < end; ++i) {
+            std::int32_t ways = lowRow[s.low[i]] * highRow[s.high[i]];
+            if constexpr (kClampNegative) {
+                ways = std::max(0, ways);
+            }
+            sums += static_cast<std::uint64_t>(ways) * s.lanes[i];
+        }
+        classWays[c] = static_cast<std::uint32_t>((sums & kLaneMask) - before);
+        before = sums & kLaneMask;
+    }
+    return sums;
+}
+
 }  // namespace
 
 RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
@@ -163,11 +210,17 @@ RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
     Baraja deck;
     deck.removeHand(ourTeam.getJugador1());
     deck.removeHand(ourTeam.getJugador2());
+    // Only when our cards hold more of a value than the deck can a factor go negative.
+    const bool negativeCounts =
+        std::any_of(deck.counts().begin(), deck.counts().end(), [](int n) { return n < 0; });
 
     HalfTable low{};
     HalfTable high{};
     fillHalfTable(deck.counts(), kLowValues, low);
     fillHalfTable(deck.counts(), kHighValues, high);
+    const auto waysFromDeck = [&](std::size_t h) {
+        return std::max(0, low[0][split.low[h]] * high[0][split.high[h]]);
+    };
 
     // The rival team is mano exactly when ours is not.
     const int rivalMano = ours.mano == 1 ? 0 : 1;
@@ -176,7 +229,8 @@ RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
     const Classes first = classify(bonus1, ours);
     const Classes second = classify(bonus2, ours);
 
-    // Second hands in class order, with what the inner loop reads laid out contiguously.
+    // Second hands in class order, leaving out those the deck cannot deal even before the first
+    // rival hand is out: they weigh 0 in every deal.
     std::array<int, kHandCount> order{};
     for (std::size_t h = 0; h < order.size(); ++h) {
         order[h] = static_cast<int>(h);
@@ -185,49 +239,45 @@ RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
         return second.ofHand[static_cast<std::size_t>(a)] <
                second.ofHand[static_cast<std::size_t>(b)];
     });
-    std::array<std::uint8_t, kHandCount> lowOf{};
-    std::array<std::uint8_t, kHandCount> highOf{};
-    std::array<std::int32_t, kHandCount> mayorMask{};
-    std::array<std::int32_t, kHandCount> pequenaMask{};
-    std::array<int, kMaxClasses> classEnd{};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const auto h = static_cast<std::size_t>(order[i]);
-        lowOf[i] = split.low[h];
-        highOf[i] = split.high[h];
-        mayorMask[i] = ours.keyMayor > hands[h].keyMayor + bonus2 ? -1 : 0;
-        pequenaMask[i] = ours.keyPequena > hands[h].keyPequena + bonus2 ? -1 : 0;
-        classEnd[static_cast<std::size_t>(second.ofHand[h])] = static_cast<int>(i) + 1;
+    SecondHands s;
+    s.classCount = second.count;
+    for (const int h : order) {
+        const auto hand = static_cast<std::size_t>(h);
+        const auto c = static_cast<std::size_t>(second.ofHand[hand]);
+        if (waysFromDeck(hand) > 0) {
+            const auto i = static_cast<std::size_t>(s.count++);
+            s.low[i] = split.low[hand];
+            s.high[i] = split.high[hand];
+            const bool mayor = ours.keyMayor > hands[hand].keyMayor + bonus2;
+            const bool pequena = ours.keyPequena > hands[hand].keyPequena + bonus2;
+            s.lanes[i] =
+                1 | std::uint64_t{mayor} << kLaneBits | std::uint64_t{pequena} << (2 * kLaneBits);
+        }
+        s.classEnd[c] = s.count;
     }
 
     RivalDealTallies t;
     std::array<std::array<Weight, kMaxClasses>, kMaxClasses> classWeight{};
+    std::array<std::uint32_t, kMaxClasses> classWays{};
     for (std::size_t h1 = 0; h1 < hands.size(); ++h1) {
-        const int ways1 = std::max(0, low[0][split.low[h1]] * high[0][split.high[h1]]);
+        const int ways1 = waysFromDeck(h1);
         if (ways1 == 0) {
             continue;  // every deal with this first hand weighs 0
         }
         const auto& lowRow = low[split.low[h1]];
         const auto& highRow = high[split.high[h1]];
+        const std::uint64_t sums = negativeCounts
+                                       ? sumSecondHands<true>(s, lowRow, highRow, classWays)
+                                       : sumSecondHands<false>(s, lowRow, highRow, classWays);
         auto& row = classWeight[static_cast<std::size_t>(first.ofHand[h1])];
-        std::int32_t mayorWays = 0;
-        std::int32_t pequenaWays = 0;
-        std::size_t i = 0;
-        for (int c = 0; c < second.count; ++c) {
-            std::int32_t classWays = 0;
-            for (const auto end = static_cast<std::size_t>(classEnd[static_cast<std::size_t>(c)]);
-                 i < end; ++i) {
-                const std::int32_t ways2 = std::max(0, lowRow[lowOf[i]] * highRow[highOf[i]]);
-                classWays += ways2;
-                mayorWays += ways2 & mayorMask[i];
-                pequenaWays += ways2 & pequenaMask[i];
-            }
-            row[static_cast<std::size_t>(c)] += Weight{ways1} * classWays;
+        for (std::size_t c = 0; c < static_cast<std::size_t>(second.count); ++c) {
+            row[c] += Weight{ways1} * classWays[c];
         }
         if (ours.keyMayor > hands[h1].keyMayor + bonus1) {
-            t.winsMayor += Weight{ways1} * mayorWays;
+            t.winsMayor += Weight{ways1} * static_cast<Weight>((sums >> kLaneBits) & kLaneMask);
         }
         if (ours.keyPequena > hands[h1].keyPequena + bonus1) {
-            t.winsPequena += Weight{ways1} * pequenaWays;
+            t.winsPequena += Weight{ways1} * static_cast<Weight>(sums >> (2 * kLaneBits));
         }
     }
 
