@@ -1,0 +1,24 @@
+#pragma once
+// The mus39 command, runnable in-process: arguments in, text on the two streams, exit status out.
+// 0 = done, 2 = input refused (one line on err, nothing on out, no file written).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace mus39::cli {
+
+inline constexpr int kExitRefused = 2;
+
+struct CliEnvironment {
+    char decimalSeparator = '.';  // of the user's regional settings, for text output
+};
+
+// args excludes the program name.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliEnvironment& environment = {});
+
+// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG), '.' when unknown.
+char localeDecimalSeparator();
+
+}  // namespace mus39::cli

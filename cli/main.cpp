@@ -1,0 +1,12 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    mus39::cli::CliEnvironment environment;
+    environment.decimalSeparator = mus39::cli::localeDecimalSeparator();
+    return mus39::cli::runCli(args, std::cout, std::cerr, environment);
+}

@@ -1,0 +1,328 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "solver/number_format.h"
+#include "solver/partida.h"
+
+namespace mus39 {
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args, char separator = '.') {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::runCli(args, out, err, {separator});
+    return {status, out.str(), err.str()};
+}
+
+json analyzeJson(const std::string& p1, const std::string& p2, int score,
+                 const std::string& position) {
+    const CliRun r = run({"analyze", p1, p2, "--score", std::to_string(score), "--position",
+                          position, "--format", "json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return json::parse(r.out);
+}
+
+// The figures worked out for these hands, read back from the command's JSON.
+TEST(CliAnalyze, JsonCarriesTheKnownTallies) {
+    const json mano = analyzeJson("1,4,5,6", "7,10,11,12", 20, "mano");
+    EXPECT_EQ(mano["tallies"]["totalWeight"], 736'281'000);
+    EXPECT_EQ(mano["tallies"]["winsMayor"], 439'313'903);
+    EXPECT_EQ(mano["tallies"]["winsPequena"], 442'417'850);
+    EXPECT_EQ(mano["tallies"]["paresCaseWeight"],
+              json::parse("[132873750, 182236500, 182236500, 238934250]"));
+    const json postre = analyzeJson("6,5,4,1", "12,11,10,7", 20, "postre");
+    EXPECT_EQ(postre["tallies"]["winsMayor"], 436'219'028);
+    EXPECT_EQ(postre["tallies"]["winsPequena"], 439'313'903);
+    EXPECT_EQ(postre["request"]["player1"], json::parse("[1, 4, 5, 6]"));  // as analysed
+
+    const json duples = analyzeJson("1,1,12,12", "4,7,10,10", 0, "mano");
+    EXPECT_EQ(duples["tallies"]["paresWins"], json::parse("[0, 179058624, 179058624, 211356666]"));
+    EXPECT_EQ(duples["tallies"]["juegoWins"][1], 23'901'408);
+    EXPECT_EQ(duples["tallies"]["juegoWins"][2], 13'270'752);
+
+    const json empty = analyzeJson("10,10,10,10", "11,11,11,11", 5, "mano");
+    EXPECT_TRUE(empty["juego"]["bet"][1].is_null());
+    EXPECT_TRUE(empty["juego"]["wait"][11].is_null());
+    EXPECT_FALSE(empty["juego"]["bet"][0].is_null());
+}
+
+TEST(CliAnalyze, JsonEqualsTheSolverBitForBit) {
+    const struct {
+        Hand p1;
+        Hand p2;
+        int score;
+        int mano;
+    } cases[] = {
+        {{1, 4, 5, 6}, {7, 10, 11, 12}, 20, 1}, {{1, 1, 12, 12}, {4, 7, 10, 10}, 33, 0},
+        {{7, 7, 7, 10}, {5, 5, 6, 6}, 0, 1},    {{10, 10, 10, 10}, {11, 11, 11, 11}, 37, 0},
+        {{4, 5, 6, 7}, {4, 5, 6, 7}, 35, 1},
+    };
+    const auto text = [](const Hand& h) {
+        return std::to_string(h[0]) + "," + std::to_string(h[1]) + "," + std::to_string(h[2]) +
+               "," + std::to_string(h[3]);
+    };
+    const auto same = [](const json& a, const std::vector<double>& values) {
+        ASSERT_EQ(a.size(), values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (std::isnan(values[i])) {
+                EXPECT_TRUE(a[i].is_null());
+            } else {
+                EXPECT_EQ(a[i].get<double>(), values[i]);
+            }
+        }
+    };
+    for (const auto& c : cases) {
+        const json j =
+            analyzeJson(text(c.p1), text(c.p2), c.score, c.mano == 1 ? "mano" : "postre");
+        const Partida p(Equipo(Jugador(c.p1), Jugador(c.p2), c.score, c.mano));
+        EXPECT_EQ(j["opening"]["mayor"].get<double>(), p.getProbMayor());
+        EXPECT_EQ(j["opening"]["esperar"].get<double>(), p.getProbEsperar());
+        EXPECT_EQ(j["opening"]["pequena"].get<double>(), p.getProbPequena());
+        same(j["pares"]["bet"], p.getProbPares());
+        same(j["pares"]["wait"], p.getProbParesWait());
+        same(j["juego"]["bet"], p.getProbJuego());
+        same(j["juego"]["wait"], p.getProbJuegoWait());
+        EXPECT_EQ(j["tallies"]["juegoCaseWeight"].size(), 16u);
+        EXPECT_EQ(j["request"]["score"], c.score);
+    }
+}
+
+TEST(CliAnalyze, JsonKeysInOrder) {
+    const CliRun r = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano",
+                          "--format", "json"});
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : nlohmann::ordered_json::parse(r.out).items()) {
+        keys.push_back(key);
+    }
+    EXPECT_THAT(keys, ::testing::ElementsAre("request", "opening", "pares", "juego", "tallies"));
+    EXPECT_LT(r.out.find("\"mayor\""), r.out.find("\"esperar\""));
+    EXPECT_LT(r.out.find("\"esperar\""), r.out.find("\"pequena\""));
+    EXPECT_LT(r.out.find("\"paresWins\""), r.out.find("\"juegoWaitWins\""));
+}
+
+TEST(CliAnalyze, TextShowsWhatTheScoreOffers) {
+    const struct {
+        int score;
+        bool esperar;
+        bool pequena;
+        bool later;
+    } cases[] = {{39, false, false, false},
+                 {38, false, true, false},
+                 {20, true, true, true},
+                 {0, true, true, true}};
+    for (const auto& c : cases) {
+        const CliRun r = run({"analyze", "1,4,5,6", "7,10,11,12", "--score",
+                              std::to_string(c.score), "--position", "mano"});
+        ASSERT_EQ(r.status, 0);
+        EXPECT_THAT(r.out, HasSubstr("Mayor"));
+        EXPECT_EQ(r.out.find("Esperar") != std::string::npos, c.esperar) << c.score;
+        EXPECT_EQ(r.out.find("Pequeña") != std::string::npos, c.pequena) << c.score;
+        EXPECT_EQ(r.out.find("NONO") != std::string::npos, c.later) << c.score;
+    }
+}
+
+TEST(CliAnalyze, TextUsesTheWindowsNumberFormatAndMarksTheBetterDecision) {
+    const Partida p(Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 20, 1));
+    const CliRun dot =
+        run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "20", "--position", "mano"});
+    EXPECT_THAT(dot.out, HasSubstr(formatValue(p.getProbMayor())));
+    EXPECT_THAT(dot.out, HasSubstr(formatValue(p.getProbEsperar()) + " *"));  // the best opening
+    EXPECT_THAT(dot.out, Not(HasSubstr(formatValue(p.getProbMayor()) + " *")));
+    const CliRun comma =
+        run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "20", "--position", "mano"}, ',');
+    EXPECT_THAT(comma.out, HasSubstr(formatValue(p.getProbMayor(), ',')));
+    // No line ends in padding.
+    EXPECT_FALSE(std::regex_search(dot.out, std::regex(" \n")));
+
+    const CliRun empty =
+        run({"analyze", "10,10,10,10", "11,11,11,11", "--score", "5", "--position", "mano"});
+    EXPECT_THAT(empty.out, HasSubstr("—"));
+}
+
+TEST(CliAnalyze, CsvRowsOfTheShownValues) {
+    const CliRun r = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "38", "--position",
+                          "postre", "--format", "csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.out, ::testing::StartsWith("stage,situation,decision,value\nopening,,Mayor,"));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);  // header, Mayor, Pequeña
+    const CliRun all = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "1", "--position",
+                            "postre", "--format", "csv"});
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 1 + 3 + 8 + 32);
+}
+
+struct Refused {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CliRefusals : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(CliRefusals, ExitTwoOneLineNothingOnStdout) {
+    const CliRun r = run(GetParam().args);
+    EXPECT_EQ(r.status, cli::kExitRefused);
+    EXPECT_THAT(r.out, IsEmpty());
+    EXPECT_EQ(r.err, std::string("mus39: ") + GetParam().message + "\n");
+}
+
+const std::string kCardsAccepted = "accepted values are 1, 4, 5, 6, 7, 10, 11 and 12";
+
+INSTANTIATE_TEST_SUITE_P(
+    CliAnalyze, CliRefusals,
+    ::testing::Values(
+        Refused{{"analyze", "1,4,5,x", "7,10,11,12", "--score", "1", "--position", "mano"},
+                "card 4 of player 1: 'x' is not a valid integer value; accepted values are 1, 4, "
+                "5, 6, 7, 10, 11 and 12, four per player separated by commas (1,4,5,6)"},
+        Refused{{"analyze", "1,4,5,6", "7,,11,12", "--score", "1", "--position", "mano"},
+                "card 2 of player 2: '' is not a valid integer value; accepted values are 1, 4, 5, "
+                "6, 7, 10, 11 and 12, four per player separated by commas (1,4,5,6)"},
+        Refused{{"analyze", "1,4,5", "7,10,11,12", "--score", "1", "--position", "mano"},
+                "player 1 has 3 card values; each player needs exactly 4"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12,1", "--score", "1", "--position", "mano"},
+                "player 2 has 5 card values; each player needs exactly 4"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,2", "--score", "1", "--position", "mano"},
+                "card 4 of player 2 is 2, which is not a card value; accepted values are 1, 4, 5, "
+                "6, 7, 10, 11 and 12"},
+        Refused{{"analyze", "4,4,4,4", "4,10,11,12", "--score", "1", "--position", "mano"},
+                "the two players hold 5 cards of value 4 but the deck has only 4; it holds 8 cards "
+                "of values 1 and 12 and 4 of every other value"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "40", "--position", "mano"},
+                "rival score 40 is out of range; accepted scores are 0 to 39"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "-1", "--position", "mano"},
+                "rival score -1 is out of range; accepted scores are 0 to 39"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "veinte", "--position", "mano"},
+                "--score: 'veinte' is not a valid integer value; accepted scores are 0 to 39"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "first"},
+                "--position: 'first' is not a position; accepted positions are mano and postre"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "both"},
+                "--position: 'both' is not a position; accepted positions are mano and postre"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano",
+                 "--format", "xml"},
+                "--format: 'xml' is not a format; accepted formats are text, json and csv"},
+        Refused{{"sweep", "1,4,5,6", "7,10,11,12", "--position", "neither"},
+                "--position: 'neither' is not a position; accepted positions are mano, postre and "
+                "both"},
+        Refused{{"sweep", "1,4,5,6", "7,10,11,12", "--position", "mano", "--svg",
+                 "/nonexistent-folder/chart.svg"},
+                "--svg: cannot write '/nonexistent-folder/chart.svg': No such file or directory; "
+                "give a file path in a writable folder"},
+        Refused{{"deal"},
+                "'deal' is not a command; accepted commands are analyze and sweep; see "
+                "mus39 --help"},
+        Refused{{}, "no command; accepted commands are analyze and sweep; see mus39 --help"},
+        Refused{{"analyze", "1,4,5,6", "--score", "3", "--position", "mano"},
+                "player2 is required; see mus39 --help"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--x"},
+                "The following argument was not expected: --x; see mus39 --help"}));
+
+TEST(CliSweep, JsonEqualsFortyAnalyses) {
+    const CliRun r =
+        run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "both", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json sweep = json::parse(r.out);
+    ASSERT_EQ(sweep.size(), 80u);
+    for (std::size_t k = 0; k < sweep.size(); ++k) {
+        const int score = static_cast<int>(k % 40);
+        const std::string position = k < 40 ? "mano" : "postre";
+        json one = analyzeJson("1,1,12,12", "4,7,10,10", score, position);
+        one.erase("tallies");
+        EXPECT_EQ(sweep[k], one) << score << " " << position;
+    }
+}
+
+TEST(CliSweep, TextAndCsvRowPerScore) {
+    const CliRun text = run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "mano"});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_THAT(text.out, HasSubstr("Best"));
+    const CliRun csv =
+        run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "both", "--format", "csv"});
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 80);
+    EXPECT_THAT(csv.out, HasSubstr("\npostre,39,"));
+    // At 39 only Mayor is offered: no Esperar or Pequeña value, Mayor the best.
+    EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nmano,39,[0-9.e-]+,,,Mayor\n"));
+}
+
+TEST(CliSweep, SvgChartHoldsEverySeries) {
+    const auto path = std::filesystem::temp_directory_path() / "mus39_cli_test_chart.svg";
+    std::filesystem::remove(path);
+    const CliRun r =
+        run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "both", "--svg", path.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream file(path);
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
+    EXPECT_THAT(svg, HasSubstr("</svg>"));
+    for (const char* position : {"mano", "postre"}) {
+        for (const char* decision : {"Mayor", "Esperar", "Pequeña"}) {
+            EXPECT_THAT(svg, HasSubstr(std::string("data-decision=\"") + decision +
+                                       "\" data-position=\"" + position + "\""));
+        }
+    }
+    EXPECT_THAT(svg, HasSubstr("Rival's score (tantos)"));
+    EXPECT_THAT(svg, HasSubstr("Chance of winning the match"));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+    std::filesystem::remove(path);
+}
+
+TEST(CliHelp, HelpAndVersion) {
+    const CliRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* text : {"analyze", "sweep", "Examples", "mus39 analyze 1,4,5,6 7,10,11,12"}) {
+        EXPECT_THAT(help.out, HasSubstr(text));
+    }
+    const CliRun sub = run({"analyze", "--help"});
+    for (const char* text : {"--score", "--position", "--format", "e.g."}) {
+        EXPECT_THAT(sub.out, HasSubstr(text));
+    }
+    const CliRun sweep = run({"sweep", "--help"});
+    EXPECT_THAT(sweep.out, HasSubstr("--svg"));
+    const CliRun version = run({"--version"});
+    EXPECT_THAT(version.out, ::testing::StartsWith("mus39 "));
+}
+
+// The real binary: exit status and streams as a shell sees them.
+TEST(CliBinary, RefusalAndSuccessAsAProcess) {
+    const auto shell = [](const std::string& command, std::string& out) {
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        out.clear();
+        while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, n);
+        }
+        return WEXITSTATUS(pclose(pipe));
+    };
+    std::string out;
+    EXPECT_EQ(shell(std::string(MUS39_BINARY) +
+                        " analyze 1,4,5,6 7,10,11,2 --score 1 --position mano 2>/dev/null",
+                    out),
+              2);
+    EXPECT_THAT(out, IsEmpty());
+    EXPECT_EQ(shell(std::string(MUS39_BINARY) +
+                        " analyze 1,4,5,6 7,10,11,12 --score 1 --position mano --format json",
+                    out),
+              0);
+    EXPECT_EQ(json::parse(out)["tallies"]["totalWeight"], 736'281'000);
+}
+
+}  // namespace
+}  // namespace mus39
