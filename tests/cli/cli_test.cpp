@@ -111,8 +111,9 @@ TEST(CliAnalyze, JsonEqualsTheSolverBitForBit) {
 TEST(CliAnalyze, JsonKeysInOrder) {
     const CliRun r = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano",
                           "--format", "json"});
+    const auto parsed = nlohmann::ordered_json::parse(r.out);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : nlohmann::ordered_json::parse(r.out).items()) {
+    for (const auto& [key, value] : parsed.items()) {
         keys.push_back(key);
     }
     EXPECT_THAT(keys, ::testing::ElementsAre("request", "opening", "pares", "juego", "tallies"));
