@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "solver/partida.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/app.h"
+
+namespace mus39::ui {
+namespace {
+
+// A working directory holding the two bitmaps, as `make run` provides.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(std::initializer_list<const char*> bitmaps)
+        : previous_(QDir::currentPath()) {
+        for (const char* name : bitmaps) {
+            QFile::copy(QStringLiteral(MUS39_BITMAPS "/") + name,
+                        dir_.filePath(QString::fromLatin1(name)));
+        }
+        QDir::setCurrent(dir_.path());
+    }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
+    QString path(const char* name) const {
+        return QDir(dir_.path()).absoluteFilePath(QString::fromLatin1(name));
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+class Windows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form1 = createForms([this](const QString& m) { errors << m; });
+        ASSERT_NE(form1, nullptr);
+        form2 = form1->findChild<TForm2*>();
+        ASSERT_NE(form2, nullptr);
+        form1->setErrorSink([this](const QString& m) { errors << m; });
+        form1->setModalShow([this](TForm2& f) {
+            ++modalShows;
+            if (whileShown) {
+                whileShown(f);
+            }
+        });
+    }
+
+    void enter(std::initializer_list<const char*> cards, const char* score, int position = -1) {
+        int n = 1;
+        for (const char* card : cards) {
+            form1->comboBox(n++)->setEditText(QString::fromUtf8(card));
+        }
+        form1->ComboBox9->setEditText(QString::fromUtf8(score));
+        if (position >= 0) {
+            form1->RadioGroup1Items->button(position)->setChecked(true);
+        }
+    }
+
+    bool shown(QWidget* w) const { return !w->isHidden(); }
+
+    WorkingDirectory cwd{"Imagen1.bmp", "Imagen2.bmp"};
+    std::unique_ptr<TForm1> form1;
+    TForm2* form2 = nullptr;
+    QStringList errors;
+    int modalShows = 0;
+    std::function<void(TForm2&)> whileShown;
+};
+
+TEST_F(Windows, LayoutAsDesigned) {
+    EXPECT_EQ(form1->size(), QSize(761, 441));
+    EXPECT_EQ(form2->size(), QSize(841, 505));
+    EXPECT_EQ(
+        form1->windowTitle(),
+        QStringLiteral("Resolución del juego del mus en los finales de partida con 39 tantos"));
+    EXPECT_EQ(form2->windowTitle(),
+              QStringLiteral(
+                  "Resolución completa del juego del mus en los finales de partida con 39 tantos"));
+    EXPECT_EQ(form1->ComboBox1->geometry(), QRect(48, 197, 49, 24));
+    EXPECT_EQ(form1->ComboBox8->geometry(), QRect(664, 197, 42, 24));
+    EXPECT_EQ(form1->ComboBox9->geometry(), QRect(360, 94, 49, 24));
+    EXPECT_EQ(form1->Button1->geometry(), QRect(639, 380, 75, 25));
+    EXPECT_EQ(form1->RadioGroup1->geometry(), QRect(64, 289, 185, 84));
+    EXPECT_EQ(form1->Button1->text(), QStringLiteral("Aceptar"));
+    EXPECT_EQ(form1->RadioGroup1->title(), QStringLiteral("Posición"));
+    for (int n = 1; n <= 8; ++n) {
+        QComboBox* c = form1->comboBox(n);
+        EXPECT_TRUE(c->isEditable());
+        EXPECT_EQ(c->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(c->count(), 8);
+        EXPECT_EQ(c->itemText(7), QStringLiteral("12"));
+    }
+    EXPECT_EQ(form1->ComboBox9->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(form1->ComboBox9->count(), 39);
+    EXPECT_EQ(form1->ComboBox9->itemText(38), QStringLiteral("39"));
+    EXPECT_EQ(form1->RadioGroup1Items->checkedId(), -1);
+    EXPECT_EQ(form1->partida, nullptr);
+    EXPECT_EQ(form1->pos(), QPoint(0, 0));
+
+    EXPECT_EQ(form2->Edit15->geometry(), QRect(645, 376, 121, 21));
+    EXPECT_EQ(form2->Button5->geometry(), QRect(687, 275, 39, 25));
+    EXPECT_EQ(form2->Label14->geometry(), QRect(645, 354, 22, 16));
+    EXPECT_EQ(form2->Label3->text(), QStringLiteral("Pequeña"));
+    EXPECT_EQ(form2->Edit1->text(), QStringLiteral(" "));
+    EXPECT_EQ(form2->Edit6->text(), QString());
+    EXPECT_TRUE(form2->isModal());
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_FALSE(form2->Label5->toolTip().isEmpty());
+    // Labels lie under the picture; edit boxes and buttons above it.
+    const QObjectList& children = form2->children();
+    EXPECT_LT(children.indexOf(form2->Label18), children.indexOf(form2->Image1));
+    EXPECT_GT(children.indexOf(form2->Edit1), children.indexOf(form2->Image1));
+}
+
+TEST_F(Windows, UntouchedWindowAnalysesEightAcesPostreAtZero) {
+    form1->Button1->click();
+    ASSERT_NE(form1->partida, nullptr);
+    EXPECT_EQ(modalShows, 1);
+    const Partida& p = *form1->partida;
+    EXPECT_EQ(p.getOwnTeam().getMano(), 0);
+    EXPECT_EQ(p.getEnteredTantos(), 0);
+    EXPECT_EQ(p.getOwnTeam().getJugador1().hand(), (Hand{1, 1, 1, 1}));
+    EXPECT_EQ(form2->Edit1->text(), TForm2::display(p.getProbMayor()));
+    EXPECT_EQ(form2->Edit2->text(), TForm2::display(p.getProbEsperar()));
+    EXPECT_EQ(form2->Edit3->text(), TForm2::display(p.getProbPequena()));
+    EXPECT_TRUE(shown(form2->Button1));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Windows, VisibilityByScore) {
+    const struct {
+        const char* score;
+        bool esperar;
+        bool pequena;
+    } cases[] = {{"39", false, false}, {"38", false, true}, {"20", true, true}, {"37", true, true}};
+    for (const auto& c : cases) {
+        enter({"1", "4", "5", "6", "7", "10", "11", "12"}, c.score, 0);
+        form1->Button1Click();
+        EXPECT_TRUE(shown(form2->Edit1) && shown(form2->Label1)) << c.score;
+        EXPECT_EQ(shown(form2->Edit2), c.esperar) << c.score;
+        EXPECT_EQ(shown(form2->Label2), c.esperar) << c.score;
+        EXPECT_EQ(shown(form2->Button1), c.esperar) << c.score;
+        EXPECT_EQ(shown(form2->Edit3), c.pequena) << c.score;
+        EXPECT_EQ(shown(form2->Label3), c.pequena) << c.score;
+        for (int n = 4; n <= 19; ++n) {
+            EXPECT_FALSE(shown(form2->edit(n))) << c.score << " Edit" << n;
+        }
+        for (QWidget* w :
+             {static_cast<QWidget*>(form2->Label5), static_cast<QWidget*>(form2->Label18),
+              static_cast<QWidget*>(form2->Button2), static_cast<QWidget*>(form2->Button5)}) {
+            EXPECT_FALSE(shown(w)) << c.score;
+        }
+    }
+}
+
+TEST_F(Windows, ParesThenJuegoSlices) {
+    enter({"1", "1", "12", "12", "4", "7", "10", "10"}, "20", 0);
+    whileShown = [](TForm2& f) {
+        f.Button1->click();
+        f.Button2->click();
+    };
+    form1->Button1Click();
+    const Partida& p = *form1->partida;
+    const std::vector<double> pares = p.getProbPares();
+    const std::vector<double> paresWait = p.getProbParesWait();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form2->edit(4 + i)->text(), TForm2::display(pares[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(form2->edit(8 + i)->text(),
+                  TForm2::display(paresWait[static_cast<std::size_t>(i)]));
+    }
+    const std::vector<double> juego = p.getProbJuego();
+    const std::vector<double> juegoWait = p.getProbJuegoWait();
+    const auto slice = [&](int paresSituation) {
+        for (int j = 0; j < 4; ++j) {
+            const auto c = static_cast<std::size_t>(4 * paresSituation + j);
+            EXPECT_EQ(form2->edit(12 + j)->text(), TForm2::display(juego[c]));
+            EXPECT_EQ(form2->edit(16 + j)->text(), TForm2::display(juegoWait[c]));
+        }
+    };
+    slice(0);
+    for (int n = 1; n <= 19; ++n) {
+        EXPECT_TRUE(shown(form2->edit(n))) << n;
+    }
+    EXPECT_TRUE(shown(form2->Label16) && shown(form2->Label18) && shown(form2->Label11));
+    form2->Button3Click();
+    slice(1);
+    form2->Button5Click();
+    slice(3);
+    EXPECT_TRUE(shown(form2->Button2));
+}
+
+TEST_F(Windows, ButtonsDoNothingForThirtyEightAndThirtyNine) {
+    for (const char* score : {"39", "38"}) {
+        enter({"1", "4", "5", "6", "7", "10", "11", "12"}, score);
+        form1->Button1Click();
+        form2->Edit4->setText(QStringLiteral("typed"));
+        form2->Button1Click();
+        form2->Button4Click();
+        EXPECT_EQ(form2->Edit4->text(), QStringLiteral("typed"));
+        EXPECT_FALSE(shown(form2->Edit4));
+        EXPECT_FALSE(shown(form2->Edit12));
+        EXPECT_FALSE(shown(form2->Button2));
+    }
+}
+
+TEST_F(Windows, BetterDecisionInBold) {
+    enter({"1", "4", "5", "6", "7", "10", "11", "12"}, "20", 0);
+    form1->Button1Click();
+    const Partida& p = *form1->partida;
+    // Esperar is the best opening for these cards at 20.
+    ASSERT_GT(p.getProbEsperar(), p.getProbMayor());
+    ASSERT_GT(p.getProbEsperar(), p.getProbPequena());
+    EXPECT_TRUE(form2->Edit2->font().bold());
+    EXPECT_FALSE(form2->Edit1->font().bold());
+    EXPECT_FALSE(form2->Edit3->font().bold());
+}
+
+TEST_F(Windows, ConversionErrorKeepsThePreviousAnalysis) {
+    form1->Button1Click();
+    const Partida* before = form1->partida.get();
+    ASSERT_NE(before, nullptr);
+    const struct {
+        int box;
+        const char* text;
+    } cases[] = {{3, "abc"}, {6, ""}, {9, "1.5"}, {9, "veinte"}};
+    for (const auto& c : cases) {
+        errors.clear();
+        const QString previous = form1->comboBox(c.box)->currentText();
+        form1->comboBox(c.box)->setEditText(QString::fromUtf8(c.text));
+        form1->Button1Click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(
+            errors[0],
+            QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(c.text)));
+        EXPECT_EQ(form1->partida.get(), before);
+        EXPECT_EQ(modalShows, 1);
+        form1->comboBox(c.box)->setEditText(previous);
+    }
+    EXPECT_EQ(withFullStop(QStringLiteral("'abc' is not a valid integer value")),
+              QStringLiteral("'abc' is not a valid integer value."));
+    EXPECT_EQ(withFullStop(QStringLiteral("Acaba en punto.")), QStringLiteral("Acaba en punto."));
+}
+
+TEST_F(Windows, RefusedRequestsChangeNothing) {
+    enter({"1", "4", "5", "6", "7", "10", "11", "12"}, "20", 0);
+    form1->Button1Click();
+    const Partida* before = form1->partida.get();
+    const QString shownMayor = form2->Edit1->text();
+    const struct {
+        std::initializer_list<const char*> cards;
+        const char* score;
+        const char* message;
+    } cases[] = {
+        {{"1", "4", "5", "6", "7", "10", "11", "2"},
+         "20",
+         "La carta 4 del jugador 2 vale 2, que no es un valor de carta; los valores admitidos son "
+         "1, 4, 5, 6, 7, 10, 11 y 12."},
+        {{"4", "4", "4", "4", "4", "10", "11", "12"},
+         "20",
+         "Los dos jugadores tienen 5 cartas de valor 4 y la baraja solo tiene 4; hay 8 cartas de "
+         "los valores 1 y 12 y 4 de cada uno de los demás."},
+        {{"1", "4", "5", "6", "7", "10", "11", "12"},
+         "40",
+         "Los tantos del rival son 40, fuera de rango; se admiten de 0 a 39."},
+        {{"1", "4", "5", "6", "7", "10", "11", "12"},
+         "-3",
+         "Los tantos del rival son -3, fuera de rango; se admiten de 0 a 39."},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        enter(c.cards, c.score);
+        form1->Button1Click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], QString::fromUtf8(c.message));
+        EXPECT_EQ(form1->partida.get(), before);
+        EXPECT_EQ(form2->Edit1->text(), shownMayor);
+    }
+    EXPECT_EQ(modalShows, 1);
+}
+
+TEST_F(Windows, PositionAndCardOrder) {
+    enter({"12", "1", "5", "4", "10", "7", "7", "7"}, "5", 0);
+    form1->Button1Click();
+    EXPECT_EQ(form1->partida->getOwnTeam().getMano(), 1);
+    EXPECT_EQ(form1->partida->getOwnTeam().getJugador1().hand(), (Hand{1, 4, 5, 12}));
+    EXPECT_EQ(form1->partida->getOwnTeam().getJugador2().hand(), (Hand{7, 7, 7, 10}));
+    enter({"12", "1", "5", "4", "10", "7", "7", "7"}, "6", 1);
+    form1->Button1Click();
+    EXPECT_EQ(form1->partida->getOwnTeam().getMano(), 0);
+    EXPECT_EQ(form1->partida->getEnteredTantos(), 6);  // the second request replaced the first
+    EXPECT_EQ(modalShows, 2);
+}
+
+TEST_F(Windows, NoValueShowsADash) {
+    enter({"10", "10", "10", "10", "11", "11", "11", "11"}, "5", 0);
+    whileShown = [](TForm2& f) {
+        f.Button1Click();
+        f.Button2Click();
+    };
+    form1->Button1Click();
+    EXPECT_EQ(form2->Edit13->text(), QStringLiteral("—"));  // Juego NOSI within Pares NONO
+    EXPECT_NE(form2->Edit12->text(), QStringLiteral("—"));
+}
+
+TEST(StartUp, MissingOrInvalidBitmaps) {
+    const struct {
+        std::initializer_list<const char*> present;
+        const char* missing;
+    } cases[] = {{{"Imagen2.bmp"}, "Imagen1.bmp"}, {{"Imagen1.bmp"}, "Imagen2.bmp"}};
+    for (const auto& c : cases) {
+        const WorkingDirectory cwd(c.present);
+        QStringList errors;
+        const auto form = createForms([&](const QString& m) { errors << m; });
+        EXPECT_EQ(form, nullptr);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                                 .arg(cwd.path(c.missing)));
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                    std::none_of(QApplication::topLevelWidgets().begin(),
+                                 QApplication::topLevelWidgets().end(),
+                                 [](QWidget* w) { return w->isVisible(); }));
+    }
+    const WorkingDirectory cwd({"Imagen2.bmp"});
+    QFile junk(cwd.path("Imagen1.bmp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a bitmap");
+    junk.close();
+    QStringList errors;
+    EXPECT_EQ(createForms([&](const QString& m) { errors << m; }), nullptr);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Bitmap image is not valid")});
+}
+
+TEST(StartUp, NumberFormatFollowsTheLocale) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(TForm2::display(0.5), QStringLiteral("0,5"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(TForm2::display(0.5), QStringLiteral("0.5"));
+    QLocale::setDefault(previous);
+}
+
+}  // namespace
+}  // namespace mus39::ui
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mus39"));
+    mus39::ui::registerFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

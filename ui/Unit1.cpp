@@ -1,0 +1,187 @@
+#include "ui/Unit1.h"
+
+#include <QVBoxLayout>
+#include <optional>
+#include <variant>
+
+#include "cards/request.h"
+#include "ui/Unit2.h"
+
+namespace mus39::ui {
+namespace {
+
+QComboBox* makeComboBox(QWidget* form, int left, int top, int width, const QColor& colour,
+                        const QStringList& items, const QString& text) {
+    auto* c = new QComboBox(form);
+    c->setEditable(true);
+    c->addItems(items);
+    c->setEditText(text);
+    c->setFont(tahoma(13));
+    setTextColour(c, colour);
+    place(c, left, top, width, 24);
+    return c;
+}
+
+const QStringList kCardItems{"1", "4", "5", "6", "7", "10", "11", "12"};
+
+QStringList scoreItems() {
+    QStringList items;
+    for (int s = 1; s <= 39; ++s) {
+        items << QString::number(s);
+    }
+    return items;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* owner) : QWidget(owner) {
+    setWindowTitle(
+        QStringLiteral("Resolución del juego del mus en los finales de partida con 39 tantos"));
+    setFont(tahoma(13));
+    setBackground(this, clGreen);
+
+    const QPixmap picture = loadBitmap(QStringLiteral("Imagen1.bmp"));
+    Image1 = new QLabel(this);
+    Image1->setPixmap(picture);
+    place(Image1, 0, 0, picture.width(), picture.height());
+
+    ComboBox1 = makeComboBox(this, 48, 197, 49, clRed, kCardItems, "1");
+    ComboBox2 = makeComboBox(this, 114, 197, 47, clRed, kCardItems, "1");
+    ComboBox3 = makeComboBox(this, 183, 197, 42, clRed, kCardItems, "1");
+    ComboBox4 = makeComboBox(this, 247, 197, 42, clRed, kCardItems, "1");
+    ComboBox5 = makeComboBox(this, 465, 197, 49, clBlue, kCardItems, "1");
+    ComboBox6 = makeComboBox(this, 531, 197, 47, clBlue, kCardItems, "1");
+    ComboBox7 = makeComboBox(this, 600, 197, 42, clBlue, kCardItems, "1");
+    ComboBox8 = makeComboBox(this, 664, 197, 42, clBlue, kCardItems, "1");
+    ComboBox9 = makeComboBox(this, 360, 94, 49, clFuchsia, scoreItems(), "0");
+    combos_ = {nullptr,   ComboBox1, ComboBox2, ComboBox3, ComboBox4,
+               ComboBox5, ComboBox6, ComboBox7, ComboBox8, ComboBox9};
+
+    Button1 = new QPushButton(QStringLiteral("Aceptar"), this);
+    place(Button1, 639, 380, 75, 25);
+
+    // Two stray radio buttons that no code reads; the position group below covers them.
+    RadioButton1 = new QRadioButton(QStringLiteral("RadioButton1"), this);
+    place(RadioButton1, 123, 321, 113, 17);
+    RadioButton2 = new QRadioButton(QStringLiteral("RadioButton2"), this);
+    place(RadioButton2, 136, 344, 113, 17);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Posición"), this);
+    RadioGroup1->setFont(tahoma(15, true));
+    setTextColour(RadioGroup1, clBlack);
+    setBackground(RadioGroup1, clGreen);
+    place(RadioGroup1, 64, 289, 185, 84);
+    auto* items = new QVBoxLayout(RadioGroup1);
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    int id = 0;
+    for (const QString& caption : {QStringLiteral("Mano"), QStringLiteral("Postre")}) {
+        auto* item = new QRadioButton(caption, RadioGroup1);
+        items->addWidget(item);
+        RadioGroup1Items->addButton(item, id++);
+    }
+
+    QWidget* const order[] = {ComboBox1,    ComboBox2,    ComboBox3,  ComboBox4, ComboBox5,
+                              ComboBox6,    ComboBox7,    ComboBox8,  ComboBox9, Button1,
+                              RadioButton1, RadioButton2, RadioGroup1};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    showError_ = messageBoxSink(this);
+    showModal_ = [](TForm2& form) { form.exec(); };
+    setFixedSize(picture.size());
+    move(0, 0);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setForm2(TForm2* form2) {
+    form2_ = form2;
+    if (form2_ != nullptr) {
+        form2_->setAnalysis([this] { return partida.get(); });
+    }
+}
+
+void TForm1::Button1Click() {
+    // Each box is converted right after it is read; the first text that is no integer stops
+    // the request with the toolkit's conversion message.
+    std::vector<int> values;
+    for (int n = 1; n <= 9; ++n) {
+        const QString text = comboBox(n)->currentText();
+        const std::optional<int> value = parseInteger(text.toStdString());
+        if (!value) {
+            const RequestError error{.kind = RequestErrorKind::kNotAnInteger,
+                                     .text = text.toStdString()};
+            showError_(QString::fromStdString(describe(error, Language::kSpanish)));
+            return;
+        }
+        values.push_back(*value);
+    }
+    const int mano = RadioGroup1Items->checkedId() == 0 ? 1 : 0;
+
+    // Cards the deck does not hold, more cards of a value than one deck has, or a score outside
+    // the match-win table are refused here; each hand is analysed in non-decreasing order.
+    const auto checked = checkRequest({values.begin(), values.begin() + 4},
+                                      {values.begin() + 4, values.begin() + 8}, values[8]);
+    if (const auto* error = std::get_if<RequestError>(&checked)) {
+        showError_(QString::fromStdString(describe(*error, Language::kSpanish)));
+        return;
+    }
+    const CheckedRequest& request = std::get<CheckedRequest>(checked);
+    std::unique_ptr<Partida> analysis;
+    try {
+        analysis = std::make_unique<Partida>(
+            Equipo(Jugador(request.player1), Jugador(request.player2), request.score, mano));
+    } catch (const std::exception& e) {
+        showError_(QString::fromStdString(e.what()));
+        return;
+    }
+    partida = std::move(analysis);
+    if (form2_ != nullptr) {
+        showOpening(*partida);
+        showModal_(*form2_);
+    }
+}
+
+void TForm1::showOpening(const Partida& analysis) {
+    TForm2& f = *form2_;
+    const int score = analysis.getEnteredTantos();
+    const double mayor = analysis.getProbMayor();
+    const double pequena = analysis.getProbPequena();
+    const double esperar = analysis.getProbEsperar();
+    const bool all = score != 38 && score != 39;
+
+    f.Edit1->setText(TForm2::display(mayor));
+    if (all) {
+        f.Edit2->setText(TForm2::display(esperar));
+    }
+    if (score != 39) {
+        f.Edit3->setText(TForm2::display(pequena));
+    }
+    f.Edit1->setVisible(true);
+    f.Edit2->setVisible(all);
+    f.Edit3->setVisible(score != 39);
+    f.Label1->setVisible(true);
+    f.Label2->setVisible(all);
+    f.Label3->setVisible(score != 39);
+    f.Button1->setVisible(all);
+    for (int n = 4; n <= 19; ++n) {
+        f.edit(n)->setVisible(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Label5, f.Label6, f.Label7, f.Label8,
+                                                      f.Label9, f.Label10, f.Label11, f.Label12,
+                                                      f.Label13, f.Label14, f.Label16, f.Label18,
+                                                      f.Button2, f.Button3, f.Button4, f.Button5}) {
+        w->setVisible(false);
+    }
+    if (all) {
+        TForm2::markBest({{f.Edit1, mayor}, {f.Edit2, esperar}, {f.Edit3, pequena}});
+    } else if (score == 38) {
+        TForm2::markBest({{f.Edit1, mayor}, {f.Edit3, pequena}});
+    } else {
+        TForm2::markBest({{f.Edit1, mayor}});
+    }
+}
+
+}  // namespace mus39::ui
