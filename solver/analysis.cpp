@@ -30,9 +30,10 @@ HandsAnalysis analyseHands(const Equipo& team) {
 
 std::array<DecisionValues, 40> sweepScores(const HandsAnalysis& analysis) {
     std::array<DecisionValues, 40> values;
+    const DecisionValues bets = betShares(analysis.tallies);
     for (int score = 0; score < 40; ++score) {
         values[static_cast<std::size_t>(score)] =
-            decide(analysis.tallies, analysis.ours, analysis.matchWinTable, score);
+            decideWaits(bets, analysis.tallies, analysis.ours, analysis.matchWinTable, score);
     }
     return values;
 }

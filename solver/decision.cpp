@@ -123,20 +123,8 @@ double shareOf(double numerator, Weight denominator) {
                                static_cast<long double>(denominator));
 }
 
-DecisionValues decide(const RivalDealTallies& t, const OurTeamNumbers& ours,
-                      const MatchWinTable& matchWinTable, int score) {
-    if (const auto error = checkScore(score)) {
-        throw std::invalid_argument(describe(*error, Language::kEnglish));
-    }
+DecisionValues betShares(const RivalDealTallies& t) {
     DecisionValues d;
-    d.score = score;
-    computeJuegoWait(ours.lancesHeld, score, t.rivalTantosWeight, d.juegoWaitWins, matchWinTable);
-    computeParesWait(ours.valueJuego1, ours.valueJuego2, ours.valuePares1, ours.valuePares2,
-                     d.juegoWaitWins, t.rivalTantosWeight, t.juegoWins, t.paresCaseWeight,
-                     d.paresWaitWins, t.juegoCaseWeight, score);
-    d.esperarWeight =
-        computeEsperar(ours.valuePares1, ours.valuePares2, t.paresWins, d.paresWaitWins);
-
     d.probMayor = shareOf(t.winsMayor, t.totalWeight);
     d.probPequena = shareOf(t.winsPequena, t.totalWeight);
     for (std::size_t p = 0; p < 4; ++p) {
@@ -145,6 +133,25 @@ DecisionValues decide(const RivalDealTallies& t, const OurTeamNumbers& ours,
     for (std::size_t c = 0; c < 16; ++c) {
         d.probJuego[c] = shareOf(t.juegoWins[c], t.juegoCaseWeight[c]);
     }
+    return d;
+}
+
+DecisionValues decideWaits(DecisionValues bets, const RivalDealTallies& t,
+                           const OurTeamNumbers& ours, const MatchWinTable& matchWinTable,
+                           int score) {
+    if (const auto error = checkScore(score)) {
+        throw std::invalid_argument(describe(*error, Language::kEnglish));
+    }
+    DecisionValues d = bets;
+    d.score = score;
+    d.juegoWaitWins = {};
+    d.paresWaitWins = {};
+    computeJuegoWait(ours.lancesHeld, score, t.rivalTantosWeight, d.juegoWaitWins, matchWinTable);
+    computeParesWait(ours.valueJuego1, ours.valueJuego2, ours.valuePares1, ours.valuePares2,
+                     d.juegoWaitWins, t.rivalTantosWeight, t.juegoWins, t.paresCaseWeight,
+                     d.paresWaitWins, t.juegoCaseWeight, score);
+    d.esperarWeight =
+        computeEsperar(ours.valuePares1, ours.valuePares2, t.paresWins, d.paresWaitWins);
     for (std::size_t c = 0; c < 16; ++c) {
         d.probJuegoWait[c] = shareOf(d.juegoWaitWins[c], t.juegoCaseWeight[c]);
     }
@@ -153,6 +160,11 @@ DecisionValues decide(const RivalDealTallies& t, const OurTeamNumbers& ours,
     }
     d.probEsperar = shareOf(d.esperarWeight, t.totalWeight);
     return d;
+}
+
+DecisionValues decide(const RivalDealTallies& t, const OurTeamNumbers& ours,
+                      const MatchWinTable& matchWinTable, int score) {
+    return decideWaits(betShares(t), t, ours, matchWinTable, score);
 }
 
 }  // namespace mus39

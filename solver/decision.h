@@ -48,6 +48,13 @@ double computeEsperar(int valuePares1, int valuePares2, const std::array<Weight,
 double shareOf(Weight numerator, Weight denominator);
 double shareOf(double numerator, Weight denominator);
 
+// The shares of betting: Mayor, Pequeña, Pares and Juego. They do not depend on the score.
+DecisionValues betShares(const RivalDealTallies& tallies);
+// The waiting values for one score, added to the bet shares worked out before.
+DecisionValues decideWaits(DecisionValues bets, const RivalDealTallies& tallies,
+                           const OurTeamNumbers& ours, const MatchWinTable& matchWinTable,
+                           int score);
+
 // The whole backward pass and the divisions for one score. Throws std::invalid_argument for a
 // score outside 0..39, which would read outside the match-win table.
 DecisionValues decide(const RivalDealTallies& tallies, const OurTeamNumbers& ours,
