@@ -7,10 +7,14 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <variant>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cards/request.h"
 #include "cli/chart.h"
@@ -146,27 +150,50 @@ std::string sweepOutput(const std::vector<SweepSeries>& series, const std::strin
     return sweepText(series, sep);
 }
 
-// Writes beside the target and renames, so a failure never leaves a half-written file.
+Refusal cannotWrite(const std::string& path, const std::string& reason) {
+    return Refusal{"--svg: cannot write '" + path + "': " + reason +
+                   "; give a file path in a writable folder"};
+}
+
+// A regular file is written beside the target and renamed over it, so a failure never leaves a
+// half-written chart. Anything else that already exists there (a terminal, a pipe, /dev/null)
+// is written in place: renaming over it would replace the device, not write to it.
 std::optional<Refusal> writeFile(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (file) {
-            file << content;
-            file.flush();
-        }
-        if (!file) {
-            const std::string reason = std::strerror(errno);
-            std::remove(temporary.c_str());
-            return Refusal{"--svg: cannot write '" + path + "': " + reason +
-                           "; give a file path in a writable folder"};
-        }
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        return cannotWrite(path, "it is a folder");
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::ofstream device(path, std::ios::binary);
+        device << content;
+        device.flush();
+        return device ? std::nullopt : std::optional(cannotWrite(path, std::strerror(errno)));
+    }
+
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return cannotWrite(path, std::strerror(errno));
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // as an ordinary new file, not mkstemp's 0600
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n <= 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            std::remove(temporary.c_str());
+            return cannotWrite(path, reason);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         std::remove(temporary.c_str());
-        return Refusal{"--svg: cannot write '" + path + "': " + reason +
-                       "; give a file path in a writable folder"};
+        return cannotWrite(path, reason);
     }
     return std::nullopt;
 }

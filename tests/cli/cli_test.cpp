@@ -281,8 +281,25 @@ TEST(CliSweep, SvgChartHoldsEverySeries) {
     }
     EXPECT_THAT(svg, HasSubstr("Rival's score (tantos)"));
     EXPECT_THAT(svg, HasSubstr("Chance of winning the match"));
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
     std::filesystem::remove(path);
+    // Nothing is left beside it: no temporary file from the write.
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        EXPECT_EQ(entry.path().filename().string().rfind("mus39_cli_test_chart.svg.", 0),
+                  std::string::npos);
+    }
+}
+
+TEST(CliSweep, SvgToADeviceWritesThroughIt) {
+    // Renaming over /dev/null would replace the device; it must be written in place.
+    const CliRun r =
+        run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "mano", "--svg", "/dev/null"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    const CliRun folder = run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "mano", "--svg",
+                               std::filesystem::temp_directory_path().string()});
+    EXPECT_EQ(folder.status, cli::kExitRefused);
+    EXPECT_THAT(folder.err, HasSubstr("it is a folder"));
+    EXPECT_THAT(folder.out, IsEmpty());
 }
 
 TEST(CliHelp, HelpAndVersion) {
