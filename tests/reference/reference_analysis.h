@@ -1,0 +1,19 @@
+#pragma once
+// A deliberately plain analysis, written from the rules of the game and nothing of the solver
+// but its result types and the match-win table: every rival deal is dealt out, its four seats
+// compared lance by lance, the tallies added one deal at a time, the waiting values worked out
+// with ordinary casts. Slow on purpose; the solver must match it to the last bit.
+
+#include "cards/card.h"
+#include "solver/decision.h"
+#include "solver/tallies.h"
+
+namespace mus39::reference {
+
+// Our hands as the user entered them (any order); mano = our team speaks first.
+RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool mano);
+
+DecisionValues decideFromRules(const RivalDealTallies& tallies, const Hand& ours1,
+                               const Hand& ours2, bool mano, int score);
+
+}  // namespace mus39::reference
