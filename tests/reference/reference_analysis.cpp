@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <tuple>
 #include <vector>
 
@@ -21,10 +20,13 @@ int cardsOfValueInFullDeck(int v) {
     return v == 1 || v == 12 ? 8 : 4;
 }
 
-std::map<int, int> multiplicities(const Hand& h) {
-    std::map<int, int> m;
+// How many cards of each value, indexed by the value itself.
+using ValueCounts = std::array<int, 13>;
+
+ValueCounts multiplicities(const Hand& h) {
+    ValueCounts m{};
     for (const int v : h) {
-        ++m[v];
+        ++m[static_cast<std::size_t>(v)];
     }
     return m;
 }
@@ -41,25 +43,25 @@ long long choose(int n, int k) {
 }
 
 // Ways to pick the hand's physical cards from what is left of each value.
-long long ways(const Hand& hand, const std::map<int, int>& left) {
+long long ways(const Hand& hand, const ValueCounts& left) {
+    const ValueCounts m = multiplicities(hand);
     long long w = 1;
-    for (const auto& [value, count] : multiplicities(hand)) {
-        const auto it = left.find(value);
-        w *= choose(it == left.end() ? 0 : it->second, count);
+    for (const int v : kValues) {
+        w *= choose(left[static_cast<std::size_t>(v)], m[static_cast<std::size_t>(v)]);
     }
     return w;
 }
 
 // Mayor: the highest cards first, more of them better.
-std::vector<int> mayorOrder(const Hand& h) {
-    std::vector<int> v(h.begin(), h.end());
+Hand mayorOrder(const Hand& h) {
+    Hand v = h;
     std::sort(v.rbegin(), v.rend());
     return v;
 }
 
 // Pequeña: the lowest cards first; smaller is better, so negate to compare "larger wins".
-std::vector<int> pequenaOrder(const Hand& h) {
-    std::vector<int> v(h.begin(), h.end());
+Hand pequenaOrder(const Hand& h) {
+    Hand v = h;
     std::sort(v.begin(), v.end());
     for (int& x : v) {
         x = -x;
@@ -69,9 +71,12 @@ std::vector<int> pequenaOrder(const Hand& h) {
 
 // Pares: duples (two pairs, or four of a kind as a pair over itself) beat medias beat a pair.
 Rank paresRank(const Hand& h) {
-    std::vector<int> pairs;
+    int highPair = 0;
+    int lowPair = 0;
     int trio = 0;
-    for (const auto& [value, count] : multiplicities(h)) {
+    const ValueCounts m = multiplicities(h);
+    for (const int value : kValues) {
+        const int count = m[static_cast<std::size_t>(value)];
         if (count == 4) {
             return {3, value, value};
         }
@@ -79,17 +84,18 @@ Rank paresRank(const Hand& h) {
             trio = value;
         }
         if (count == 2) {
-            pairs.push_back(value);
+            lowPair = highPair;  // values ascend: the later pair is the higher
+            highPair = value;
         }
     }
-    if (pairs.size() == 2) {
-        return {3, std::max(pairs[0], pairs[1]), std::min(pairs[0], pairs[1])};
+    if (lowPair != 0) {
+        return {3, highPair, lowPair};
     }
     if (trio != 0) {
         return {2, trio, 0};
     }
-    if (pairs.size() == 1) {
-        return {1, pairs[0], 0};
+    if (highPair != 0) {
+        return {1, highPair, 0};
     }
     return {0, 0, 0};
 }
@@ -107,8 +113,8 @@ int points(const Hand& h) {
 }
 
 bool isSevensAndTen(const Hand& h) {
-    const auto m = multiplicities(h);
-    return m.size() == 2 && m.count(7) && m.at(7) == 3 && m.count(10) && m.at(10) == 1;
+    const ValueCounts m = multiplicities(h);
+    return m[7] == 3 && m[10] == 1;
 }
 
 // Juego from 31 up: three 7s and a 10 first, then 31, 32, 40, 37, 36, 35, 34, 33. Without
@@ -169,13 +175,13 @@ std::vector<Hand> everyHand() {
 }  // namespace
 
 RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool mano) {
-    std::map<int, int> left;
+    ValueCounts left{};
     for (const int v : kValues) {
-        left[v] = cardsOfValueInFullDeck(v);
+        left[static_cast<std::size_t>(v)] = cardsOfValueInFullDeck(v);
     }
     for (const Hand* h : {&ours1, &ours2}) {
         for (const int v : *h) {
-            --left[v];
+            --left[static_cast<std::size_t>(v)];
         }
     }
 
@@ -183,9 +189,9 @@ RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool m
     const std::vector<Hand> hands = everyHand();
     for (const Hand& rival1 : hands) {
         const long long w1 = ways(rival1, left);
-        std::map<int, int> afterFirst = left;
+        ValueCounts afterFirst = left;
         for (const int v : rival1) {
-            --afterFirst[v];
+            --afterFirst[static_cast<std::size_t>(v)];
         }
         for (const Hand& rival2 : hands) {
             const long long w = w1 * ways(rival2, afterFirst);
