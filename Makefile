@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
-.PHONY: deps build run test bench clean format
+.PHONY: deps build run test bench fuzz clean format
 
 JOBS ?= $(shell nproc)
 
@@ -20,9 +20,19 @@ test: deps
 	@cmake --preset debug-asan >/dev/null
 	@cmake --build --preset debug-asan -j $(JOBS)
 	@ctest --preset debug-asan -j $(JOBS)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@ctest --preset fuzz
 
 bench: build
 	@build/release/bench/mus39_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+# A longer fuzzing run: make fuzz SECONDS=600
+SECONDS ?= 300
+fuzz: deps
+	@cmake --preset fuzz -DMUS39_FUZZ_SECONDS=$(SECONDS) >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@ctest --preset fuzz
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

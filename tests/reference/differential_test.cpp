@@ -68,6 +68,10 @@ std::vector<Request> requests() {
     return all;
 }
 
+void PrintTo(const Request& r, std::ostream* os) {
+    *os << r.cards.covers << (r.mano ? ", mano" : ", postre");
+}
+
 class SolverAgainstTheRules : public ::testing::TestWithParam<Request> {};
 
 void expectSame(double solver, double reference, const char* what, int index) {
