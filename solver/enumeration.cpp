@@ -163,8 +163,8 @@ Classes classify(int bonus, const OurTeamNumbers& ours) {
 
 // The three sums the inner loop keeps per first hand share one 64-bit word, 21 bits a lane:
 // the ways of all second hands so far, of those our Mayor beats, of those our Pequeña beats.
-// A lane never exceeds the four-card sets of the cards left, C(29, 4) = 23,751 at most (when our
-// cards hold five of a value, 33 cards are dealable), far below 2^21.
+// A lane never exceeds the four-card sets of the cards left after the first rival hand: at most
+// C(32, 4) = 35,960, when our eight cards all claim one four-card value and 36 stay dealable.
 constexpr int kLaneBits = 21;
 constexpr std::uint64_t kLaneMask = (std::uint64_t{1} << kLaneBits) - 1;
 

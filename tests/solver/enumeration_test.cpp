@@ -49,9 +49,13 @@ TEST(RivalDeals, VisitsEveryOrderedPairOnce) {
 
 TEST(RivalDeals, TotalWeight) {
     for (const auto& hands : variedHands()) {
-        const bool dealable = hands.player1 != Hand{4, 4, 4, 4};
-        EXPECT_EQ(tallyRivalDeals(team(hands, 1)).totalWeight,
-                  dealable ? kDealableTotal : Weight{971'890'920});  // 40,920 x 23,751
+        Weight expected = kDealableTotal;
+        if (hands.player1 == Hand{4, 4, 4, 4}) {
+            // Five 4s leave 33 dealable cards: C(33, 4) x C(29, 4); eight 4s leave 36.
+            expected =
+                hands.player2 == Hand{4, 4, 4, 4} ? Weight{58'905} * 35'960 : Weight{971'890'920};
+        }
+        EXPECT_EQ(tallyRivalDeals(team(hands, 1)).totalWeight, expected);
     }
 }
 
