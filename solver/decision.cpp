@@ -107,20 +107,11 @@ double computeEsperar(int valuePares1, int valuePares2, const std::array<Weight,
     return static_cast<double>(sum);
 }
 
-double shareOf(Weight numerator, Weight denominator) {
+double shareOf(long double numerator, Weight denominator) {
     if (denominator == 0) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    return static_cast<double>(static_cast<long double>(numerator) /
-                               static_cast<long double>(denominator));
-}
-
-double shareOf(double numerator, Weight denominator) {
-    if (denominator == 0) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return static_cast<double>(static_cast<long double>(numerator) /
-                               static_cast<long double>(denominator));
+    return static_cast<double>(numerator / static_cast<long double>(denominator));
 }
 
 DecisionValues betShares(const RivalDealTallies& t) {

@@ -45,8 +45,8 @@ double computeEsperar(int valuePares1, int valuePares2, const std::array<Weight,
                       const std::array<Weight, 4>& paresWaitWins);
 
 // numerator / denominator in extended precision, rounded to double; NaN for an empty situation.
-double shareOf(Weight numerator, Weight denominator);
-double shareOf(double numerator, Weight denominator);
+// Both 64-bit tallies and the Esperar weight (a double) widen to long double exactly.
+double shareOf(long double numerator, Weight denominator);
 
 // The shares of betting: Mayor, Pequeña, Pares and Juego. They do not depend on the score.
 DecisionValues betShares(const RivalDealTallies& tallies);
