@@ -5,23 +5,19 @@
 namespace mus39 {
 
 std::int64_t Equipo::teamKeyMayor() const {
-    return larger(jugador1_.keyMayor() + seatBonus(mano_, 1),
-                  jugador2_.keyMayor() + seatBonus(mano_, 2));
+    return teamNumber(jugador1_.keyMayor(), jugador2_.keyMayor(), mano_);
 }
 
 std::int64_t Equipo::teamKeyPequena() const {
-    return larger(jugador1_.keyPequena() + seatBonus(mano_, 1),
-                  jugador2_.keyPequena() + seatBonus(mano_, 2));
+    return teamNumber(jugador1_.keyPequena(), jugador2_.keyPequena(), mano_);
 }
 
 int Equipo::teamValuePares() const {
-    return larger(jugador1_.valuePares() + seatBonus(mano_, 1),
-                  jugador2_.valuePares() + seatBonus(mano_, 2));
+    return teamNumber(jugador1_.valuePares(), jugador2_.valuePares(), mano_);
 }
 
 int Equipo::teamValueJuego() const {
-    return larger(jugador1_.valueJuego() + seatBonus(mano_, 1),
-                  jugador2_.valueJuego() + seatBonus(mano_, 2));
+    return teamNumber(jugador1_.valueJuego(), jugador2_.valueJuego(), mano_);
 }
 
 }  // namespace mus39

@@ -49,11 +49,36 @@ constexpr int seatBonus(int mano, int player) {
 }
 
 // The first if strictly greater than the second, otherwise the second.
-constexpr int larger(int a, int b) {
+template <typename Number>
+constexpr Number larger(Number a, Number b) {
     return a > b ? a : b;
 }
-constexpr std::int64_t larger(std::int64_t a, std::int64_t b) {
-    return a > b ? a : b;
+
+// Who wins a lance. These are the only places where the game compares two hands, for all four
+// lances alike: Mayor and Pequeña keys, Pares and Juego values.
+
+// The rival team is mano exactly when ours is not.
+constexpr int opponentMano(int mano) {
+    return mano == 1 ? 0 : 1;
+}
+
+// A hand's number as it plays from its seat: the hand's number plus the seat bonus.
+template <typename Number>
+constexpr Number fromSeat(Number handNumber, int mano, int player) {
+    return handNumber + seatBonus(mano, player);
+}
+
+// A team plays each lance with the better of its two seats.
+template <typename Number>
+constexpr Number teamNumber(Number first, Number second, int mano) {
+    return larger(fromSeat(first, mano, 1), fromSeat(second, mano, 2));
+}
+
+// The strictly larger number wins. Numbers from different seats never tie (hand numbers are
+// multiples of 10, seat bonuses differ), so between equal hands the earlier seat wins.
+template <typename Number>
+constexpr bool beats(Number ours, Number theirs) {
+    return ours > theirs;
 }
 
 // In how many of the lances Pares and Juego the two players hold a hand (0 to 2).

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <vector>
+
+#include "solver/choices.h"
 
 namespace mus39::cli {
 namespace {
@@ -15,18 +18,32 @@ constexpr double kRight = 200;  // room for the legend
 constexpr double kTop = 70;
 constexpr double kBottom = 70;
 
-struct Decision {
-    const char* name;
-    const char* colour;
-    double DecisionValues::*value;
-    int lastScore;  // the last score at which the window offers it
-};
+const char* colourOf(Opening o) {
+    switch (o) {
+        case Opening::kMayor:
+            return "#b0008c";
+        case Opening::kEsperar:
+            return "#c98a00";
+        case Opening::kPequena:
+            return "#1f5fd1";
+    }
+    return "#000000";
+}
 
-constexpr Decision kDecisions[] = {
-    {"Mayor", "#b0008c", &DecisionValues::probMayor, 39},
-    {"Esperar", "#c98a00", &DecisionValues::probEsperar, 37},
-    {"Pequeña", "#1f5fd1", &DecisionValues::probPequena, 38},
-};
+// The scores at which the decision is offered, in ascending order.
+std::vector<int> offeredScores(Opening o) {
+    std::vector<int> scores;
+    for (int score = kMinScore; score <= kMaxScore; ++score) {
+        if (offeredDecisions(score).offers(o)) {
+            scores.push_back(score);
+        }
+    }
+    return scores;
+}
+
+const DecisionValues& at(const SweepSeries& s, int score) {
+    return s.values[static_cast<std::size_t>(score - kMinScore)];
+}
 
 std::string num(double v) {
     char buffer[32];
@@ -45,9 +62,9 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
     // The y range covers every plotted value, rounded out to a tenth.
     double low = 1.0;
     for (const SweepSeries& s : series) {
-        for (const Decision& d : kDecisions) {
-            for (int score = 0; score <= d.lastScore; ++score) {
-                low = std::min(low, s.values[static_cast<std::size_t>(score)].*d.value);
+        for (const Opening o : kOpenings) {
+            for (const int score : offeredScores(o)) {
+                low = std::min(low, openingValue(at(s, score), o));
             }
         }
     }
@@ -55,7 +72,9 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
     const double yMax = 1.0;
     const double plotW = kWidth - kLeft - kRight;
     const double plotH = kHeight - kTop - kBottom;
-    const auto x = [&](int score) { return kLeft + plotW * score / 39.0; };
+    const auto x = [&](int score) {
+        return kLeft + plotW * (score - kMinScore) / double(kMaxScore - kMinScore);
+    };
     const auto y = [&](double v) { return kTop + plotH * (yMax - v) / (yMax - yMin); };
     const double step = (yMax - yMin) > 0.5 ? 0.1 : 0.05;
 
@@ -66,12 +85,13 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
         << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
 
-    const SweepSeries& first = series.front();
+    const OurCards& first = series.front().analysis.cards;
     svg << "<text x=\"" << kLeft << "\" y=\"28\" font-size=\"17\" font-weight=\"bold\">"
         << "Chance of winning the match at 39 tantos, by the rival's score</text>\n"
         << "<text x=\"" << kLeft
-        << "\" y=\"50\" fill=\"#444444\">Player 1: " << handText(first.player1)
-        << " · Player 2: " << handText(first.player2) << "</text>\n";
+        << "\" y=\"50\" fill=\"#444444\">Player 1: " << handText(first.player1())
+        << " · Player 2: " << handText(first.player2())
+        << " · a dot marks the best decision at each score</text>\n";
 
     // Grid and axes.
     svg << "<g stroke=\"#dddddd\" stroke-width=\"1\">\n";
@@ -79,7 +99,7 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
         svg << "<line x1=\"" << num(kLeft) << "\" y1=\"" << num(y(v)) << "\" x2=\""
             << num(kLeft + plotW) << "\" y2=\"" << num(y(v)) << "\"/>\n";
     }
-    for (int score = 0; score <= 39; score += 5) {
+    for (int score = kMinScore; score <= kMaxScore; score += 5) {
         svg << "<line x1=\"" << num(x(score)) << "\" y1=\"" << num(kTop) << "\" x2=\""
             << num(x(score)) << "\" y2=\"" << num(kTop + plotH) << "\"/>\n";
     }
@@ -96,12 +116,12 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
         svg << "<text x=\"" << num(kLeft - 8) << "\" y=\"" << num(y(v) + 4)
             << "\" text-anchor=\"end\">" << label << "</text>\n";
     }
-    for (int score = 0; score <= 39; score += 5) {
+    for (int score = kMinScore; score <= kMaxScore; score += 5) {
         svg << "<text x=\"" << num(x(score)) << "\" y=\"" << num(kTop + plotH + 20)
             << "\" text-anchor=\"middle\">" << score << "</text>\n";
     }
-    svg << "<text x=\"" << num(x(39)) << "\" y=\"" << num(kTop + plotH + 20)
-        << "\" text-anchor=\"middle\">39</text>\n"
+    svg << "<text x=\"" << num(x(kMaxScore)) << "\" y=\"" << num(kTop + plotH + 20)
+        << "\" text-anchor=\"middle\">" << kMaxScore << "</text>\n"
         << "<text x=\"" << num(kLeft + plotW / 2) << "\" y=\"" << num(kHeight - 22)
         << "\" text-anchor=\"middle\">Rival's score (tantos)</text>\n"
         << "<text transform=\"translate(22 " << num(kTop + plotH / 2)
@@ -110,26 +130,38 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
     // One line per decision and position: solid for mano, dashed for postre.
     double legendY = kTop + 10;
     for (const SweepSeries& s : series) {
-        const char* position = s.mano == 1 ? "mano" : "postre";
-        const char* dash = s.mano == 1 ? "" : " stroke-dasharray=\"7 4\"";
-        for (const Decision& d : kDecisions) {
-            svg << "<polyline class=\"series\" data-decision=\"" << d.name << "\" data-position=\""
-                << position << "\" fill=\"none\" stroke=\"" << d.colour << "\" stroke-width=\"2.2\""
-                << dash << " points=\"";
-            for (int score = 0; score <= d.lastScore; ++score) {
-                svg << (score ? " " : "") << num(x(score)) << ","
-                    << num(y(s.values[static_cast<std::size_t>(score)].*d.value));
+        const Position position = s.analysis.cards.position();
+        const char* dash = position == Position::kMano ? "" : " stroke-dasharray=\"7 4\"";
+        for (const Opening o : kOpenings) {
+            svg << "<polyline class=\"series\" data-decision=\"" << openingName(o)
+                << "\" data-position=\"" << positionName(position) << "\" fill=\"none\" stroke=\""
+                << colourOf(o) << "\" stroke-width=\"2.2\"" << dash << " points=\"";
+            const char* gap = "";
+            for (const int score : offeredScores(o)) {
+                svg << gap << num(x(score)) << "," << num(y(openingValue(at(s, score), o)));
+                gap = " ";
             }
             svg << "\"/>\n";
             const double lx = kLeft + plotW + 20;
             svg << "<line x1=\"" << num(lx) << "\" y1=\"" << num(legendY) << "\" x2=\""
-                << num(lx + 30) << "\" y2=\"" << num(legendY) << "\" stroke=\"" << d.colour
+                << num(lx + 30) << "\" y2=\"" << num(legendY) << "\" stroke=\"" << colourOf(o)
                 << "\" stroke-width=\"2.2\"" << dash << "/>\n"
-                << "<text x=\"" << num(lx + 38) << "\" y=\"" << num(legendY + 4) << "\">" << d.name
-                << " (" << position << ")</text>\n";
+                << "<text x=\"" << num(lx + 38) << "\" y=\"" << num(legendY + 4) << "\">"
+                << openingName(o) << " (" << positionName(position) << ")</text>\n";
             legendY += 24;
         }
         legendY += 10;
+        // The best decision at each score, as the solver decides it (ties all marked).
+        svg << "<g class=\"best\" data-position=\"" << positionName(position) << "\">\n";
+        for (const DecisionValues& d : s.values) {
+            for (const Opening o : bestOpenings(d)) {
+                svg << "<circle cx=\"" << num(x(d.score)) << "\" cy=\""
+                    << num(y(openingValue(d, o))) << "\" r=\"3.2\" fill=\"" << colourOf(o)
+                    << "\" data-score=\"" << d.score << "\" data-decision=\"" << openingName(o)
+                    << "\"/>\n";
+            }
+        }
+        svg << "</g>\n";
     }
     svg << "</svg>\n";
     return svg.str();

@@ -20,7 +20,6 @@
 #include "cli/chart.h"
 #include "cli/report.h"
 #include "solver/analysis.h"
-#include "solver/partida.h"
 
 namespace mus39::cli {
 namespace {
@@ -64,7 +63,7 @@ struct Inputs {
 
 struct Request {
     CheckedRequest cards;
-    std::vector<int> positions;  // mano flags to analyse: {1}, {0} or {1, 0}
+    std::vector<Position> positions;  // to analyse: mano, postre or both
     std::string format;
 };
 
@@ -94,11 +93,11 @@ std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, boo
 
     Request request{std::get<CheckedRequest>(checked), {}, in.format};
     if (in.position == "mano") {
-        request.positions = {1};
+        request.positions = {Position::kMano};
     } else if (in.position == "postre") {
-        request.positions = {0};
+        request.positions = {Position::kPostre};
     } else if (allowBoth && in.position == "both") {
-        request.positions = {1, 0};
+        request.positions = {Position::kMano, Position::kPostre};
     } else {
         return Refusal{"--position: '" + in.position +
                        "' is not a position; accepted positions are " +
@@ -111,15 +110,13 @@ std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, boo
     return request;
 }
 
-Equipo teamOf(const CheckedRequest& r, int mano) {
-    return Equipo(Jugador(r.player1), Jugador(r.player2), r.score, mano);
+OurCards cardsOf(const CheckedRequest& r, Position position) {
+    return OurCards(r.player1, r.player2, position);
 }
 
 std::string analyze(const Request& request, char sep) {
-    const Partida partida(teamOf(request.cards, request.positions.front()));
-    const AnalysisReport report{request.cards.player1, request.cards.player2,
-                                request.positions.front(), partida.getTallies(),
-                                partida.getDecisionValues()};
+    AnalysisReport report{analyseHands(cardsOf(request.cards, request.positions.front())), {}};
+    report.values = decideAt(report.analysis, request.cards.score);
     if (request.format == "json") {
         return analysisJson(report).dump(2) + "\n";
     }
@@ -131,10 +128,10 @@ std::string analyze(const Request& request, char sep) {
 
 std::vector<SweepSeries> sweep(const Request& request) {
     std::vector<SweepSeries> series;
-    for (const int mano : request.positions) {
-        const HandsAnalysis analysis = analyseHands(teamOf(request.cards, mano));
-        series.push_back({request.cards.player1, request.cards.player2, mano, analysis.tallies,
-                          sweepScores(analysis)});
+    for (const Position position : request.positions) {
+        SweepSeries s{analyseHands(cardsOf(request.cards, position)), {}};
+        s.values = sweepScores(s.analysis);
+        series.push_back(s);
     }
     return series;
 }

@@ -1,9 +1,11 @@
 #include "cli/report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "solver/choices.h"
 #include "solver/number_format.h"
 
 namespace mus39::cli {
@@ -12,10 +14,6 @@ namespace {
 constexpr const char* kSituations[] = {"NONO", "NOSI", "SINO", "SISI"};
 constexpr const char* kNoValue = "—";  // a situation no rival deal reaches
 constexpr int kColumn = 20;
-
-std::string positionName(int mano) {
-    return mano == 1 ? "mano" : "postre";
-}
 
 std::string handText(const Hand& h) {
     return std::to_string(h[0]) + " " + std::to_string(h[1]) + " " + std::to_string(h[2]) + " " +
@@ -86,18 +84,6 @@ nlohmann::ordered_json weights(const auto& values) {
     return a;
 }
 
-// The better of bet and wait in one column; a tie marks both, no value marks neither.
-struct Better {
-    bool bet = false;
-    bool wait = false;
-};
-Better better(double bet, double wait) {
-    if (std::isnan(bet) || std::isnan(wait)) {
-        return {};
-    }
-    return {bet >= wait, wait >= bet};
-}
-
 void twoRowStage(std::ostream& out, const std::string& title, const char* betCaption,
                  const double* bet, const double* wait, char sep) {
     out << pad(title, 12);
@@ -106,85 +92,105 @@ void twoRowStage(std::ostream& out, const std::string& title, const char* betCap
     }
     out << "\n" << pad(betCaption, 12);
     for (int i = 0; i < 4; ++i) {
-        out << pad(cell(bet[i], better(bet[i], wait[i]).bet, sep), kColumn);
+        out << pad(cell(bet[i], bestOfColumn(bet[i], wait[i]).bet, sep), kColumn);
     }
     out << "\n" << pad("Esperar", 12);
     for (int i = 0; i < 4; ++i) {
-        out << pad(cell(wait[i], better(bet[i], wait[i]).wait, sep), kColumn);
+        out << pad(cell(wait[i], bestOfColumn(bet[i], wait[i]).wait, sep), kColumn);
     }
     out << "\n";
 }
 
-nlohmann::ordered_json requestJson(const Hand& p1, const Hand& p2, int score, int mano) {
+nlohmann::ordered_json requestJson(const OurCards& cards, int score) {
     nlohmann::ordered_json r;
-    r["player1"] = p1;
-    r["player2"] = p2;
+    r["player1"] = cards.player1();
+    r["player2"] = cards.player2();
     r["score"] = score;
-    r["position"] = positionName(mano);
+    r["position"] = positionName(cards.position());
     return r;
 }
 
-nlohmann::ordered_json valuesJson(const Hand& p1, const Hand& p2, int mano,
-                                  const DecisionValues& d) {
+nlohmann::ordered_json openingKeys(const std::vector<Opening>& openings) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (const Opening o : openings) {
+        a.push_back(openingKey(o));
+    }
+    return a;
+}
+
+// Per column, the best of "bet" and "wait": both on a tie, none where no deal reaches.
+template <std::size_t N>
+nlohmann::ordered_json columnBests(const std::array<double, N>& bet,
+                                   const std::array<double, N>& wait) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < N; ++i) {
+        const ColumnBest best = bestOfColumn(bet[i], wait[i]);
+        nlohmann::ordered_json names = nlohmann::ordered_json::array();
+        if (best.bet) {
+            names.push_back("bet");
+        }
+        if (best.wait) {
+            names.push_back("wait");
+        }
+        a.push_back(names);
+    }
+    return a;
+}
+
+nlohmann::ordered_json valuesJson(const OurCards& cards, const DecisionValues& d) {
+    const Offer offer = offeredDecisions(d.score);
     nlohmann::ordered_json j;
-    j["request"] = requestJson(p1, p2, d.score, mano);
+    j["request"] = requestJson(cards, d.score);
     j["opening"] = {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}};
-    j["pares"] = {{"bet", doubles(d.probPares)}, {"wait", doubles(d.probParesWait)}};
-    j["juego"] = {{"bet", doubles(d.probJuego)}, {"wait", doubles(d.probJuegoWait)}};
+    j["offered"] = openingKeys(offer.openings());
+    j["best"] = openingKeys(bestOpenings(d));
+    j["pares"] = {{"offered", offer.paresAndJuego},
+                  {"bet", doubles(d.probPares)},
+                  {"wait", doubles(d.probParesWait)},
+                  {"best", columnBests(d.probPares, d.probParesWait)}};
+    j["juego"] = {{"offered", offer.paresAndJuego},
+                  {"bet", doubles(d.probJuego)},
+                  {"wait", doubles(d.probJuegoWait)},
+                  {"best", columnBests(d.probJuego, d.probJuegoWait)}};
     return j;
+}
+
+bool isBest(const std::vector<Opening>& best, Opening o) {
+    return std::find(best.begin(), best.end(), o) != best.end();
 }
 
 }  // namespace
 
-Offered offeredAt(int score) {
-    if (score == 39) {
-        return {false, false, false};
+std::string bestOpeningNames(const DecisionValues& d, const char* separator) {
+    std::string names;
+    for (const Opening o : bestOpenings(d)) {
+        names += (names.empty() ? "" : separator);
+        names += openingName(o);
     }
-    if (score == 38) {
-        return {false, true, false};
-    }
-    return {};
-}
-
-std::string bestOpening(const DecisionValues& d) {
-    const Offered offered = offeredAt(d.score);
-    std::string best = "Mayor";
-    double top = d.probMayor;
-    if (offered.esperar && d.probEsperar > top) {
-        best = "Esperar";
-        top = d.probEsperar;
-    }
-    if (offered.pequena && d.probPequena > top) {
-        best = "Pequeña";
-    }
-    return best;
+    return names;
 }
 
 std::string analysisText(const AnalysisReport& r, char sep) {
     const DecisionValues& d = r.values;
-    const Offered offered = offeredAt(d.score);
+    const OurCards& cards = r.analysis.cards;
+    const Offer offer = offeredDecisions(d.score);
+    const std::vector<Opening> best = bestOpenings(d);
     std::ostringstream out;
-    out << "Player 1: " << handText(r.player1) << "   Player 2: " << handText(r.player2)
-        << "   Rival score: " << d.score << "   Position: " << positionName(r.mano) << "\n\n";
+    out << "Player 1: " << handText(cards.player1()) << "   Player 2: " << handText(cards.player2())
+        << "   Rival score: " << d.score << "   Position: " << positionName(cards.position())
+        << "\n\n";
 
-    const std::string best = bestOpening(d);
-    out << pad("", 12) << pad("Mayor", kColumn);
-    if (offered.esperar) {
-        out << pad("Esperar", kColumn);
+    out << pad("", 12);
+    for (const Opening o : offer.openings()) {
+        out << pad(openingName(o), kColumn);
     }
-    if (offered.pequena) {
-        out << pad("Pequeña", kColumn);
-    }
-    out << "\n" << pad("", 12) << pad(cell(d.probMayor, best == "Mayor", sep), kColumn);
-    if (offered.esperar) {
-        out << pad(cell(d.probEsperar, best == "Esperar", sep), kColumn);
-    }
-    if (offered.pequena) {
-        out << pad(cell(d.probPequena, best == "Pequeña", sep), kColumn);
+    out << "\n" << pad("", 12);
+    for (const Opening o : offer.openings()) {
+        out << pad(cell(openingValue(d, o), isBest(best, o), sep), kColumn);
     }
     out << "\n";
 
-    if (offered.later) {
+    if (offer.paresAndJuego) {
         out << "\n";
         twoRowStage(out, "Pares", "Pares", d.probPares.data(), d.probParesWait.data(), sep);
         for (int p = 0; p < 4; ++p) {
@@ -193,14 +199,15 @@ std::string analysisText(const AnalysisReport& r, char sep) {
                         d.probJuegoWait.data() + 4 * p, sep);
         }
     }
-    out << "\n* the better decision; " << kNoValue << " no rival deal reaches the situation\n";
+    out << "\n* the best decision (tied decisions are all marked); " << kNoValue
+        << " no rival deal reaches the situation\n";
     return trimLines(out.str());
 }
 
 nlohmann::ordered_json analysisJson(const AnalysisReport& r, bool withTallies) {
-    nlohmann::ordered_json j = valuesJson(r.player1, r.player2, r.mano, r.values);
+    nlohmann::ordered_json j = valuesJson(r.analysis.cards, r.values);
     if (withTallies) {
-        const RivalDealTallies& t = r.tallies;
+        const RivalDealTallies& t = r.analysis.tallies;
         j["tallies"] = {{"totalWeight", t.totalWeight},
                         {"winsMayor", t.winsMayor},
                         {"winsPequena", t.winsPequena},
@@ -216,30 +223,29 @@ nlohmann::ordered_json analysisJson(const AnalysisReport& r, bool withTallies) {
 
 std::string analysisCsv(const AnalysisReport& r) {
     const DecisionValues& d = r.values;
-    const Offered offered = offeredAt(d.score);
+    const Offer offer = offeredDecisions(d.score);
+    const std::vector<Opening> best = bestOpenings(d);
     std::ostringstream out;
-    out << "stage,situation,decision,value\n";
-    out << "opening,,Mayor," << exact(d.probMayor) << "\n";
-    if (offered.esperar) {
-        out << "opening,,Esperar," << exact(d.probEsperar) << "\n";
+    out << "stage,situation,decision,value,best\n";
+    for (const Opening o : offer.openings()) {
+        out << "opening,," << openingName(o) << "," << exact(openingValue(d, o)) << ","
+            << (isBest(best, o) ? 1 : 0) << "\n";
     }
-    if (offered.pequena) {
-        out << "opening,,Pequeña," << exact(d.probPequena) << "\n";
-    }
-    if (offered.later) {
-        for (int p = 0; p < 4; ++p) {
-            out << "pares," << kSituations[p] << ",Pares,"
-                << exact(d.probPares[static_cast<std::size_t>(p)]) << "\n";
-            out << "pares," << kSituations[p] << ",Esperar,"
-                << exact(d.probParesWait[static_cast<std::size_t>(p)]) << "\n";
+    if (offer.paresAndJuego) {
+        const auto column = [&](const char* stage, const std::string& situation,
+                                const char* betName, double bet, double wait) {
+            const ColumnBest b = bestOfColumn(bet, wait);
+            out << stage << "," << situation << "," << betName << "," << exact(bet) << ","
+                << (b.bet ? 1 : 0) << "\n";
+            out << stage << "," << situation << ",Esperar," << exact(wait) << ","
+                << (b.wait ? 1 : 0) << "\n";
+        };
+        for (std::size_t p = 0; p < 4; ++p) {
+            column("pares", kSituations[p], "Pares", d.probPares[p], d.probParesWait[p]);
         }
-        for (int c = 0; c < 16; ++c) {
-            const std::string situation =
-                std::string(kSituations[c / 4]) + "/" + kSituations[c % 4];
-            out << "juego," << situation << ",Juego,"
-                << exact(d.probJuego[static_cast<std::size_t>(c)]) << "\n";
-            out << "juego," << situation << ",Esperar,"
-                << exact(d.probJuegoWait[static_cast<std::size_t>(c)]) << "\n";
+        for (std::size_t c = 0; c < 16; ++c) {
+            column("juego", std::string(kSituations[c / 4]) + "/" + kSituations[c % 4], "Juego",
+                   d.probJuego[c], d.probJuegoWait[c]);
         }
     }
     return out.str();
@@ -249,19 +255,25 @@ std::string sweepText(const std::vector<SweepSeries>& series, char sep) {
     std::ostringstream out;
     for (std::size_t k = 0; k < series.size(); ++k) {
         const SweepSeries& s = series[k];
+        const OurCards& cards = s.analysis.cards;
         if (k > 0) {
             out << "\n";
         }
-        out << "Player 1: " << handText(s.player1) << "   Player 2: " << handText(s.player2)
-            << "   Position: " << positionName(s.mano) << "\n\n";
-        out << pad("Score", 8) << pad("Mayor", kColumn) << pad("Esperar", kColumn)
-            << pad("Pequeña", kColumn) << "Best\n";
+        out << "Player 1: " << handText(cards.player1())
+            << "   Player 2: " << handText(cards.player2())
+            << "   Position: " << positionName(cards.position()) << "\n\n";
+        out << pad("Score", 8);
+        for (const Opening o : kOpenings) {
+            out << pad(openingName(o), kColumn);
+        }
+        out << "Best\n";
         for (const DecisionValues& d : s.values) {
-            const Offered offered = offeredAt(d.score);
-            out << pad(std::to_string(d.score), 8) << pad(formatValue(d.probMayor, sep), kColumn)
-                << pad(offered.esperar ? formatValue(d.probEsperar, sep) : "", kColumn)
-                << pad(offered.pequena ? formatValue(d.probPequena, sep) : "", kColumn)
-                << bestOpening(d) << "\n";
+            const Offer offer = offeredDecisions(d.score);
+            out << pad(std::to_string(d.score), 8);
+            for (const Opening o : kOpenings) {
+                out << pad(offer.offers(o) ? formatValue(openingValue(d, o), sep) : "", kColumn);
+            }
+            out << bestOpeningNames(d) << "\n";
         }
     }
     return trimLines(out.str());
@@ -271,7 +283,7 @@ nlohmann::ordered_json sweepJson(const std::vector<SweepSeries>& series) {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
     for (const SweepSeries& s : series) {
         for (const DecisionValues& d : s.values) {
-            a.push_back(valuesJson(s.player1, s.player2, s.mano, d));
+            a.push_back(valuesJson(s.analysis.cards, d));
         }
     }
     return a;
@@ -282,10 +294,13 @@ std::string sweepCsv(const std::vector<SweepSeries>& series) {
     out << "position,score,mayor,esperar,pequena,best\n";
     for (const SweepSeries& s : series) {
         for (const DecisionValues& d : s.values) {
-            const Offered offered = offeredAt(d.score);
-            out << positionName(s.mano) << "," << d.score << "," << exact(d.probMayor) << ","
-                << (offered.esperar ? exact(d.probEsperar) : "") << ","
-                << (offered.pequena ? exact(d.probPequena) : "") << "," << bestOpening(d) << "\n";
+            const Offer offer = offeredDecisions(d.score);
+            out << positionName(s.analysis.cards.position()) << "," << d.score;
+            for (const Opening o : kOpenings) {
+                out << "," << (offer.offers(o) ? exact(openingValue(d, o)) : "");
+            }
+            // Tied decisions are all best; a semicolon keeps them in one field.
+            out << "," << bestOpeningNames(d, ";") << "\n";
         }
     }
     return out.str();

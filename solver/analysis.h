@@ -1,10 +1,12 @@
 #pragma once
 // The analysis of our eight cards in one position, separate from the score: one enumeration
-// gives the decision values for every rival score 0 to 39.
+// gives the decision values for every rival score 0 to 39. Every face and the analysis record
+// (Partida) go through these functions.
 
 #include <array>
 
 #include "cards/equipo.h"
+#include "cards/request.h"
 #include "solver/decision.h"
 #include "solver/match_win_table.h"
 #include "solver/our_team.h"
@@ -12,20 +14,24 @@
 
 namespace mus39 {
 
+inline constexpr int kScoreCount = kMaxScore - kMinScore + 1;  // rival scores 0..39
+
 struct HandsAnalysis {
+    OurCards cards;  // as analysed: each hand in non-decreasing order
     OurTeamNumbers ours;
     RivalDealTallies tallies;
     MatchWinTable matchWinTable{};
 };
 
-// Reads the team's hands and mano flag (not its tantos). Throws std::invalid_argument for card
-// values that are not legal values.
+HandsAnalysis analyseHands(const OurCards& cards);
+// The team's hands (sorted here) and mano flag; its tantos are not read. Throws
+// std::invalid_argument for card values that are not legal values.
 HandsAnalysis analyseHands(const Equipo& team);
 
-// Throws std::invalid_argument naming the first card value that is not a legal value.
-void requireLegalCards(const Equipo& team);
+// The decision values at one rival score. Throws std::invalid_argument for a score outside 0..39.
+DecisionValues decideAt(const HandsAnalysis& analysis, int score);
 
 // Decision values for each score 0..39, index = score.
-std::array<DecisionValues, 40> sweepScores(const HandsAnalysis& analysis);
+std::array<DecisionValues, kScoreCount> sweepScores(const HandsAnalysis& analysis);
 
 }  // namespace mus39

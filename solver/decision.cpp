@@ -1,30 +1,16 @@
 #include "solver/decision.h"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "cards/lances.h"
 #include "cards/request.h"
+#include "solver/exact_share.h"
 
 namespace mus39 {
 namespace {
 
 auto at(auto& array, int i) -> decltype(array[0]) {
     return array[static_cast<std::size_t>(i)];
-}
-
-// Truncation toward zero without switching the x87 rounding mode, which a plain cast does for
-// every conversion and which would dominate the waiting values: round in whatever mode is
-// current, then step back toward zero if that went past x. Exact for |x| < 2^63.
-Weight truncateTowardZero(long double x) {
-    auto r = static_cast<Weight>(std::llrint(x));
-    if (x >= 0 && static_cast<long double>(r) > x) {
-        --r;
-    } else if (x < 0 && static_cast<long double>(r) < x) {
-        ++r;
-    }
-    return r;
 }
 
 }  // namespace
@@ -34,20 +20,18 @@ void computeJuegoWait(int lancesHeld, int score, const RivalTantosWeight& rivalT
     for (int i = 1; i <= kMaxRivalTantos; ++i) {
         const int index = score + i + lancesHeld + 2;
         // Scores are checked before this runs; past the table's end the rival has long won.
-        const long double entry = index >= 0 && index < kMatchWinTableSize
-                                      ? static_cast<long double>(at(matchWinTable, index))
-                                      : 0.0L;
-        if (entry == 0.0L) {
-            continue;  // adds exactly 0 to sums that are already whole
+        if (index < 0 || index >= kMatchWinTableSize) {
+            continue;
+        }
+        const std::uint64_t entry = scaledEntry(at(matchWinTable, index));
+        if (entry == 0) {
+            continue;  // the rival has reached 40: adds exactly 0
         }
         for (int c = 0; c < 16; ++c) {
             const Weight w = at(at(at(rivalTantosWeight, c / 4), i), c % 4);
-            if (w == 0) {
-                continue;
+            if (w != 0) {
+                at(juegoWaitWins, c) = addTruncated(at(juegoWaitWins, c), w, entry);
             }
-            const long double sum = static_cast<long double>(at(juegoWaitWins, c)) +
-                                    static_cast<long double>(w) * entry;
-            at(juegoWaitWins, c) = truncateTowardZero(sum);
         }
     }
 }
@@ -107,13 +91,6 @@ double computeEsperar(int valuePares1, int valuePares2, const std::array<Weight,
     return static_cast<double>(sum);
 }
 
-double shareOf(long double numerator, Weight denominator) {
-    if (denominator == 0) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return static_cast<double>(numerator / static_cast<long double>(denominator));
-}
-
 DecisionValues betShares(const RivalDealTallies& t) {
     DecisionValues d;
     d.probMayor = shareOf(t.winsMayor, t.totalWeight);
@@ -149,7 +126,8 @@ DecisionValues decideWaits(DecisionValues bets, const RivalDealTallies& t,
     for (std::size_t p = 0; p < 4; ++p) {
         d.probParesWait[p] = shareOf(d.paresWaitWins[p], t.paresCaseWeight[p]);
     }
-    d.probEsperar = shareOf(d.esperarWeight, t.totalWeight);
+    // The Esperar weight is a whole number far below 2^53: its double holds it exactly.
+    d.probEsperar = shareOf(static_cast<Weight>(d.esperarWeight), t.totalWeight);
     return d;
 }
 

@@ -28,8 +28,8 @@ struct DecisionValues {
     std::array<double, 16> probJuegoWait{};
 };
 
-// Each deal of combined situation c adds weight x matchWinTable[N + 2 + s + t], in extended
-// precision, truncated toward zero after every single addition. N must lie in 0..39.
+// Each deal of combined situation c adds weight x matchWinTable[N + 2 + s + t], truncated toward
+// zero after every single addition (exactly, see exact_share.h). N must lie in 0..39.
 void computeJuegoWait(int lancesHeld, int score, const RivalTantosWeight& rivalTantosWeight,
                       std::array<Weight, 16>& juegoWaitWins, const MatchWinTable& matchWinTable);
 
@@ -43,10 +43,6 @@ void computeParesWait(int valueJuego1, int valueJuego2, int valuePares1, int val
 
 double computeEsperar(int valuePares1, int valuePares2, const std::array<Weight, 4>& paresWins,
                       const std::array<Weight, 4>& paresWaitWins);
-
-// numerator / denominator in extended precision, rounded to double; NaN for an empty situation.
-// Both 64-bit tallies and the Esperar weight (a double) widen to long double exactly.
-double shareOf(long double numerator, Weight denominator);
 
 // The shares of betting: Mayor, Pequeña, Pares and Juego. They do not depend on the score.
 DecisionValues betShares(const RivalDealTallies& tallies);

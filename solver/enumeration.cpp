@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 
 #include "cards/baraja.h"
 #include "cards/hand_table.h"
@@ -124,19 +125,26 @@ void fillHalfTable(const Counts& deck, const std::array<int, 4>& values, HalfTab
     }
 }
 
+// A rival's seat: the rival team's mano flag and which of its players sits there.
+struct Seat {
+    int mano = 0;
+    int player = 1;
+};
+
 // The facts of one rival hand, seen from its seat, that the Pares, Juego and tantos tallies read.
-int handClassKey(const HandFacts& h, int bonus, const OurTeamNumbers& ours) {
+int handClassKey(const HandFacts& h, Seat seat, const OurTeamNumbers& ours) {
     const bool pares = holdsPares(h.valuePares);
     const bool juego = holdsJuego(h.valueJuego);
     const int tantosPares = pares ? h.tantosPares : 0;
-    const bool weBeatPares = ours.valuePares > h.valuePares + bonus;
-    const bool weBeatJuego = ours.valueJuego > h.valueJuego + bonus;
+    const bool weBeatPares = beats(ours.valuePares, fromSeat(h.valuePares, seat.mano, seat.player));
+    const bool weBeatJuego = beats(ours.valueJuego, fromSeat(h.valueJuego, seat.mano, seat.player));
     return static_cast<int>(pares) | static_cast<int>(juego) << 1 | tantosPares << 2 |
            h.tantosJuego << 4 | static_cast<int>(weBeatPares) << 6 |
            static_cast<int>(weBeatJuego) << 7;
 }
 
-constexpr int kMaxClasses = 64;  // 4 pares-tantos x 3 juego-tantos x 4 beat flags = 48 at most
+// Pares tantos 0 (no pares), 1, 2 or 3; juego tantos 0 (no juego), 2 or 3; two beat flags.
+constexpr int kMaxClasses = 4 * 3 * 2 * 2;
 
 struct Classes {
     int count = 0;
@@ -144,14 +152,17 @@ struct Classes {
     std::array<int, kMaxClasses> representative{};  // first hand of each class
 };
 
-Classes classify(int bonus, const OurTeamNumbers& ours) {
+Classes classify(Seat seat, const OurTeamNumbers& ours) {
     const HandTable& hands = allHands();
     std::array<int, 256> dense{};
     dense.fill(-1);
     Classes c;
     for (std::size_t h = 0; h < hands.size(); ++h) {
-        const auto key = static_cast<std::size_t>(handClassKey(hands[h], bonus, ours));
+        const auto key = static_cast<std::size_t>(handClassKey(hands[h], seat, ours));
         if (dense[key] < 0) {
+            if (c.count == kMaxClasses) {
+                throw std::logic_error("more classes of rival hands than kMaxClasses");
+            }
             dense[key] = c.count;
             c.representative[static_cast<std::size_t>(c.count)] = static_cast<int>(h);
             ++c.count;
@@ -202,14 +213,14 @@ std::uint64_t sumSecondHands(const SecondHands& s,
 
 }  // namespace
 
-RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
-    const OurTeamNumbers ours = ourTeamNumbers(ourTeam);
+RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
+    const OurTeamNumbers ours = ourTeamNumbers(ourCards);
     const HandTable& hands = allHands();
     const HandSplit& split = handSplit();
 
     Baraja deck;
-    deck.removeHand(ourTeam.getJugador1());
-    deck.removeHand(ourTeam.getJugador2());
+    deck.removeHand(Jugador(ourCards.player1()));
+    deck.removeHand(Jugador(ourCards.player2()));
     // Only when our cards hold more of a value than the deck can a factor go negative.
     const bool negativeCounts =
         std::any_of(deck.counts().begin(), deck.counts().end(), [](int n) { return n < 0; });
@@ -222,12 +233,11 @@ RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
         return std::max(0, low[0][split.low[h]] * high[0][split.high[h]]);
     };
 
-    // The rival team is mano exactly when ours is not.
-    const int rivalMano = ours.mano == 1 ? 0 : 1;
-    const int bonus1 = seatBonus(rivalMano, 1);
-    const int bonus2 = seatBonus(rivalMano, 2);
-    const Classes first = classify(bonus1, ours);
-    const Classes second = classify(bonus2, ours);
+    const int rivalMano = opponentMano(ours.mano);
+    const Seat seat1{rivalMano, 1};
+    const Seat seat2{rivalMano, 2};
+    const Classes first = classify(seat1, ours);
+    const Classes second = classify(seat2, ours);
 
     // Second hands in class order, leaving out those the deck cannot deal even before the first
     // rival hand is out: they weigh 0 in every deal.
@@ -248,8 +258,9 @@ RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
             const auto i = static_cast<std::size_t>(s.count++);
             s.low[i] = split.low[hand];
             s.high[i] = split.high[hand];
-            const bool mayor = ours.keyMayor > hands[hand].keyMayor + bonus2;
-            const bool pequena = ours.keyPequena > hands[hand].keyPequena + bonus2;
+            const bool mayor = beats(ours.keyMayor, fromSeat(hands[hand].keyMayor, rivalMano, 2));
+            const bool pequena =
+                beats(ours.keyPequena, fromSeat(hands[hand].keyPequena, rivalMano, 2));
             s.lanes[i] =
                 1 | std::uint64_t{mayor} << kLaneBits | std::uint64_t{pequena} << (2 * kLaneBits);
         }
@@ -273,10 +284,10 @@ RivalDealTallies tallyRivalDeals(const Equipo& ourTeam) {
         for (std::size_t c = 0; c < static_cast<std::size_t>(second.count); ++c) {
             row[c] += Weight{ways1} * classWays[c];
         }
-        if (ours.keyMayor > hands[h1].keyMayor + bonus1) {
+        if (beats(ours.keyMayor, fromSeat(hands[h1].keyMayor, rivalMano, 1))) {
             t.winsMayor += Weight{ways1} * static_cast<Weight>((sums >> kLaneBits) & kLaneMask);
         }
-        if (ours.keyPequena > hands[h1].keyPequena + bonus1) {
+        if (beats(ours.keyPequena, fromSeat(hands[h1].keyPequena, rivalMano, 1))) {
             t.winsPequena += Weight{ways1} * static_cast<Weight>(sums >> (2 * kLaneBits));
         }
     }

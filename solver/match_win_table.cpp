@@ -1,5 +1,7 @@
 #include "solver/match_win_table.h"
 
+#include "solver/exact_share.h"
+
 namespace mus39 {
 namespace {
 
@@ -21,6 +23,18 @@ constexpr std::array<float, 40> kPostre{
     0.934698284f, 0.926911592f, 0.919291735f, 0.912443519f, 0.905453801f, 0.896697879f,
     0.884281397f, 0.866308272f, 0.844508111f, 0.821344614f, 0.804461658f, 0.786393046f,
     0.77136749f,  0.752851844f, 0.726191819f, 0.501284659f};
+
+// The waiting values compute with these entries as exact integers (exact_share.h).
+constexpr bool allExact(const std::array<float, 40>& column) {
+    for (const float entry : column) {
+        if (!isExactEntry(entry)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(allExact(kMano) && allExact(kPostre),
+              "every match-win table entry must be a whole multiple of 2^-25");
 
 }  // namespace
 

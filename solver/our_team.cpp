@@ -1,10 +1,40 @@
 #include "solver/our_team.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "cards/lances.h"
+#include "cards/request.h"
 
 namespace mus39 {
+namespace {
 
-OurTeamNumbers ourTeamNumbers(const Equipo& team) {
+Hand checkedAndSorted(Hand hand, int player) {
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if (!isLegalValue(hand[i])) {
+            const RequestError error{.kind = RequestErrorKind::kIllegalValue,
+                                     .player = player,
+                                     .card = static_cast<int>(i) + 1,
+                                     .value = hand[i]};
+            throw std::invalid_argument(describe(error, Language::kEnglish));
+        }
+    }
+    std::sort(hand.begin(), hand.end());
+    return hand;
+}
+
+}  // namespace
+
+OurCards::OurCards(const Hand& player1, const Hand& player2, Position position)
+    : player1_(checkedAndSorted(player1, 1)),
+      player2_(checkedAndSorted(player2, 2)),
+      position_(position) {}
+
+OurCards::OurCards(const Equipo& team)
+    : OurCards(team.getJugador1().hand(), team.getJugador2().hand(), positionOf(team.getMano())) {}
+
+OurTeamNumbers ourTeamNumbers(const OurCards& cards) {
+    const Equipo team(Jugador(cards.player1()), Jugador(cards.player2()), 0, cards.mano());
     const Jugador j1 = team.getJugador1();
     const Jugador j2 = team.getJugador2();
     OurTeamNumbers n;

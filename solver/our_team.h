@@ -1,11 +1,38 @@
 #pragma once
-// Our team's numbers, worked out once per analysis: nothing in the deal loop evaluates our hands.
+// Our team as every analysis starts from it: our two hands, each in non-decreasing order, and our
+// position; and the numbers of our team that the deal loop compares, worked out once.
 
 #include <cstdint>
 
+#include "cards/card.h"
 #include "cards/equipo.h"
+#include "solver/position.h"
 
 namespace mus39 {
+
+// Our cards, checked and sorted once at the door so that no analysis can read a hand out of
+// order (10, 7, 7, 7 would lose its special juego, 4, 5, 4, 5 its duples).
+class OurCards {
+  public:
+    OurCards() = default;  // 1, 1, 1, 1 twice, mano
+    // Sorts each hand. Throws std::invalid_argument naming the first value that is not a legal
+    // card value. Eight cards that one deck cannot deal are kept: those rival hands weigh 0.
+    OurCards(const Hand& player1, const Hand& player2, Position position);
+    // The team's hands and mano flag; its tantos are not read.
+    explicit OurCards(const Equipo& team);
+
+    const Hand& player1() const { return player1_; }
+    const Hand& player2() const { return player2_; }
+    Position position() const { return position_; }
+    int mano() const { return manoFlag(position_); }
+
+    friend bool operator==(const OurCards&, const OurCards&) = default;
+
+  private:
+    Hand player1_{1, 1, 1, 1};
+    Hand player2_{1, 1, 1, 1};
+    Position position_ = Position::kMano;
+};
 
 struct OurTeamNumbers {
     int mano = 0;
@@ -20,6 +47,6 @@ struct OurTeamNumbers {
     int valueJuego = 0;
 };
 
-OurTeamNumbers ourTeamNumbers(const Equipo& team);
+OurTeamNumbers ourTeamNumbers(const OurCards& cards);
 
 }  // namespace mus39

@@ -1,13 +1,14 @@
 #pragma once
 // One complete analysis: our team as entered, the deck, every tally of the rival deals, every
-// value the results window shows and the match-win table. The constructor runs it all; the record
-// is only read afterwards.
+// value the results window shows and the match-win table. The constructor runs it all, through
+// the same analyseHands and decideAt as every other caller; the record is only read afterwards.
 
 #include <cstdint>
 #include <vector>
 
 #include "cards/baraja.h"
 #include "cards/equipo.h"
+#include "solver/analysis.h"
 #include "solver/decision.h"
 #include "solver/match_win_table.h"
 #include "solver/tallies.h"
@@ -17,7 +18,8 @@ namespace mus39 {
 class Partida {
   public:
     // Throws std::invalid_argument when a card value is not a legal value or the score lies
-    // outside 0..39. Cards that one deck cannot supply are analysed: those rival hands weigh 0.
+    // outside 0..39. Each hand is analysed in non-decreasing order, whatever order it comes in.
+    // Cards that one deck cannot supply are analysed: those rival hands weigh 0.
     explicit Partida(Equipo team);
     Partida(const Partida&) = delete;
     Partida& operator=(const Partida&) = delete;
@@ -38,13 +40,12 @@ class Partida {
     const Equipo& getOwnTeam() const { return ownTeam_; }
     const Equipo& getRivalTeam() const { return rivalTeam_; }
     const Baraja& getDeck() const { return deck_; }
-    const MatchWinTable& getMatchWinTable() const { return matchWinTable_; }
-    const RivalDealTallies& getTallies() const { return tallies_; }
+    const MatchWinTable& getMatchWinTable() const { return analysis_.matchWinTable; }
+    const RivalDealTallies& getTallies() const { return analysis_.tallies; }
     const DecisionValues& getDecisionValues() const { return values_; }
+    const HandsAnalysis& getAnalysis() const { return analysis_; }
 
   private:
-    void enumerateRivalDeals();
-
     template <std::size_t N>
     static std::vector<double> toVector(const std::array<double, N>& a) {
         return {a.begin(), a.end()};
@@ -53,9 +54,8 @@ class Partida {
     Equipo ownTeam_;
     Equipo rivalTeam_;
     Baraja deck_;
-    RivalDealTallies tallies_;
+    HandsAnalysis analysis_;
     DecisionValues values_;
-    MatchWinTable matchWinTable_{};
 };
 
 }  // namespace mus39

@@ -1,17 +1,11 @@
 #include "solver/tallies.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "cards/lances.h"
 
 namespace mus39 {
-namespace {
-
-constexpr int rivalBonus(int ourMano, int rivalPlayer) {
-    // The rival team is mano exactly when ours is not.
-    return seatBonus(ourMano == 1 ? 0 : 1, rivalPlayer);
-}
-
-}  // namespace
-
 int paresSituation(int valuePares1, int valuePares2) {
     return 2 * static_cast<int>(holdsPares(valuePares1)) +
            static_cast<int>(holdsPares(valuePares2));
@@ -24,14 +18,14 @@ int juegoSituation(int valueJuego1, int valueJuego2) {
 
 void tallyMayor(std::int64_t rivalKeyMayor, Weight weight, Weight& winsMayor,
                 std::int64_t ourKeyMayor) {
-    if (ourKeyMayor > rivalKeyMayor) {
+    if (beats(ourKeyMayor, rivalKeyMayor)) {
         winsMayor += weight;
     }
 }
 
 void tallyPequena(std::int64_t rivalKeyPequena, Weight weight, Weight& winsPequena,
                   std::int64_t ourKeyPequena) {
-    if (ourKeyPequena > rivalKeyPequena) {
+    if (beats(ourKeyPequena, rivalKeyPequena)) {
         winsPequena += weight;
     }
 }
@@ -48,16 +42,15 @@ void tallySituation(int valuePares1, int valuePares2, int valueJuego1, int value
 void tallyLanceWins(int valuePares1, int valuePares2, int valueJuego1, int valueJuego2,
                     Weight weight, int ourValuePares, int ourValueJuego,
                     std::array<Weight, 4>& paresWins, std::array<Weight, 16>& juegoWins, int mano) {
-    const int b1 = rivalBonus(mano, 1);
-    const int b2 = rivalBonus(mano, 2);
-    const int rivalValuePares = larger(valuePares1 + b1, valuePares2 + b2);
-    const int rivalValueJuego = larger(valueJuego1 + b1, valueJuego2 + b2);
+    const int rivalMano = opponentMano(mano);
+    const int rivalValuePares = teamNumber(valuePares1, valuePares2, rivalMano);
+    const int rivalValueJuego = teamNumber(valueJuego1, valueJuego2, rivalMano);
     const int p = paresSituation(valuePares1, valuePares2);
     const int j = juegoSituation(valueJuego1, valueJuego2);
-    if (p != 0 && ourValuePares > rivalValuePares) {
+    if (p != 0 && beats(ourValuePares, rivalValuePares)) {
         paresWins[static_cast<std::size_t>(p)] += weight;
     }
-    if (ourValueJuego > rivalValueJuego) {
+    if (beats(ourValueJuego, rivalValueJuego)) {
         juegoWins[static_cast<std::size_t>(4 * p + j)] += weight;
     }
 }
@@ -85,10 +78,14 @@ void tallyRivalTantos(int valuePares1, int valuePares2, int valueJuego1, int val
     const int j = juegoSituation(valueJuego1, valueJuego2);
     const int t = rivalTantos(valuePares1, valuePares2, tantosPares1, tantosPares2, tantosJuego1,
                               tantosJuego2);
-    if (t >= 0 && t <= kMaxRivalTantos) {
-        rivalTantosWeight[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)]
-                         [static_cast<std::size_t>(j)] += weight;
+    // A hand is worth at most 5 tantos here, so t lies in 2..10 for any hands the lance numbers
+    // describe; anything else means numbers that are not a hand's, and must not vanish unseen.
+    if (t < 0 || t > kMaxRivalTantos) {
+        throw std::out_of_range("rival tantos " + std::to_string(t) + " outside 0.." +
+                                std::to_string(kMaxRivalTantos));
     }
+    rivalTantosWeight[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)]
+                     [static_cast<std::size_t>(j)] += weight;
 }
 
 }  // namespace mus39

@@ -46,6 +46,8 @@ void tallyLanceWins(int valuePares1, int valuePares2, int valueJuego1, int value
                     Weight weight, int ourValuePares, int ourValueJuego,
                     std::array<Weight, 4>& paresWins, std::array<Weight, 16>& juegoWins, int mano);
 
+// Throws std::out_of_range when the tantos fall outside the table's rows 0..10, which no four
+// cards can make.
 void tallyRivalTantos(int valuePares1, int valuePares2, int valueJuego1, int valueJuego2,
                       int tantosPares1, int tantosPares2, int tantosJuego1, int tantosJuego2,
                       Weight weight, RivalTantosWeight& rivalTantosWeight);

@@ -4,7 +4,10 @@
 //   - each Pares situation's four Juego slices add up to it, each slice's rival-tantos rows to
 //     the slice, and rival tantos lie in 2..10 (3..10 once a rival holds pares);
 //   - no win tally exceeds the weight it is drawn from, and NONO never counts as a Pares win;
-//   - every probability lies in [0, 1], and is "no value" exactly where no deal reaches.
+//   - every probability lies in [0, 1], and is "no value" exactly where no deal reaches;
+//   - the solver's exact integer arithmetic gives, bit for bit, the values of the
+//   extended-precision
+//     (x87 long double) computation that defines them, kept in tests/reference.
 // Prints how many requests were checked and the time taken; exits 1 on the first failures.
 //
 //   exhaustive_check [mano|postre|both]
@@ -20,6 +23,7 @@
 
 #include "cards/hand_table.h"
 #include "cards/request.h"
+#include "reference/reference_analysis.h"
 #include "solver/analysis.h"
 
 namespace {
@@ -37,6 +41,24 @@ void fail(const Hand& a, const Hand& b, int mano, int score, const std::string& 
 
 bool share(double v, bool reached) {
     return reached ? (v >= 0.0 && v <= 1.0) : std::isnan(v);
+}
+
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+template <std::size_t N>
+bool sameBits(const std::array<double, N>& a, const std::array<double, N>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
+// Every value of the solver against the long double computation of the same tallies.
+bool sameAsExtended(const DecisionValues& d, const DecisionValues& e) {
+    return d.juegoWaitWins == e.juegoWaitWins && d.paresWaitWins == e.paresWaitWins &&
+           sameBits(d.esperarWeight, e.esperarWeight) && sameBits(d.probMayor, e.probMayor) &&
+           sameBits(d.probPequena, e.probPequena) && sameBits(d.probEsperar, e.probEsperar) &&
+           sameBits(d.probPares, e.probPares) && sameBits(d.probParesWait, e.probParesWait) &&
+           sameBits(d.probJuego, e.probJuego) && sameBits(d.probJuegoWait, e.probJuegoWait);
 }
 
 void check(const Hand& a, const Hand& b, int mano, const HandsAnalysis& analysis) {
@@ -74,6 +96,9 @@ void check(const Hand& a, const Hand& b, int mano, const HandsAnalysis& analysis
     }
 
     for (const DecisionValues& d : sweepScores(analysis)) {
+        if (!sameAsExtended(d, reference::decideFromRules(t, a, b, mano == 1, d.score))) {
+            fail(a, b, mano, d.score, "differs from the extended-precision computation");
+        }
         const auto expectShare = [&](double v, bool reached, const char* what) {
             if (!share(v, reached)) {
                 fail(a, b, mano, d.score, what);

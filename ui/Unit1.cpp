@@ -1,10 +1,12 @@
 #include "ui/Unit1.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <variant>
 
 #include "cards/request.h"
+#include "solver/choices.h"
 #include "ui/Unit2.h"
 
 namespace mus39::ui {
@@ -146,26 +148,24 @@ void TForm1::Button1Click() {
 
 void TForm1::showOpening(const Partida& analysis) {
     TForm2& f = *form2_;
-    const int score = analysis.getEnteredTantos();
-    const double mayor = analysis.getProbMayor();
-    const double pequena = analysis.getProbPequena();
-    const double esperar = analysis.getProbEsperar();
-    const bool all = score != 38 && score != 39;
+    const Offer offer = offeredDecisions(analysis.getEnteredTantos());
+    const DecisionValues& values = analysis.getDecisionValues();
+    const std::vector<Opening> best = bestOpenings(values);
+    const std::array<std::pair<QLineEdit*, QLabel*>, 3> boxes{
+        {{f.Edit1, f.Label1}, {f.Edit2, f.Label2}, {f.Edit3, f.Label3}}};
 
-    f.Edit1->setText(TForm2::display(mayor));
-    if (all) {
-        f.Edit2->setText(TForm2::display(esperar));
+    // A decision the score does not offer keeps whatever text its hidden box had.
+    for (const Opening o : kOpenings) {
+        const auto [box, caption] = boxes[static_cast<std::size_t>(o)];
+        const bool offered = offer.offers(o);
+        if (offered) {
+            box->setText(TForm2::display(openingValue(values, o)));
+        }
+        box->setVisible(offered);
+        caption->setVisible(offered);
+        TForm2::markBest(box, std::find(best.begin(), best.end(), o) != best.end());
     }
-    if (score != 39) {
-        f.Edit3->setText(TForm2::display(pequena));
-    }
-    f.Edit1->setVisible(true);
-    f.Edit2->setVisible(all);
-    f.Edit3->setVisible(score != 39);
-    f.Label1->setVisible(true);
-    f.Label2->setVisible(all);
-    f.Label3->setVisible(score != 39);
-    f.Button1->setVisible(all);
+    f.Button1->setVisible(offer.paresAndJuego);
     for (int n = 4; n <= 19; ++n) {
         f.edit(n)->setVisible(false);
     }
@@ -174,13 +174,6 @@ void TForm1::showOpening(const Partida& analysis) {
                                                       f.Label13, f.Label14, f.Label16, f.Label18,
                                                       f.Button2, f.Button3, f.Button4, f.Button5}) {
         w->setVisible(false);
-    }
-    if (all) {
-        TForm2::markBest({{f.Edit1, mayor}, {f.Edit2, esperar}, {f.Edit3, pequena}});
-    } else if (score == 38) {
-        TForm2::markBest({{f.Edit1, mayor}, {f.Edit3, pequena}});
-    } else {
-        TForm2::markBest({{f.Edit1, mayor}});
     }
 }
 

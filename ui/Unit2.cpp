@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "solver/choices.h"
 #include "solver/number_format.h"
 #include "solver/partida.h"
 #include "ui/vcl.h"
@@ -145,27 +146,26 @@ QString TForm2::display(double value) {
     return QString::fromStdString(formatValue(value, localeDecimalSeparator()));
 }
 
-void TForm2::markBest(std::initializer_list<std::pair<QLineEdit*, double>> boxes) {
-    double best = -1.0;
-    for (const auto& [box, value] : boxes) {
-        if (!std::isnan(value) && value > best) {
-            best = value;
-        }
-    }
-    for (const auto& [box, value] : boxes) {
-        const bool isBest = !std::isnan(value) && value == best;
-        QFont font = box->font();
-        font.setBold(isBest);
-        box->setFont(font);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, isBest ? kBestBackground : QColor(Qt::white));
-        box->setPalette(palette);
-    }
+void TForm2::markBest(QLineEdit* box, bool best) {
+    QFont font = box->font();
+    font.setBold(best);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, best ? kBestBackground : QColor(Qt::white));
+    box->setPalette(palette);
+}
+
+void TForm2::showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait) {
+    betBox->setText(display(bet));
+    waitBox->setText(display(wait));
+    const ColumnBest best = bestOfColumn(bet, wait);
+    markBest(betBox, best.bet);
+    markBest(waitBox, best.wait);
 }
 
 const Partida* TForm2::actionable() const {
     const Partida* p = analysis_ ? analysis_() : nullptr;
-    if (p == nullptr || p->getEnteredTantos() == 39 || p->getEnteredTantos() == 38) {
+    if (p == nullptr || !offeredDecisions(p->getEnteredTantos()).paresAndJuego) {
         return nullptr;
     }
     return p;
@@ -186,11 +186,7 @@ void TForm2::Button1Click() {
     const std::vector<double> bet = p->getProbPares();
     const std::vector<double> wait = p->getProbParesWait();
     for (std::size_t i = 0; i < 4; ++i) {
-        QLineEdit* betBox = edit(4 + static_cast<int>(i));
-        QLineEdit* waitBox = edit(8 + static_cast<int>(i));
-        betBox->setText(display(bet[i]));
-        waitBox->setText(display(wait[i]));
-        markBest({{betBox, bet[i]}, {waitBox, wait[i]}});
+        showColumn(edit(4 + static_cast<int>(i)), edit(8 + static_cast<int>(i)), bet[i], wait[i]);
     }
 }
 
@@ -210,11 +206,7 @@ void TForm2::showJuego(int p) {
     const std::vector<double> wait = analysis->getProbJuegoWait();
     for (std::size_t j = 0; j < 4; ++j) {
         const std::size_t c = 4 * static_cast<std::size_t>(p) + j;
-        QLineEdit* betBox = edit(12 + static_cast<int>(j));
-        QLineEdit* waitBox = edit(16 + static_cast<int>(j));
-        betBox->setText(display(bet[c]));
-        waitBox->setText(display(wait[c]));
-        markBest({{betBox, bet[c]}, {waitBox, wait[c]}});
+        showColumn(edit(12 + static_cast<int>(j)), edit(16 + static_cast<int>(j)), bet[c], wait[c]);
     }
 }
 

@@ -27,8 +27,8 @@ class TForm2 : public QDialog {
 
     // Writes a value in the window's number format; "—" for a situation no deal reaches.
     static QString display(double value);
-    // Bold on a light background for the best of the visible boxes, plain for the others.
-    static void markBest(std::initializer_list<std::pair<QLineEdit*, double>> boxes);
+    // Bold on a light background for a best decision, plain for the others.
+    static void markBest(QLineEdit* box, bool best);
 
     QLineEdit* edit(int n) const { return edits_[static_cast<std::size_t>(n)]; }  // Edit1..Edit19
 
@@ -67,6 +67,8 @@ class TForm2 : public QDialog {
     // The analysis the buttons may act on: none, or one whose score leaves only Mayor/Pequeña.
     const Partida* actionable() const;
     void showJuego(int paresSituation);
+    // One Pares or Juego column: both values, the best of the two marked.
+    static void showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait);
 
     std::function<const Partida*()> analysis_;
     std::array<QLineEdit*, 20> edits_{};

@@ -96,22 +96,20 @@ TEST(HandsAndDeck, CardCounts) {
     EXPECT_EQ(Jugador(0, 13, -1, 99).cardCounts(), std::vector<int>(12, 0));
 }
 
-TEST(HandsAndDeck, GettersReturnCopies) {
-    Jugador j(1, 4, 5, 6);
-    std::vector<int> cards = j.getCards();
-    cards[0] = 12;
-    EXPECT_EQ(j.getCards()[0], 1);
-
+// Each setter replaces its own player: the team's numbers follow the new hand in that seat.
+TEST(HandsAndDeck, SettersReplaceTheirOwnPlayer) {
     Equipo team(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 17, 1);
     EXPECT_EQ(team.getJugador1(), Jugador(1, 4, 5, 6));
     EXPECT_EQ(team.getJugador2(), Jugador(7, 10, 11, 12));
     EXPECT_EQ(team.getTantos(), 17);
     EXPECT_EQ(team.getMano(), 1);
-    team.setJugador2(Jugador(5, 5, 5, 5));
-    EXPECT_EQ(team.getJugador2(), Jugador(5, 5, 5, 5));
-    const Equipo copy = team;
-    team.setJugador1(Jugador(4, 4, 4, 4));
-    EXPECT_EQ(copy.getJugador1(), Jugador(1, 4, 5, 6));
+    const std::int64_t kings = Jugador(12, 12, 12, 12).keyMayor();
+    team.setJugador1(Jugador(12, 12, 12, 12));
+    EXPECT_EQ(team.teamKeyMayor(), kings + 4);  // the first seat's bonus
+    team.setJugador1(Jugador(1, 4, 5, 6));
+    team.setJugador2(Jugador(12, 12, 12, 12));
+    EXPECT_EQ(team.teamKeyMayor(), kings + 2);  // the second seat's
+    EXPECT_EQ(team.getJugador1(), Jugador(1, 4, 5, 6));
 }
 
 TEST(HandsAndDeck, FullDeck) {

@@ -141,12 +141,51 @@ TEST(Lances, LancesHeld) {
     }
 }
 
+// Ties return the second argument. Plain numbers cannot show which one came back, so the check
+// uses a number that carries a tag its comparison ignores.
+struct Tagged {
+    int value;
+    char tag;
+    bool operator>(const Tagged& other) const { return value > other.value; }
+};
+
 TEST(Lances, LargerReturnsTheSecondOnTies) {
-    EXPECT_EQ(larger(3, 3), 3);
-    EXPECT_EQ(larger(5, 3), 5);
-    EXPECT_EQ(larger(3, 5), 5);
-    EXPECT_EQ(larger(std::int64_t{7}, std::int64_t{9}), 9);
-    EXPECT_EQ(larger(std::int64_t{9}, std::int64_t{7}), 9);
+    EXPECT_EQ(larger(Tagged{3, 'a'}, Tagged{3, 'b'}).tag, 'b');
+    EXPECT_EQ(larger(Tagged{5, 'a'}, Tagged{3, 'b'}).tag, 'a');
+    EXPECT_EQ(larger(Tagged{3, 'a'}, Tagged{5, 'b'}).tag, 'b');
+    // Keys need all 64 bits: 4 x 10^12 and its neighbour differ only above 2^32.
+    EXPECT_EQ(larger(std::int64_t{4'000'000'000'003}, std::int64_t{4'000'000'000'001}),
+              std::int64_t{4'000'000'000'003});
+}
+
+// The one comparison every lance uses: our team number against the rival's, each the better of
+// two seats. Equal hands across the teams go to the earlier seat in all four lances.
+TEST(Lances, TeamNumbersAndWhoWins) {
+    const std::int64_t kings = keyMayor({12, 12, 12, 12});
+    EXPECT_EQ(teamNumber(kings, std::int64_t{40}, 1), kings + 4);
+    EXPECT_EQ(teamNumber(std::int64_t{40}, kings, 0), kings + 1);
+    EXPECT_EQ(opponentMano(1), 0);
+    EXPECT_EQ(opponentMano(0), 1);
+    EXPECT_EQ(opponentMano(7), 1);  // any flag but 1 is postre, whose rivals are mano
+    const struct {
+        int ourMano;
+        int ourPlayer;
+        int rivalPlayer;
+        bool weWin;
+    } seats[] = {
+        {1, 1, 1, true},  {1, 1, 2, true}, {1, 2, 1, false}, {1, 2, 2, true},
+        {0, 1, 1, false}, {0, 1, 2, true}, {0, 2, 1, false}, {0, 2, 2, false},
+    };
+    for (const auto& s : seats) {
+        for (const int hand : {70, 1200120, 10000}) {
+            const int ours = fromSeat(hand, s.ourMano, s.ourPlayer);
+            const int theirs = fromSeat(hand, opponentMano(s.ourMano), s.rivalPlayer);
+            EXPECT_EQ(beats(ours, theirs), s.weWin)
+                << "mano " << s.ourMano << " our seat " << s.ourPlayer << " rival seat "
+                << s.rivalPlayer;
+            EXPECT_NE(beats(ours, theirs), beats(theirs, ours));  // never a tie
+        }
+    }
 }
 
 }  // namespace

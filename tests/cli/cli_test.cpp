@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+
 #include "cli/cli.h"
 #include "solver/number_format.h"
 #include "solver/partida.h"
@@ -116,10 +118,57 @@ TEST(CliAnalyze, JsonKeysInOrder) {
     for (const auto& [key, value] : parsed.items()) {
         keys.push_back(key);
     }
-    EXPECT_THAT(keys, ::testing::ElementsAre("request", "opening", "pares", "juego", "tallies"));
+    EXPECT_THAT(keys, ::testing::ElementsAre("request", "opening", "offered", "best", "pares",
+                                             "juego", "tallies"));
     EXPECT_LT(r.out.find("\"mayor\""), r.out.find("\"esperar\""));
     EXPECT_LT(r.out.find("\"esperar\""), r.out.find("\"pequena\""));
     EXPECT_LT(r.out.find("\"paresWins\""), r.out.find("\"juegoWaitWins\""));
+}
+
+// What each score offers and which decision is best come with the values, so a script never needs
+// the score rule. For these cards Mayor and Pequeña are worth exactly the same: at 38, where
+// Esperar is not offered, both are best.
+TEST(CliAnalyze, JsonSaysWhatTheScoreOffersAndWhatIsBest) {
+    const struct {
+        int score;
+        const char* offered;
+        const char* best;
+        bool later;
+    } cases[] = {
+        {20, R"(["mayor","esperar","pequena"])", R"(["esperar"])", true},
+        {37, R"(["mayor","esperar","pequena"])", R"(["esperar"])", true},
+        {38, R"(["mayor","pequena"])", R"(["mayor","pequena"])", false},
+        {39, R"(["mayor"])", R"(["mayor"])", false},
+    };
+    for (const auto& c : cases) {
+        const json j = analyzeJson("1,1,12,12", "4,7,10,10", c.score, "mano");
+        EXPECT_EQ(j["offered"], json::parse(c.offered)) << c.score;
+        EXPECT_EQ(j["best"], json::parse(c.best)) << c.score;
+        EXPECT_EQ(j["pares"]["offered"], c.later) << c.score;
+        EXPECT_EQ(j["juego"]["offered"], c.later) << c.score;
+    }
+    // Per column, the better of bet and wait; an empty situation has none.
+    const json duples = analyzeJson("1,1,12,12", "4,7,10,10", 20, "mano");
+    EXPECT_EQ(duples["pares"]["best"], json::parse(R"([["wait"],["bet"],["bet"],["wait"]])"));
+    const json empty = analyzeJson("10,10,10,10", "11,11,11,11", 5, "mano");
+    EXPECT_EQ(empty["juego"]["best"][1], json::array());
+    EXPECT_EQ(empty["juego"]["best"].size(), 16u);
+}
+
+TEST(CliAnalyze, TiedDecisionsAreAllMarkedBest) {
+    const CliRun text =
+        run({"analyze", "1,1,12,12", "4,7,10,10", "--score", "38", "--position", "mano"});
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '*'), 2 + 1);  // two marks, legend
+    const CliRun csv = run({"analyze", "1,1,12,12", "4,7,10,10", "--score", "38", "--position",
+                            "mano", "--format", "csv"});
+    EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nopening,,Mayor,[0-9.e-]+,1\n"));
+    EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nopening,,Pequeña,[0-9.e-]+,1\n"));
+    const CliRun sweep =
+        run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "mano", "--format", "csv"});
+    EXPECT_THAT(sweep.out,
+                ::testing::ContainsRegex("\nmano,38,[0-9.e-]+,,[0-9.e-]+,Mayor;Pequeña\n"));
+    const CliRun sweepText = run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "mano"});
+    EXPECT_THAT(sweepText.out, HasSubstr("Mayor, Pequeña\n39"));
 }
 
 TEST(CliAnalyze, TextShowsWhatTheScoreOffers) {
@@ -165,7 +214,8 @@ TEST(CliAnalyze, CsvRowsOfTheShownValues) {
     const CliRun r = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "38", "--position",
                           "postre", "--format", "csv"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_THAT(r.out, ::testing::StartsWith("stage,situation,decision,value\nopening,,Mayor,"));
+    EXPECT_THAT(r.out,
+                ::testing::StartsWith("stage,situation,decision,value,best\nopening,,Mayor,"));
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);  // header, Mayor, Pequeña
     const CliRun all = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "1", "--position",
                             "postre", "--format", "csv"});
@@ -263,9 +313,18 @@ TEST(CliSweep, TextAndCsvRowPerScore) {
     EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nmano,39,[0-9.e-]+,,,Mayor\n"));
 }
 
+// A folder of this test's own, so that runs side by side never share a file.
+std::filesystem::path uniqueFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "mus39_cli_test.XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
+}
+
 TEST(CliSweep, SvgChartHoldsEverySeries) {
-    const auto path = std::filesystem::temp_directory_path() / "mus39_cli_test_chart.svg";
-    std::filesystem::remove(path);
+    const std::filesystem::path folder = uniqueFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto path = folder / "chart.svg";
     const CliRun r =
         run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "both", "--svg", path.string()});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -280,13 +339,22 @@ TEST(CliSweep, SvgChartHoldsEverySeries) {
         }
     }
     EXPECT_THAT(svg, HasSubstr("Rival's score (tantos)"));
-    EXPECT_THAT(svg, HasSubstr("Chance of winning the match"));
-    std::filesystem::remove(path);
-    // Nothing is left beside it: no temporary file from the write.
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
-        EXPECT_EQ(entry.path().filename().string().rfind("mus39_cli_test_chart.svg.", 0),
-                  std::string::npos);
+    // The best decision of every score is marked, for each position.
+    for (const char* position : {"mano", "postre"}) {
+        const std::string group = std::string("<g class=\"best\" data-position=\"") + position;
+        const std::size_t start = svg.find(group);
+        ASSERT_NE(start, std::string::npos);
+        const std::string marks = svg.substr(start, svg.find("</g>", start) - start);
+        for (int score = 0; score <= 39; ++score) {
+            EXPECT_THAT(marks, HasSubstr("data-score=\"" + std::to_string(score) + "\""));
+        }
     }
+    EXPECT_THAT(svg, HasSubstr("Chance of winning the match"));
+    // Nothing is left beside it: no temporary file from the write.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CliSweep, SvgToADeviceWritesThroughIt) {

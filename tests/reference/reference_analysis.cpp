@@ -12,6 +12,12 @@
 namespace mus39::reference {
 namespace {
 
+// The figures are defined by the x87 computation: products and sums in 80-bit extended precision,
+// quotients rounded to 64 bits and then to a double. This reference computes them that way, so
+// it means what it says only where long double is that type (GCC and Clang on x86-64).
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the reference's long double must be the x87 80-bit extended type");
+
 using Rank = std::tuple<int, int, int>;
 
 const std::vector<int> kValues{1, 4, 5, 6, 7, 10, 11, 12};

@@ -5,6 +5,7 @@
 #include "requests.h"
 #include "solver/analysis.h"
 #include "solver/decision.h"
+#include "solver/exact_share.h"
 #include "solver/partida.h"
 
 namespace mus39 {
@@ -77,7 +78,7 @@ TEST(DecisionValues, NoParesMeansNoParesWins) {
     const Weight waits =
         d.paresWaitWins[0] + d.paresWaitWins[1] + d.paresWaitWins[2] + d.paresWaitWins[3];
     EXPECT_EQ(d.esperarWeight, static_cast<double>(waits));
-    EXPECT_EQ(d.probEsperar, shareOf(static_cast<double>(waits), a.tallies.totalWeight));
+    EXPECT_EQ(d.probEsperar, shareOf(waits, a.tallies.totalWeight));
 }
 
 TEST(DecisionValues, TruncationAfterEveryAddition) {
@@ -95,23 +96,91 @@ TEST(DecisionValues, TruncationAfterEveryAddition) {
     EXPECT_EQ(waits[0], 2);
 }
 
+// The waiting value reads the table at N + 2 + s + t. Worked out by hand for weight 1,000,000 at
+// rival tantos t = 4, postre, N = 10: s = 0 reads entry 16 (0.968312919), s = 1 entry 17
+// (0.965281248), s = 2 entry 18 (0.961980283); truncated, 968,312, 965,281 and 961,980. An index
+// one off either way reads 0.971011817 or 0.958495557 instead.
 TEST(DecisionValues, JuegoWaitReadsTheEntryOfEachRow) {
-    // Weight 1,000,000 at rival tantos t reads entry N + 2 + s + t.
     RivalTantosWeight cells{};
     cells[1][4][3] = 1'000'000;
-    const MatchWinTable table = matchWinTable(0);
-    for (const int s : {0, 1, 2}) {
+    const struct {
+        int s;
+        Weight expected;
+    } cases[] = {{0, 968'312}, {1, 965'281}, {2, 961'980}};
+    for (const auto& c : cases) {
         std::array<Weight, 16> waits{};
-        computeJuegoWait(s, 10, cells, waits, table);
-        const long double expected =
-            1'000'000.0L *
-            static_cast<long double>(table[static_cast<std::size_t>(10 + 2 + s + 4)]);
-        EXPECT_EQ(waits[7], static_cast<Weight>(expected));
+        computeJuegoWait(c.s, 10, cells, waits, matchWinTable(0));
+        EXPECT_EQ(waits[7], c.expected) << "s = " << c.s;
+        EXPECT_EQ(waits[6], 0);  // nothing leaks into a neighbouring situation
     }
-    // Reaching 40 reads 0.
+    // N = 33, s = 2, t = 4 reaches 40 tantos: the rival has won, the deal is worth 0.
     std::array<Weight, 16> waits{};
-    computeJuegoWait(2, 33, cells, waits, table);
+    computeJuegoWait(2, 33, cells, waits, matchWinTable(0));
     EXPECT_EQ(waits[7], 0);
+}
+
+// Holding juego, the Juego-NONO deals of a Pares situation count in full while N + P + t stays
+// at 39 or below. Row t carries weight 2^t, so the sum names the rows counted.
+TEST(DecisionValues, SafeNonoDealsStopAtFortyMinusScoreMinusPares) {
+    const struct {
+        int score;
+        bool pares;
+        Weight expected;
+    } cases[] = {
+        {0, true, 2044},    // rows 2..10
+        {29, true, 1020},   // rows 2..9: 29 + 1 + 9 = 39
+        {30, true, 508},    // rows 2..8: 30 + 1 + 8 = 39
+        {30, false, 1020},  // rows 2..9: 30 + 0 + 9 = 39
+        {36, true, 4},      // row 2 only
+        {37, false, 4},     // row 2: 37 + 0 + 2 = 39 (without pares 37 is no special case)
+        {38, false, 0},     // none: 38 + 2 is 40
+    };
+    RivalTantosWeight cells{};
+    for (std::size_t t = 2; t <= 10; ++t) {
+        cells[2][t][0] = Weight{1} << t;
+    }
+    const std::array<Weight, 16> none{};
+    for (const auto& c : cases) {
+        std::array<Weight, 4> paresWaits{};
+        computeParesWait(420, 220, c.pares ? 100 : 0, 0, none, cells, none, {}, paresWaits, none,
+                         c.score);
+        EXPECT_EQ(paresWaits[2], c.expected) << "N = " << c.score << " P = " << c.pares;
+    }
+}
+
+// N = 37 with pares: waiting at Pares means the rival needs 3 tantos and any pares of theirs is
+// 1 more; only the NONO situation is worth waiting for. Written out with small tallies.
+TEST(DecisionValues, ThirtySevenWithParesWorkedByHand) {
+    std::array<Weight, 16> juegoCase{};
+    std::array<Weight, 16> juegoWins{};
+    for (std::size_t c = 0; c < 16; ++c) {
+        juegoCase[c] = 100 + static_cast<Weight>(c);
+        juegoWins[c] = 10 + static_cast<Weight>(c);
+    }
+    const std::array<Weight, 4> paresCase{400, 500, 600, 700};
+    const std::array<Weight, 16> juegoWaits{};
+    const RivalTantosWeight cells{};
+    const auto paresWait = [&](int valueJuego1, int score) {
+        std::array<Weight, 4> waits{1, 1, 1, 1};
+        computeParesWait(valueJuego1, 0, 100, 0, juegoWaits, cells, juegoWins, paresCase, waits,
+                         juegoCase, score);
+        return waits;
+    };
+    // With juego: all of Juego NONO (100) plus the juego wins of NOSI, SINO, SISI (11 + 12 + 13).
+    EXPECT_EQ(paresWait(420, 37), (std::array<Weight, 4>{136, 0, 0, 0}));
+    // Without juego: the punto won in NONO (10) plus every deal where a rival holds juego.
+    EXPECT_EQ(paresWait(220, 37), (std::array<Weight, 4>{10 + 101 + 102 + 103, 0, 0, 0}));
+    // At 36 the ordinary rule holds: with pares, NONO counts in full.
+    EXPECT_EQ(paresWait(220, 36)[0], 400);
+}
+
+TEST(DecisionValues, EsperarTakesTheBetterOfParesAndWaitingWorkedByHand) {
+    const std::array<Weight, 4> paresWins{0, 50, 20, 70};
+    const std::array<Weight, 4> paresWaits{9, 40, 30, 70};
+    // With pares: 9 + max(50, 40) + max(20, 30) + 70.
+    EXPECT_EQ(computeEsperar(100, 0, paresWins, paresWaits), 159.0);
+    // Without pares there is no bet: the four waits.
+    EXPECT_EQ(computeEsperar(0, 0, paresWins, paresWaits), 149.0);
 }
 
 TEST(DecisionValues, PuntoBetInNonoJuegoKeepsTheOtherWaits) {
@@ -132,19 +201,6 @@ TEST(DecisionValues, PuntoBetInNonoJuegoKeepsTheOtherWaits) {
     computeParesWait(220, 220, 0, 0, juegoWaits, cells, juegoWins, paresCase, paresWaits, juegoCase,
                      20);
     EXPECT_EQ(paresWaits[1], 9 + 3 + 2 + 1);
-}
-
-TEST(DecisionValues, JuegoHeldCountsSafeNonoDealsInFull) {
-    RivalTantosWeight cells{};
-    for (std::size_t t = 2; t <= 10; ++t) {
-        cells[3][t][0] = Weight{1} << t;
-    }
-    std::array<Weight, 16> none{};
-    std::array<Weight, 4> paresCase{};
-    std::array<Weight, 4> paresWaits{};
-    // N = 30 with pares and juego: t < 40 - 30 - 1 = 9, so rows 2..8 count.
-    computeParesWait(420, 220, 100, 0, none, cells, none, paresCase, paresWaits, none, 30);
-    EXPECT_EQ(paresWaits[3], (Weight{1} << 9) - 4);
 }
 
 TEST(DecisionValues, EmptySituationsHaveNoValue) {

@@ -6,35 +6,72 @@
 #include "cards/lances.h"
 #include "per_deal_loop.h"
 #include "requests.h"
+#include "solver/analysis.h"
 #include "solver/enumeration.h"
+#include "solver/partida.h"
 
 namespace mus39 {
 namespace {
 
+using testing::cards;
 using testing::enumerateDealByDeal;
+using testing::sortedTeam;
 using testing::team;
 using testing::variedHands;
 
 constexpr Weight kDealableTotal = 736'281'000;  // C(32, 4) x C(28, 4)
 
-Equipo ours(Hand a, Hand b, int mano) {
-    return Equipo(Jugador(a), Jugador(b), 0, mano);
+OurCards ours(Hand a, Hand b, int mano) {
+    return OurCards(a, b, positionOf(mano));
 }
 
 TEST(RivalDeals, GroupedLoopEqualsTheDealByDealLoop) {
     for (const auto& hands : variedHands()) {
         for (const int mano : {1, 0}) {
-            const Equipo t = team(hands, mano);
-            const RivalDealTallies grouped = tallyRivalDeals(t);
-            const RivalDealTallies plain = enumerateDealByDeal(t).tallies;
+            const OurCards c = cards(hands, mano);
+            const RivalDealTallies grouped = tallyRivalDeals(c);
+            const RivalDealTallies plain = enumerateDealByDeal(sortedTeam(c)).tallies;
             EXPECT_EQ(grouped, plain)
                 << "hands " << hands.player1[0] << hands.player1[1] << " mano " << mano;
         }
     }
 }
 
+// Hands given out of order are analysed as the hands they are: 10, 7, 7, 7 keeps the special
+// juego of 7, 7, 7, 10 and 5, 4, 5, 4 its duples. Every entry point must agree with the plain
+// loop over the sorted hands.
+TEST(RivalDeals, UnsortedHandsGiveTheTalliesOfTheSortedHands) {
+    const struct {
+        Hand player1;
+        Hand player2;
+    } cases[] = {
+        {{10, 7, 7, 7}, {1, 4, 5, 6}},    // 7-7-7-10, as entered: an ordinary 31
+        {{5, 4, 5, 4}, {12, 1, 12, 1}},   // two duples that neighbours alone miss
+        {{4, 4, 5, 4}, {11, 12, 10, 6}},  // medias of 4s, a shape no pattern matches unsorted
+        {{12, 7, 12, 7}, {10, 7, 1, 1}},  // duples and a pair split apart
+    };
+    for (const auto& c : cases) {
+        for (const int mano : {1, 0}) {
+            const OurCards sorted = ours(c.player1, c.player2, mano);
+            const RivalDealTallies expected = enumerateDealByDeal(sortedTeam(sorted)).tallies;
+            const Equipo unsorted(Jugador(c.player1), Jugador(c.player2), 20, mano);
+            EXPECT_EQ(tallyRivalDeals(sorted), expected);
+            EXPECT_EQ(analyseHands(unsorted).tallies, expected);
+            EXPECT_EQ(Partida(unsorted).getTallies(), expected);
+            EXPECT_EQ(Partida(unsorted).getOwnTeam().getJugador1().hand(),
+                      c.player1);  // as entered
+        }
+    }
+    // Read as entered, the special juego is lost: as postre, a plain 31 loses the Juego to a
+    // first rival's 31 (423 against 424), which 7, 7, 7, 10 beats.
+    const RivalDealTallies asEntered =
+        enumerateDealByDeal(Equipo(Jugador(10, 7, 7, 7), Jugador(1, 4, 5, 6), 0, 0)).tallies;
+    EXPECT_LT(asEntered.juegoWins[10],
+              tallyRivalDeals(ours({10, 7, 7, 7}, {1, 4, 5, 6}, 0)).juegoWins[10]);
+}
+
 TEST(RivalDeals, VisitsEveryOrderedPairOnce) {
-    const auto r = enumerateDealByDeal(ours({1, 4, 5, 6}, {7, 10, 11, 12}, 1));
+    const auto r = enumerateDealByDeal(sortedTeam(ours({1, 4, 5, 6}, {7, 10, 11, 12}, 1)));
     EXPECT_EQ(r.dealsVisited, 108'900);
     EXPECT_EQ(r.firstHandsVisited, 330);
     EXPECT_EQ(r.positivePairs, 90'613);
@@ -42,7 +79,7 @@ TEST(RivalDeals, VisitsEveryOrderedPairOnce) {
     EXPECT_EQ(r.rivalTeamAfter.getJugador2().hand(), (Hand{12, 12, 12, 12}));
     EXPECT_EQ(r.deckAfter.getCounts(), (std::vector<int>{7, 0, 0, 3, 3, 3, 3, 0, 0, 3, 3, 7}));
 
-    const auto aces = enumerateDealByDeal(ours({1, 1, 1, 1}, {1, 1, 1, 1}, 0));
+    const auto aces = enumerateDealByDeal(sortedTeam(ours({1, 1, 1, 1}, {1, 1, 1, 1}, 0)));
     EXPECT_EQ(aces.positivePairs, 41'370);
     EXPECT_EQ(aces.tallies.totalWeight, kDealableTotal);
 }
@@ -55,7 +92,7 @@ TEST(RivalDeals, TotalWeight) {
             expected =
                 hands.player2 == Hand{4, 4, 4, 4} ? Weight{58'905} * 35'960 : Weight{971'890'920};
         }
-        EXPECT_EQ(tallyRivalDeals(team(hands, 1)).totalWeight, expected);
+        EXPECT_EQ(tallyRivalDeals(cards(hands, 1)).totalWeight, expected);
     }
 }
 
@@ -106,7 +143,7 @@ TEST(RivalDeals, TensAndElevensLeaveSevenSituationsEmpty) {
 TEST(RivalDeals, Invariants) {
     for (const auto& hands : variedHands()) {
         for (const int mano : {1, 0}) {
-            const RivalDealTallies t = tallyRivalDeals(team(hands, mano));
+            const RivalDealTallies t = tallyRivalDeals(cards(hands, mano));
             const auto sum = [](const auto& a) {
                 return std::accumulate(a.begin(), a.end(), Weight{0});
             };
@@ -200,23 +237,21 @@ TEST(RivalDeals, LanceWinsBySituation) {
     EXPECT_EQ(juegoWins[2], 1);
 }
 
-TEST(RivalDeals, MayorSeatBonusesDecideEqualHands) {
-    Weight wins = 0;
-    // Rival keys carry 3 and 1 when we are mano, 4 and 2 when we are postre.
-    const std::int64_t key = Jugador(10, 11, 12, 12).keyMayor();
-    tallyMayor(larger(key + 3, std::int64_t{40} + 1), 1, wins, key + 4);
-    EXPECT_EQ(wins, 1);
-    tallyMayor(larger(key + 4, std::int64_t{40} + 2), 1, wins, key + 3);
-    EXPECT_EQ(wins, 1);
-    // Equal Pequeña hands in the second seats: 2 beats 1, 1 loses to 2.
-    const std::int64_t low = Jugador(1, 1, 4, 5).keyPequena();
-    wins = 0;
-    tallyPequena(larger(std::int64_t{40} + 3, low + 1), 1, wins, low + 2);
-    EXPECT_EQ(wins, 1);
-    tallyPequena(larger(std::int64_t{40} + 4, low + 2), 1, wins, low + 1);
-    EXPECT_EQ(wins, 1);
-    tallyPequena(larger(std::int64_t{40} + 4, low + 2), 0, wins, low + 100);
-    EXPECT_EQ(wins, 1);  // a deal of weight 0 changes nothing
+// Equal best hands in two seats: the earlier seat wins, through the whole enumeration. Our four
+// aces sit in our second seat; the rivals can hold the other four only as one whole hand.
+TEST(RivalDeals, EqualHandsGoToTheEarlierSeat) {
+    // Mano: our 2 loses to the first rival's 3 and beats the second rival's 1. The first rival
+    // holds the four aces in C(4, 4) x C(28, 4) = 20,475 deals.
+    const RivalDealTallies mano = tallyRivalDeals(ours({12, 12, 12, 12}, {1, 1, 1, 1}, 1));
+    EXPECT_EQ(mano.totalWeight - mano.winsPequena, Weight{20'475});
+    // Postre: our 1 loses to either rival (4 and 2): 2 x 20,475.
+    const RivalDealTallies postre = tallyRivalDeals(ours({12, 12, 12, 12}, {1, 1, 1, 1}, 0));
+    EXPECT_EQ(postre.totalWeight - postre.winsPequena, Weight{40'950});
+    // The same cards in the other seats: our 1, 1, 1, 1 first is 4 (mano) or 3 (postre).
+    const RivalDealTallies first = tallyRivalDeals(ours({1, 1, 1, 1}, {12, 12, 12, 12}, 1));
+    EXPECT_EQ(first.winsPequena, first.totalWeight);
+    const RivalDealTallies firstPostre = tallyRivalDeals(ours({1, 1, 1, 1}, {12, 12, 12, 12}, 0));
+    EXPECT_EQ(firstPostre.totalWeight - firstPostre.winsPequena, Weight{20'475});
 }
 
 }  // namespace

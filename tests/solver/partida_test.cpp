@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "solver/exact_share.h"
 #include "solver/partida.h"
 
 namespace mus39 {
@@ -51,17 +52,26 @@ TEST(Partida, RecordAfterTheAnalysis) {
     EXPECT_EQ(Partida(request(39, 1)).getEnteredTantos(), 39);
 }
 
-TEST(Partida, AccessorsReturnCopies) {
-    const Partida p(request(12, 0));
-    std::vector<double> pares = p.getProbParesWait();
-    const std::vector<double> before = pares;
-    pares[0] = -1.0;
-    EXPECT_EQ(p.getProbParesWait(), before);
-    std::vector<double> juego = p.getProbJuego();
-    juego.assign(16, 7.0);
-    EXPECT_NE(p.getProbJuego(), juego);
-    EXPECT_EQ(p.getProbPares().size(), 4u);
-    EXPECT_EQ(p.getProbJuegoWait().size(), 16u);
+// Each vector accessor holds situation p (or 4p + j) at its own index: a share of that
+// situation's own tallies.
+TEST(Partida, AccessorsReadEachSituationInPlace) {
+    const Partida p(Equipo(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 12, 0));
+    const RivalDealTallies& t = p.getTallies();
+    const DecisionValues& d = p.getDecisionValues();
+    ASSERT_EQ(p.getProbPares().size(), 4u);
+    ASSERT_EQ(p.getProbJuegoWait().size(), 16u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.getProbPares()[i], shareOf(t.paresWins[i], t.paresCaseWeight[i])) << i;
+        EXPECT_EQ(p.getProbParesWait()[i], shareOf(d.paresWaitWins[i], t.paresCaseWeight[i])) << i;
+    }
+    for (std::size_t c = 0; c < 16; ++c) {
+        EXPECT_EQ(p.getProbJuego()[c], shareOf(t.juegoWins[c], t.juegoCaseWeight[c])) << c;
+        EXPECT_EQ(p.getProbJuegoWait()[c], shareOf(d.juegoWaitWins[c], t.juegoCaseWeight[c])) << c;
+    }
+    // Situations differ from one another here, so a shuffled index cannot pass unseen.
+    EXPECT_NE(p.getProbJuego()[5], p.getProbJuego()[6]);
+    EXPECT_NE(p.getProbJuego()[6], p.getProbJuego()[10]);
+    EXPECT_NE(p.getProbParesWait()[1], p.getProbParesWait()[3]);
 }
 
 TEST(Partida, RefusesWhatWouldReadOutsideItsTables) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/equipo.h"
+#include "solver/our_team.h"
 
 namespace mus39::testing {
 
@@ -30,6 +31,16 @@ inline const std::vector<HandsCase>& variedHands() {
 
 inline Equipo team(const HandsCase& c, int mano, int tantos = 0) {
     return Equipo(Jugador(c.player1), Jugador(c.player2), tantos, mano);
+}
+
+// The same hands as the solver's entry points take them: checked and sorted.
+inline OurCards cards(const HandsCase& c, int mano) {
+    return OurCards(c.player1, c.player2, positionOf(mano));
+}
+
+// A team holding the hands in the order the solver analyses them.
+inline Equipo sortedTeam(const OurCards& cards) {
+    return Equipo(Jugador(cards.player1()), Jugador(cards.player2()), 0, cards.mano());
 }
 
 }  // namespace mus39::testing

@@ -1,0 +1,94 @@
+#include "solver/choices.h"
+
+#include <cmath>
+
+namespace mus39 {
+namespace {
+
+constexpr int kOnlyMayorScore = 39;
+constexpr int kNoEsperarScore = 38;
+
+}  // namespace
+
+const char* openingName(Opening opening) {
+    switch (opening) {
+        case Opening::kMayor:
+            return "Mayor";
+        case Opening::kEsperar:
+            return "Esperar";
+        case Opening::kPequena:
+            return "Pequeña";
+    }
+    return "";
+}
+
+const char* openingKey(Opening opening) {
+    switch (opening) {
+        case Opening::kMayor:
+            return "mayor";
+        case Opening::kEsperar:
+            return "esperar";
+        case Opening::kPequena:
+            return "pequena";
+    }
+    return "";
+}
+
+std::vector<Opening> Offer::openings() const {
+    std::vector<Opening> open;
+    for (const Opening o : kOpenings) {
+        if (offers(o)) {
+            open.push_back(o);
+        }
+    }
+    return open;
+}
+
+Offer offeredDecisions(int score) {
+    if (score >= kOnlyMayorScore) {
+        return {{true, false, false}, false};
+    }
+    if (score == kNoEsperarScore) {
+        return {{true, false, true}, false};
+    }
+    return {};
+}
+
+double openingValue(const DecisionValues& values, Opening opening) {
+    switch (opening) {
+        case Opening::kMayor:
+            return values.probMayor;
+        case Opening::kEsperar:
+            return values.probEsperar;
+        case Opening::kPequena:
+            return values.probPequena;
+    }
+    return std::nan("");
+}
+
+std::vector<Opening> bestOpenings(const DecisionValues& values) {
+    const std::vector<Opening> open = offeredDecisions(values.score).openings();
+    double top = -INFINITY;
+    for (const Opening o : open) {
+        const double v = openingValue(values, o);
+        if (!std::isnan(v) && v > top) {
+            top = v;
+        }
+    }
+    std::vector<Opening> best;
+    for (const Opening o : open) {
+        if (openingValue(values, o) == top) {
+            best.push_back(o);
+        }
+    }
+    return best;
+}
+
+ColumnBest bestOfColumn(double bet, double wait) {
+    if (std::isnan(bet) || std::isnan(wait)) {
+        return {};
+    }
+    return {bet >= wait, wait >= bet};
+}
+
+}  // namespace mus39

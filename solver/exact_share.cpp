@@ -1,0 +1,124 @@
+#include "solver/exact_share.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace mus39 {
+namespace {
+
+#ifndef __SIZEOF_INT128__
+#error "the exact quotient needs a 128-bit unsigned integer (GCC and Clang provide one)"
+#endif
+__extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
+
+__extension__ typedef __int128 SignedWide;  // NOLINT(modernize-use-using)
+
+constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
+
+// The double division, when it is certainly what rounding twice gives: the exact quotient is not
+// within reach of a point halfway between two doubles, where the 64-bit rounding could land and
+// the second rounding then go the other way. Nearly every share takes this path; the others take
+// the full 128-bit division. n and d are below 2^53, n is not 0.
+std::optional<double> quickShare(std::uint64_t n, std::uint64_t d) {
+    const double q = static_cast<double>(n) / static_cast<double>(d);  // rounded once
+    const auto bits = std::bit_cast<std::uint64_t>(q);
+    const std::uint64_t significand =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    if (significand == (std::uint64_t{1} << 52)) {
+        return std::nullopt;  // a power of two: the halfway point below it is nearer
+    }
+    const int shift = 1075 - static_cast<int>(bits >> 52);  // q = significand / 2^shift
+    // n / d = (significand + r / d) / 2^shift, with |r| <= d / 2. Halfway points sit at
+    // r / d = -1/2 and +1/2; the 64-bit rounding moves by at most 2^-12 of a double's step.
+    const SignedWide r =
+        static_cast<SignedWide>(Wide{n} << shift) - static_cast<SignedWide>(Wide{significand} * d);
+    const Wide twiceR = static_cast<Wide>(r < 0 ? -2 * r : 2 * r);
+    if (twiceR + (d >> 10) + 1 >= d) {
+        return std::nullopt;
+    }
+    return q;
+}
+
+std::uint64_t magnitude(Weight w) {
+    return w < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(w) : static_cast<std::uint64_t>(w);
+}
+
+}  // namespace
+
+std::uint64_t scaledEntry(float entry) {
+    if (!isExactEntry(entry)) {
+        throw std::invalid_argument("match-win table entry " + std::to_string(entry) +
+                                    " is not a whole multiple of 2^-25");
+    }
+    return static_cast<std::uint64_t>(static_cast<double>(entry) *
+                                      double(std::uint64_t{1} << kEntryFractionBits));
+}
+
+Weight addTruncated(Weight runningSum, Weight weight, std::uint64_t scaled) {
+    if (weight < 0) {
+        throw std::invalid_argument("negative deal weight " + std::to_string(weight));
+    }
+    // The running sum is whole, so truncating the sum truncates the product alone. Real weights
+    // stay below 2^32, so the product nearly always fits 64 bits.
+    const auto w = static_cast<std::uint64_t>(weight);
+    if (w < (std::uint64_t{1} << 38) && scaled <= (std::uint64_t{1} << kEntryFractionBits)) {
+        return runningSum + static_cast<Weight>((w * scaled) >> kEntryFractionBits);
+    }
+    return runningSum + static_cast<Weight>((Wide{w} * scaled) >> kEntryFractionBits);
+}
+
+double shareOf(Weight numerator, Weight denominator) {
+    if (denominator == 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    constexpr auto kLimit = std::uint64_t{1} << 63;
+    const std::uint64_t n = magnitude(numerator);
+    const std::uint64_t d = magnitude(denominator);
+    if (n >= kLimit || d >= kLimit) {
+        throw std::invalid_argument("share of weights beyond 2^63");
+    }
+    const bool negative = (numerator < 0) != (denominator < 0);
+    if (n == 0) {
+        return negative ? -0.0 : 0.0;
+    }
+    if (n < kExactInDouble && d < kExactInDouble) {
+        if (const std::optional<double> quick = quickShare(n, d)) {
+            return negative ? -*quick : *quick;
+        }
+    }
+
+    // Scale the numerator by 2^k so that the whole quotient q has exactly 64 bits: the
+    // significand of the extended result, with the remainder telling how to round it. With both
+    // numbers shifted to the top of 64 bits, q reaches 2^63 exactly when n' >= d'.
+    const int nBits = std::bit_width(n);
+    const int dBits = std::bit_width(d);
+    const bool upper = (n << (64 - nBits)) >= (d << (64 - dBits));
+    int k = (upper ? 63 : 64) + dBits - nBits;
+    const Wide scaled = Wide{n} << k;
+    Wide q = scaled / d;
+    const Wide r = scaled - q * d;
+
+    // First rounding: to 64 bits, to nearest, ties to even.
+    if (2 * r > d || (2 * r == d && (q & 1) != 0)) {
+        ++q;
+        if (q == (Wide{1} << 64)) {
+            q >>= 1;
+            --k;
+        }
+    }
+    // Second rounding: those 64 bits to a double's 53, to nearest, ties to even.
+    const auto bits = static_cast<std::uint64_t>(q);
+    std::uint64_t top = bits >> 11;
+    const std::uint64_t dropped = bits & 0x7FF;
+    if (dropped > 0x400 || (dropped == 0x400 && (top & 1) != 0)) {
+        ++top;  // at most 2^53, still exact in a double
+    }
+    const double value = std::ldexp(static_cast<double>(top), 11 - k);
+    return negative ? -value : value;
+}
+
+}  // namespace mus39
