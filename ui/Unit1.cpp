@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -17,6 +18,7 @@ QComboBox* makeComboBox(QWidget* form, int left, int top, int width, const QColo
     auto* c = new QComboBox(form);
     c->setEditable(true);
     c->addItems(items);
+    c->setInsertPolicy(QComboBox::NoInsert);  // the lists are fixed: Enter adds nothing typed
     c->setEditText(text);
     c->setFont(tahoma(13));
     setTextColour(c, colour);
@@ -61,12 +63,17 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
 
     Button1 = new QPushButton(QStringLiteral("Aceptar"), this);
     place(Button1, 639, 380, 75, 25);
+    Button1->setDefault(true);  // Enter anywhere in the window presses it (keyPressEvent)
 
-    // Two stray radio buttons that no code reads; the position group below covers them.
+    // Two stray radio buttons that no code reads; the position group below covers them, so
+    // they take no focus: Tab never lands on a control the user cannot see.
     RadioButton1 = new QRadioButton(QStringLiteral("RadioButton1"), this);
     place(RadioButton1, 123, 321, 113, 17);
     RadioButton2 = new QRadioButton(QStringLiteral("RadioButton2"), this);
     place(RadioButton2, 136, 344, 113, 17);
+    for (QRadioButton* hidden : {RadioButton1, RadioButton2}) {
+        hidden->setFocusPolicy(Qt::NoFocus);
+    }
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Posición"), this);
     RadioGroup1->setFont(tahoma(15, true));
@@ -82,9 +89,8 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
         RadioGroup1Items->addButton(item, id++);
     }
 
-    QWidget* const order[] = {ComboBox1,    ComboBox2,    ComboBox3,  ComboBox4, ComboBox5,
-                              ComboBox6,    ComboBox7,    ComboBox8,  ComboBox9, Button1,
-                              RadioButton1, RadioButton2, RadioGroup1};
+    QWidget* const order[] = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,  ComboBox6,
+                              ComboBox7, ComboBox8, ComboBox9, Button1,   RadioGroup1};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -97,6 +103,15 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // The window's default button, as a dialog would have it: Enter that no control took.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void TForm1::setForm2(TForm2* form2) {
     form2_ = form2;

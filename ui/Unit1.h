@@ -50,6 +50,9 @@ class TForm1 : public QWidget {
   public slots:
     void Button1Click();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void showOpening(const Partida& analysis);
 

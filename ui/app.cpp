@@ -1,21 +1,28 @@
 #include "ui/app.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
+#include <QStandardPaths>
 
 namespace mus39::ui {
 
-void registerFonts() {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
-        return;
+QString registerFonts() {
+    // Qt's font list is fontconfig's on Linux: a Tahoma installed for the system (with its own
+    // bold face) is found there and used as it is.
+    const QString family = QStringLiteral("Tahoma");
+    if (QFontDatabase::families().contains(family)) {
+        return family;
     }
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(file))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
+    // Else Wine's Tahoma, wherever the data folders (XDG_DATA_DIRS) hold it. Only its regular
+    // face: Wine's tahomabd.ttf draws regular-weight outlines at bold widths, which reads as a
+    // stretched fallback sans; without it Qt emboldens the regular face, which looks right.
+    const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                QStringLiteral("wine/fonts/tahoma.ttf"));
+    if (!file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0) {
+        return family;
     }
+    // Else the default sans draws both windows, its own bold included.
+    return {};
 }
 
 std::unique_ptr<TForm1> createForms(const ErrorSink& onError) {

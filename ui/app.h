@@ -10,8 +10,10 @@
 
 namespace mus39::ui {
 
-// Tahoma from Debian's wine fonts, when the system's font list does not carry it.
-void registerFonts();
+// Makes Tahoma available: the system's, else Wine's regular face from the data folders (bold is
+// then drawn by emboldening it). Returns the family found, or an empty string when the windows
+// fall back to the default sans.
+QString registerFonts();
 
 // Form1 owns Form2 (its modal results window). On a start-up failure the message goes to
 // onError and nothing is returned; no window has been shown.

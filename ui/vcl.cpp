@@ -13,6 +13,7 @@ namespace mus39::ui {
 
 QFont tahoma(int pixels, bool bold) {
     QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);  // where no Tahoma is found, a sans takes its place
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

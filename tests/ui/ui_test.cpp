@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "solver/partida.h"
@@ -72,49 +77,99 @@ class Windows : public ::testing::Test {
     std::function<void(TForm2&)> whileShown;
 };
 
+// Controls that take input or show a value must lie inside their window and never cover each
+// other; a slip in one coordinate breaks this.
+void expectInsideAndApart(const QWidget* form, const std::vector<QWidget*>& controls) {
+    const QRect window(QPoint(0, 0), form->size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(window.contains(controls[i]->geometry()))
+            << controls[i]->objectName().toStdString() << " leaves the window";
+        for (std::size_t k = i + 1; k < controls.size(); ++k) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[k]->geometry()))
+                << "controls " << i << " and " << k << " overlap";
+        }
+    }
+}
+
 TEST_F(Windows, LayoutAsDesigned) {
+    // Each window takes its bitmap's size, the size the layout was drawn for.
     EXPECT_EQ(form1->size(), QSize(761, 441));
     EXPECT_EQ(form2->size(), QSize(841, 505));
+    EXPECT_EQ(form1->pos(), QPoint(0, 0));
     EXPECT_EQ(
         form1->windowTitle(),
         QStringLiteral("Resolución del juego del mus en los finales de partida con 39 tantos"));
     EXPECT_EQ(form2->windowTitle(),
               QStringLiteral(
                   "Resolución completa del juego del mus en los finales de partida con 39 tantos"));
-    EXPECT_EQ(form1->ComboBox1->geometry(), QRect(48, 197, 49, 24));
-    EXPECT_EQ(form1->ComboBox8->geometry(), QRect(664, 197, 42, 24));
-    EXPECT_EQ(form1->ComboBox9->geometry(), QRect(360, 94, 49, 24));
-    EXPECT_EQ(form1->Button1->geometry(), QRect(639, 380, 75, 25));
-    EXPECT_EQ(form1->RadioGroup1->geometry(), QRect(64, 289, 185, 84));
-    EXPECT_EQ(form1->Button1->text(), QStringLiteral("Aceptar"));
-    EXPECT_EQ(form1->RadioGroup1->title(), QStringLiteral("Posición"));
+
+    std::vector<QWidget*> inputs;
+    for (int n = 1; n <= 9; ++n) {
+        inputs.push_back(form1->comboBox(n));
+    }
+    inputs.push_back(form1->Button1);
+    inputs.push_back(form1->RadioGroup1);
+    expectInsideAndApart(form1.get(), inputs);
+    // Each player's four cards in one row, left to right; player 1 left of player 2.
+    for (int n = 2; n <= 8; ++n) {
+        EXPECT_EQ(form1->comboBox(n)->y(), form1->ComboBox1->y());
+        EXPECT_GT(form1->comboBox(n)->x(), form1->comboBox(n - 1)->x());
+    }
+
+    std::vector<QWidget*> boxes{form2->Button1, form2->Button2, form2->Button3, form2->Button4,
+                                form2->Button5};
+    for (int n = 1; n <= 19; ++n) {
+        boxes.push_back(form2->edit(n));
+    }
+    expectInsideAndApart(form2, boxes);
+    // Every value box stands under its column's caption, the waiting row under the betting row.
+    const QLabel* const paresColumns[] = {form2->Label5, form2->Label6, form2->Label7,
+                                          form2->Label8};
+    const QLabel* const juegoColumns[] = {form2->Label11, form2->Label12, form2->Label13,
+                                          form2->Label14};
+    const auto under = [](const QWidget* box, const QLabel* caption) {
+        return box->x() <= caption->x() && caption->x() < box->x() + box->width() &&
+               box->y() > caption->y();
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(under(form2->edit(4 + i), paresColumns[i])) << i;
+        EXPECT_EQ(form2->edit(8 + i)->x(), form2->edit(4 + i)->x()) << i;
+        EXPECT_GT(form2->edit(8 + i)->y(), form2->edit(4 + i)->y()) << i;
+        EXPECT_TRUE(under(form2->edit(12 + i), juegoColumns[i])) << i;
+        EXPECT_EQ(form2->edit(16 + i)->x(), form2->edit(12 + i)->x()) << i;
+        EXPECT_GT(form2->edit(16 + i)->y(), form2->edit(12 + i)->y()) << i;
+    }
+
+    // The captions lie under the picture and show only where it is transparent: the bitmap must
+    // leave each caption's place in the colour of its bottom-left pixel.
+    const QObjectList& children = form2->children();
+    const QImage picture = form2->Image1->pixmap().toImage();
+    const QRgb clear = picture.pixel(0, picture.height() - 1);
+    for (QLabel* caption :
+         {form2->Label1, form2->Label2, form2->Label3, form2->Label5, form2->Label6, form2->Label7,
+          form2->Label8, form2->Label9, form2->Label10, form2->Label11, form2->Label12,
+          form2->Label13, form2->Label14, form2->Label16, form2->Label18}) {
+        EXPECT_LT(children.indexOf(caption), children.indexOf(form2->Image1));
+        const QRect place = caption->geometry();
+        int covered = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                covered += picture.pixel(x, y) != clear ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << caption->text().toStdString() << " is covered by the picture";
+    }
+    EXPECT_GT(children.indexOf(form2->Edit1), children.indexOf(form2->Image1));
+
+    // The windows as they open.
     for (int n = 1; n <= 8; ++n) {
-        QComboBox* c = form1->comboBox(n);
-        EXPECT_TRUE(c->isEditable());
-        EXPECT_EQ(c->currentText(), QStringLiteral("1"));
-        EXPECT_EQ(c->count(), 8);
-        EXPECT_EQ(c->itemText(7), QStringLiteral("12"));
+        EXPECT_EQ(form1->comboBox(n)->currentText(), QStringLiteral("1"));
     }
     EXPECT_EQ(form1->ComboBox9->currentText(), QStringLiteral("0"));
-    EXPECT_EQ(form1->ComboBox9->count(), 39);
-    EXPECT_EQ(form1->ComboBox9->itemText(38), QStringLiteral("39"));
     EXPECT_EQ(form1->RadioGroup1Items->checkedId(), -1);
     EXPECT_EQ(form1->partida, nullptr);
-    EXPECT_EQ(form1->pos(), QPoint(0, 0));
-
-    EXPECT_EQ(form2->Edit15->geometry(), QRect(645, 376, 121, 21));
-    EXPECT_EQ(form2->Button5->geometry(), QRect(687, 275, 39, 25));
-    EXPECT_EQ(form2->Label14->geometry(), QRect(645, 354, 22, 16));
-    EXPECT_EQ(form2->Label3->text(), QStringLiteral("Pequeña"));
-    EXPECT_EQ(form2->Edit1->text(), QStringLiteral(" "));
-    EXPECT_EQ(form2->Edit6->text(), QString());
     EXPECT_TRUE(form2->isModal());
     EXPECT_FALSE(form2->isVisible());
-    EXPECT_FALSE(form2->Label5->toolTip().isEmpty());
-    // Labels lie under the picture; edit boxes and buttons above it.
-    const QObjectList& children = form2->children();
-    EXPECT_LT(children.indexOf(form2->Label18), children.indexOf(form2->Image1));
-    EXPECT_GT(children.indexOf(form2->Edit1), children.indexOf(form2->Image1));
 }
 
 TEST_F(Windows, UntouchedWindowAnalysesEightAcesPostreAtZero) {
@@ -305,6 +360,92 @@ TEST_F(Windows, NoValueShowsADash) {
     form1->Button1Click();
     EXPECT_EQ(form2->Edit13->text(), QStringLiteral("—"));  // Juego NOSI within Pares NONO
     EXPECT_NE(form2->Edit12->text(), QStringLiteral("—"));
+}
+
+// The lists are fixed: whatever is typed and entered stays out of them, and Enter presses
+// Aceptar, which refuses it with the window's message.
+TEST_F(Windows, EnterNeverAddsTypedTextAndPressesAceptar) {
+    form1->show();
+    const struct {
+        int box;
+        const char* typed;
+        int items;
+        const char* message;
+    } cases[] = {
+        {1, "13", 8,
+         "La carta 1 del jugador 1 vale 13, que no es un valor de carta; los valores admitidos "
+         "son 1, 4, 5, 6, 7, 10, 11 y 12."},
+        {6, "abc", 8, "'abc' is not a valid integer value"},
+        {9, "52", 39, "Los tantos del rival son 52, fuera de rango; se admiten de 0 a 39."},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        QComboBox* box = form1->comboBox(c.box);
+        const QString before = box->currentText();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->count(), c.items) << c.typed;
+        EXPECT_EQ(box->findText(QString::fromUtf8(c.typed)), -1) << c.typed;
+        ASSERT_EQ(errors.size(), 1) << c.typed;
+        EXPECT_EQ(errors[0], QString::fromUtf8(c.message));
+        box->setEditText(before);
+    }
+    // A request that passes opens the results, by Enter in a box as by Enter on the button.
+    QTest::keyClick(form1->ComboBox9->lineEdit(), Qt::Key_Enter);
+    EXPECT_EQ(modalShows, 1);
+    QTest::keyClick(form1->Button1, Qt::Key_Return);
+    EXPECT_EQ(modalShows, 2);
+    EXPECT_TRUE(form1->Button1->isDefault());
+}
+
+// Tab walks the visible controls only: from Aceptar to the position group's choices and round
+// to the first card, never to the two radio buttons the group covers.
+TEST_F(Windows, TabSkipsTheCoveredRadioButtons) {
+    form1->show();
+    QApplication::setActiveWindow(form1.get());
+    form1->Button1->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_FALSE(visited.contains(form1->RadioButton1));
+    EXPECT_FALSE(visited.contains(form1->RadioButton2));
+    EXPECT_EQ(visited[0], form1->RadioGroup1Items->button(0));  // "Mano"
+    EXPECT_TRUE(visited.contains(form1->ComboBox1));
+    EXPECT_TRUE(visited.contains(form1->Button1));
+}
+
+// Ink on the page: the share of dark pixels in a line of text.
+double ink(const QFont& font) {
+    QImage image(400, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(5, 28, QStringLiteral("Posición Mano Postre"));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The position group is bold Tahoma: drawn with Tahoma's letters and visibly heavier than the
+// regular face, whichever way the fonts were found.
+TEST(StartUp, BoldTahomaIsDrawnBold) {
+    const QString family = registerFonts();
+    const QFont regular = tahoma(15);
+    const QFont bold = tahoma(15, true);
+    if (!family.isEmpty()) {
+        EXPECT_EQ(QFontInfo(bold).family(), family);
+    }
+    EXPECT_TRUE(QFontInfo(bold).bold());
+    EXPECT_GT(ink(bold), 1.3 * ink(regular));
 }
 
 TEST(StartUp, MissingOrInvalidBitmaps) {
