@@ -7,6 +7,7 @@
 #include <array>
 
 #include "solver/analysis.h"
+#include "solver/explain.h"
 #include "solver/partida.h"
 
 namespace {
@@ -49,3 +50,19 @@ void BM_ScoreSweep(benchmark::State& state) {
 BENCHMARK(BM_ScoreSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The explanation of one analysis already made: rankings, likelihoods and every deal walked again
+// for the holdings that beat each bet. The checksum is the weight of the heaviest Mayor group.
+void BM_Explain(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    const mus39::HandsAnalysis analysis = mus39::analyseHands(team);
+    const mus39::DecisionValues values = mus39::decideAt(analysis, team.getTantos());
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const mus39::Explanation e = mus39::explain(analysis, values);
+        checksum = e.beatenBy.mayor.empty() ? 0.0 : static_cast<double>(e.beatenBy.mayor[0].weight);
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_Explain)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -20,6 +20,7 @@
 #include "cli/chart.h"
 #include "cli/report.h"
 #include "solver/analysis.h"
+#include "solver/explain.h"
 
 namespace mus39::cli {
 namespace {
@@ -59,12 +60,14 @@ struct Inputs {
     std::string position;
     std::string format = "text";
     std::string svg;
+    bool explain = false;
 };
 
 struct Request {
     CheckedRequest cards;
     std::vector<Position> positions;  // to analyse: mano, postre or both
     std::string format;
+    bool explain = false;
 };
 
 std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, bool allowBoth) {
@@ -91,7 +94,7 @@ std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, boo
         return Refusal{describe(*error, Language::kEnglish)};
     }
 
-    Request request{std::get<CheckedRequest>(checked), {}, in.format};
+    Request request{std::get<CheckedRequest>(checked), {}, in.format, in.explain};
     if (in.position == "mano") {
         request.positions = {Position::kMano};
     } else if (in.position == "postre") {
@@ -117,6 +120,9 @@ OurCards cardsOf(const CheckedRequest& r, Position position) {
 std::string analyze(const Request& request, char sep) {
     AnalysisReport report{analyseHands(cardsOf(request.cards, request.positions.front())), {}};
     report.values = decideAt(report.analysis, request.cards.score);
+    if (request.explain) {
+        report.explanation = explain(report.analysis, report.values);
+    }
     if (request.format == "json") {
         return analysisJson(report).dump(2) + "\n";
     }
@@ -202,6 +208,7 @@ Cards are our two players' four card values each, comma-separated: 1 (aces and t
 Examples:
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano
   mus39 analyze 1,1,12,12 4,7,10,10 --score 33 --position postre --format json
+  mus39 analyze 1,1,12,12 4,7,10,10 --score 20 --position mano --explain
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
 )";
 
@@ -232,6 +239,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->required();
     analyzeCmd->add_option("--format", in.format,
                            "Output: text (default), json or csv, e.g. --format json");
+    analyzeCmd->add_flag("--explain", in.explain,
+                         "Also say why: margins, how likely each situation is, what beats each "
+                         "bet (text and json)");
 
     CLI::App* sweepCmd =
         app.add_subcommand("sweep", "The opening decision for every rival score 0 to 39");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "cli/explain_report.h"
 #include "solver/choices.h"
 #include "solver/number_format.h"
 
@@ -201,6 +202,9 @@ std::string analysisText(const AnalysisReport& r, char sep) {
     }
     out << "\n* the best decision (tied decisions are all marked); " << kNoValue
         << " no rival deal reaches the situation\n";
+    if (r.explanation) {
+        out << "\n" << explanationText(*r.explanation, d, sep);
+    }
     return trimLines(out.str());
 }
 
@@ -217,6 +221,9 @@ nlohmann::ordered_json analysisJson(const AnalysisReport& r, bool withTallies) {
                         {"juegoWins", weights(t.juegoWins)},
                         {"paresWaitWins", weights(r.values.paresWaitWins)},
                         {"juegoWaitWins", weights(r.values.juegoWaitWins)}};
+    }
+    if (r.explanation) {
+        j["explain"] = explanationJson(*r.explanation);
     }
     return j;
 }
@@ -275,6 +282,7 @@ std::string sweepText(const std::vector<SweepSeries>& series, char sep) {
             }
             out << bestOpeningNames(d) << "\n";
         }
+        out << "\nBest by score: " << bestRangesText(bestRanges(s.values)) << "\n";
     }
     return trimLines(out.str());
 }
@@ -282,8 +290,16 @@ std::string sweepText(const std::vector<SweepSeries>& series, char sep) {
 nlohmann::ordered_json sweepJson(const std::vector<SweepSeries>& series) {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
     for (const SweepSeries& s : series) {
+        const std::vector<BestRange> ranges = bestRanges(s.values);
         for (const DecisionValues& d : s.values) {
-            a.push_back(valuesJson(s.analysis.cards, d));
+            nlohmann::ordered_json j = valuesJson(s.analysis.cards, d);
+            // The run of scores around this one over which the same decisions are best.
+            for (const BestRange& range : ranges) {
+                if (range.from <= d.score && d.score <= range.to) {
+                    j["bestRange"] = bestRangeJson(range);
+                }
+            }
+            a.push_back(j);
         }
     }
     return a;

@@ -9,14 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "solver/analysis.h"
 #include "solver/decision.h"
+#include "solver/explain.h"
 
 namespace mus39::cli {
 
 struct AnalysisReport {
-    HandsAnalysis analysis;  // our cards as analysed (sorted), position, tallies
-    DecisionValues values;   // at the requested score
+    HandsAnalysis analysis;                  // our cards as analysed (sorted), position, tallies
+    DecisionValues values;                   // at the requested score
+    std::optional<Explanation> explanation;  // when asked for: text and JSON show it
 };
 
 std::string analysisText(const AnalysisReport& report, char decimalSeparator);

@@ -8,14 +8,12 @@
 #include "cards/baraja.h"
 #include "cards/hand_table.h"
 #include "cards/lances.h"
+#include "solver/deal_weights.h"
 #include "solver/our_team.h"
 
 // How the loop stays fast while every tally stays an exact sum over the 108,900 deals:
 //
-// 1. A hand's dealing weight is a product of one factor per distinct value. Splitting the eight
-//    values into a low half (1, 4, 5, 6) and a high half (7, 10, 11, 12), the weight of a second
-//    hand is (low-half product) x (high-half product), each read from a 70 x 70 table indexed by
-//    what the first hand took from that half and what the second hand needs from it.
+// 1. A second hand's dealing weight is two table reads (deal_weights.h).
 // 2. Whether our team beats the rival team at a lance is "we beat rival 1 from its seat" and "we
 //    beat rival 2 from its seat", so per deal every tally depends on each rival hand only through
 //    a few facts of its own: holds pares / juego, its tantos, beats-us-or-not at Pares and Juego
@@ -27,103 +25,6 @@
 
 namespace mus39 {
 namespace {
-
-constexpr std::array<int, 4> kLowValues{1, 4, 5, 6};
-constexpr std::array<int, 4> kHighValues{7, 10, 11, 12};
-constexpr int kHalfCombos = 70;  // multisets of at most four cards over four values
-
-struct HalfCombos {
-    std::array<std::array<int, 4>, kHalfCombos> multiplicity{};
-    std::array<int, 625> index{};  // by m0*125 + m1*25 + m2*5 + m3
-};
-
-constexpr HalfCombos makeHalfCombos() {
-    HalfCombos combos{};
-    int next = 0;
-    for (int total = 0; total <= 4; ++total) {
-        for (int a = 0; a <= total; ++a) {
-            for (int b = 0; a + b <= total; ++b) {
-                for (int c = 0; a + b + c <= total; ++c) {
-                    const int d = total - a - b - c;
-                    combos.multiplicity[static_cast<std::size_t>(next)] = {a, b, c, d};
-                    combos.index[static_cast<std::size_t>(a * 125 + b * 25 + c * 5 + d)] = next;
-                    ++next;
-                }
-            }
-        }
-    }
-    return combos;
-}
-
-constexpr HalfCombos kCombos = makeHalfCombos();  // combo 0 is the empty multiset
-
-int halfIndex(const Hand& hand, const std::array<int, 4>& values) {
-    std::array<int, 4> m{};
-    for (const int v : hand) {
-        for (std::size_t q = 0; q < values.size(); ++q) {
-            m[q] += static_cast<int>(v == values[q]);
-        }
-    }
-    return kCombos.index[static_cast<std::size_t>(m[0] * 125 + m[1] * 25 + m[2] * 5 + m[3])];
-}
-
-struct HandSplit {
-    std::array<std::uint8_t, kHandCount> low{};
-    std::array<std::uint8_t, kHandCount> high{};
-};
-
-const HandSplit& handSplit() {
-    static const HandSplit split = [] {
-        HandSplit s;
-        const HandTable& hands = allHands();
-        for (std::size_t h = 0; h < hands.size(); ++h) {
-            s.low[h] = static_cast<std::uint8_t>(halfIndex(hands[h].cards, kLowValues));
-            s.high[h] = static_cast<std::uint8_t>(halfIndex(hands[h].cards, kHighValues));
-        }
-        return s;
-    }();
-    return split;
-}
-
-// Ways factor for taking m cards of a value with n left: n itself for one card (a negative count
-// stays negative, as in waysToDeal, whose final clamp the caller applies), C(n, m) for more, 0
-// when n < m. The same numbers as binomial(), without its factorials.
-constexpr int factor(int n, int m) {
-    switch (m) {
-        case 0:
-            return 1;
-        case 1:
-            return n;
-        case 2:
-            return n < 2 ? 0 : n * (n - 1) / 2;
-        case 3:
-            return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6;
-        default:
-            return n < 4 ? 0 : n * (n - 1) * (n - 2) * (n - 3) / 24;
-    }
-}
-
-using HalfTable = std::array<std::array<std::int32_t, kHalfCombos>, kHalfCombos>;
-
-// table[r][k]: unclamped ways of the half-multiset k once the half-multiset r is out of the deck.
-void fillHalfTable(const Counts& deck, const std::array<int, 4>& values, HalfTable& table) {
-    for (std::size_t r = 0; r < kHalfCombos; ++r) {
-        std::array<std::array<int, 5>, 4> f{};
-        for (std::size_t q = 0; q < 4; ++q) {
-            const int left =
-                deck[static_cast<std::size_t>(values[q] - 1)] - kCombos.multiplicity[r][q];
-            for (int m = 0; m <= 4; ++m) {
-                f[q][static_cast<std::size_t>(m)] = factor(left, m);
-            }
-        }
-        for (std::size_t k = 0; k < kHalfCombos; ++k) {
-            const auto& m = kCombos.multiplicity[k];
-            table[r][k] =
-                f[0][static_cast<std::size_t>(m[0])] * f[1][static_cast<std::size_t>(m[1])] *
-                f[2][static_cast<std::size_t>(m[2])] * f[3][static_cast<std::size_t>(m[3])];
-        }
-    }
-}
 
 // A rival's seat: the rival team's mano flag and which of its players sits there.
 struct Seat {
@@ -190,9 +91,7 @@ struct SecondHands {
 
 // Ways of every second hand, summed per class, for one first hand's half rows.
 template <bool kClampNegative>
-std::uint64_t sumSecondHands(const SecondHands& s,
-                             const std::array<std::int32_t, kHalfCombos>& lowRow,
-                             const std::array<std::int32_t, kHalfCombos>& highRow,
+std::uint64_t sumSecondHands(const SecondHands& s, const HalfRow& lowRow, const HalfRow& highRow,
                              std::array<std::uint32_t, kMaxClasses>& classWays) {
     std::uint64_t sums = 0;
     std::uint64_t before = 0;
@@ -222,16 +121,7 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     deck.removeHand(Jugador(ourCards.player1()));
     deck.removeHand(Jugador(ourCards.player2()));
     // Only when our cards hold more of a value than the deck can a factor go negative.
-    const bool negativeCounts =
-        std::any_of(deck.counts().begin(), deck.counts().end(), [](int n) { return n < 0; });
-
-    HalfTable low{};
-    HalfTable high{};
-    fillHalfTable(deck.counts(), kLowValues, low);
-    fillHalfTable(deck.counts(), kHighValues, high);
-    const auto waysFromDeck = [&](std::size_t h) {
-        return std::max(0, low[0][split.low[h]] * high[0][split.high[h]]);
-    };
+    const RivalHandWeights weights(deck.counts());
 
     const int rivalMano = opponentMano(ours.mano);
     const Seat seat1{rivalMano, 1};
@@ -254,7 +144,7 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     for (const int h : order) {
         const auto hand = static_cast<std::size_t>(h);
         const auto c = static_cast<std::size_t>(second.ofHand[hand]);
-        if (waysFromDeck(hand) > 0) {
+        if (weights.first(hand) > 0) {
             const auto i = static_cast<std::size_t>(s.count++);
             s.low[i] = split.low[hand];
             s.high[i] = split.high[hand];
@@ -271,13 +161,13 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     std::array<std::array<Weight, kMaxClasses>, kMaxClasses> classWeight{};
     std::array<std::uint32_t, kMaxClasses> classWays{};
     for (std::size_t h1 = 0; h1 < hands.size(); ++h1) {
-        const int ways1 = waysFromDeck(h1);
+        const int ways1 = weights.first(h1);
         if (ways1 == 0) {
             continue;  // every deal with this first hand weighs 0
         }
-        const auto& lowRow = low[split.low[h1]];
-        const auto& highRow = high[split.high[h1]];
-        const std::uint64_t sums = negativeCounts
+        const HalfRow& lowRow = weights.lowRow(h1);
+        const HalfRow& highRow = weights.highRow(h1);
+        const std::uint64_t sums = weights.negativeCounts()
                                        ? sumSecondHands<true>(s, lowRow, highRow, classWays)
                                        : sumSecondHands<false>(s, lowRow, highRow, classWays);
         auto& row = classWeight[static_cast<std::size_t>(first.ofHand[h1])];

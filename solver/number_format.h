@@ -9,4 +9,8 @@ namespace mus39 {
 
 std::string formatValue(double value, char decimalSeparator = '.');
 
+// Fixed notation with a set number of decimals, rounded to nearest: "25.7", "0,5". For the
+// percentages and percentage points of the explanations.
+std::string formatFixed(double value, int decimals, char decimalSeparator = '.');
+
 }  // namespace mus39

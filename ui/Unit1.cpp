@@ -9,6 +9,7 @@
 #include "cards/request.h"
 #include "solver/choices.h"
 #include "ui/Unit2.h"
+#include "ui/tooltips.h"
 
 namespace mus39::ui {
 namespace {
@@ -117,6 +118,7 @@ void TForm1::setForm2(TForm2* form2) {
     form2_ = form2;
     if (form2_ != nullptr) {
         form2_->setAnalysis([this] { return partida.get(); });
+        form2_->setExplanation([this] { return explanation ? &*explanation : nullptr; });
     }
 }
 
@@ -155,6 +157,8 @@ void TForm1::Button1Click() {
         return;
     }
     partida = std::move(analysis);
+    // The tooltips of the results window say why each value is what it is.
+    explanation = explain(partida->getAnalysis(), partida->getDecisionValues());
     if (form2_ != nullptr) {
         showOpening(*partida);
         showModal_(*form2_);
@@ -179,6 +183,7 @@ void TForm1::showOpening(const Partida& analysis) {
         box->setVisible(offered);
         caption->setVisible(offered);
         TForm2::markBest(box, std::find(best.begin(), best.end(), o) != best.end());
+        box->setToolTip(explanation ? openingTip(*explanation, values, o) : QString());
     }
     f.Button1->setVisible(offer.paresAndJuego);
     for (int n = 4; n <= 19; ++n) {

@@ -11,8 +11,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "solver/explain.h"
 #include "solver/partida.h"
 #include "ui/vcl.h"
 
@@ -44,8 +46,10 @@ class TForm1 : public QWidget {
     QGroupBox* RadioGroup1;
     QButtonGroup* RadioGroup1Items;  // ids 0 "Mano", 1 "Postre"; none checked at start
 
-    // The analysis of the last accepted request; the results window reads it.
+    // The analysis of the last accepted request and its explanation; the results window reads
+    // them.
     std::unique_ptr<Partida> partida;
+    std::optional<Explanation> explanation;
 
   public slots:
     void Button1Click();

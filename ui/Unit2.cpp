@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "solver/choices.h"
+#include "solver/explain.h"
 #include "solver/number_format.h"
 #include "solver/partida.h"
+#include "ui/tooltips.h"
 #include "ui/vcl.h"
 
 namespace mus39::ui {
@@ -187,6 +189,13 @@ void TForm2::Button1Click() {
     const std::vector<double> wait = p->getProbParesWait();
     for (std::size_t i = 0; i < 4; ++i) {
         showColumn(edit(4 + static_cast<int>(i)), edit(8 + static_cast<int>(i)), bet[i], wait[i]);
+        if (const Explanation* e = explanation_ ? explanation_() : nullptr) {
+            const DecisionValues& values = p->getDecisionValues();
+            edit(4 + static_cast<int>(i))
+                ->setToolTip(paresTip(*e, values, static_cast<int>(i), Choice::kBet));
+            edit(8 + static_cast<int>(i))
+                ->setToolTip(paresTip(*e, values, static_cast<int>(i), Choice::kWait));
+        }
     }
 }
 
@@ -207,6 +216,13 @@ void TForm2::showJuego(int p) {
     for (std::size_t j = 0; j < 4; ++j) {
         const std::size_t c = 4 * static_cast<std::size_t>(p) + j;
         showColumn(edit(12 + static_cast<int>(j)), edit(16 + static_cast<int>(j)), bet[c], wait[c]);
+        if (const Explanation* e = explanation_ ? explanation_() : nullptr) {
+            const DecisionValues& values = analysis->getDecisionValues();
+            edit(12 + static_cast<int>(j))
+                ->setToolTip(juegoTip(*e, values, static_cast<int>(c), Choice::kBet));
+            edit(16 + static_cast<int>(j))
+                ->setToolTip(juegoTip(*e, values, static_cast<int>(c), Choice::kWait));
+        }
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace mus39 {
 class Partida;
-}
+struct Explanation;
+}  // namespace mus39
 
 namespace mus39::ui {
 
@@ -24,6 +25,10 @@ class TForm2 : public QDialog {
 
     // Where the buttons read the current analysis: the input window's partida.
     void setAnalysis(std::function<const Partida*()> current) { analysis_ = std::move(current); }
+    // Where the tooltips read why: the explanation of that analysis.
+    void setExplanation(std::function<const Explanation*()> current) {
+        explanation_ = std::move(current);
+    }
 
     // Writes a value in the window's number format; "—" for a situation no deal reaches.
     static QString display(double value);
@@ -71,6 +76,7 @@ class TForm2 : public QDialog {
     static void showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait);
 
     std::function<const Partida*()> analysis_;
+    std::function<const Explanation*()> explanation_;
     std::array<QLineEdit*, 20> edits_{};
 };
 

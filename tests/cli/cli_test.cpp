@@ -171,6 +171,76 @@ TEST(CliAnalyze, TiedDecisionsAreAllMarkedBest) {
     EXPECT_THAT(sweepText.out, HasSubstr("Mayor, Pequeña\n39"));
 }
 
+// --explain: the why block in text, and in JSON the explain object after the tallies, with the
+// names scripts rely on.
+TEST(CliAnalyze, ExplainInJsonAndText) {
+    const CliRun r = run({"analyze", "1,1,12,12", "4,7,10,10", "--score", "20", "--position",
+                          "mano", "--explain", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys.back(), "explain");
+    EXPECT_EQ(keys[keys.size() - 2], "tallies");
+    const auto& e = j["explain"];
+    EXPECT_EQ(e["opening"]["best"], json::parse(R"(["esperar"])"));
+    EXPECT_NEAR(e["opening"]["margin"].get<double>(),
+                j["opening"]["esperar"].get<double>() - j["opening"]["mayor"].get<double>(), 0.0);
+    ASSERT_EQ(e["pares"].size(), 4u);
+    EXPECT_EQ(e["pares"][1]["situation"], "NOSI");
+    EXPECT_EQ(e["pares"][1]["best"], json::parse(R"(["bet"])"));
+    ASSERT_EQ(e["juego"].size(), 16u);
+    EXPECT_EQ(e["juego"][6]["situation"], "NOSI/SINO");
+    const auto total = j["tallies"]["totalWeight"].get<std::int64_t>();
+    EXPECT_DOUBLE_EQ(e["juego"][6]["likelihood"].get<double>(),
+                     j["tallies"]["juegoCaseWeight"][6].get<double>() / static_cast<double>(total));
+    const auto& b = e["beatenBy"];
+    std::int64_t lost = 0;
+    for (const auto& g : b["mayor"]) {
+        ASSERT_EQ(g["hand"].size(), 4u);
+        EXPECT_TRUE(g["label"]["en"].is_string() && g["label"]["es"].is_string());
+        lost += g["weight"].get<std::int64_t>();
+    }
+    EXPECT_EQ(lost, total - j["tallies"]["winsMayor"].get<std::int64_t>());
+    ASSERT_EQ(b["pares"].size(), 4u);
+    EXPECT_TRUE(b["pares"][0].empty());
+    EXPECT_TRUE(b["pares"][1][0].contains("valuePares"));
+    ASSERT_EQ(b["juego"].size(), 16u);
+    EXPECT_EQ(b["juego"][2][0]["valueJuego"], 420);  // a rival 31 beats our 31 from seat 2
+    EXPECT_EQ(b["juego"][2][0]["label"]["en"], "31");
+
+    const CliRun text = run(
+        {"analyze", "1,1,12,12", "4,7,10,10", "--score", "20", "--position", "mano", "--explain"});
+    EXPECT_THAT(text.out,
+                HasSubstr("\nWhy\n  Opening: Esperar is best, 25.7 points ahead of Mayor\n"));
+    EXPECT_THAT(text.out, HasSubstr("    NOSI  24.8% of deals: Pares, under 0.1 points ahead\n"));
+    EXPECT_THAT(text.out, HasSubstr("    Mayor    two kings, a knight and an ace 2.0%, "));
+    EXPECT_THAT(text.out, HasSubstr(", others 19.2%\n"));
+    // Without --explain nothing of it.
+    const CliRun plain = run({"analyze", "1,1,12,12", "4,7,10,10", "--score", "20", "--position",
+                              "mano", "--format", "json"});
+    EXPECT_THAT(plain.out, Not(HasSubstr("explain")));
+    // At 39 only the Mayor bet is explained.
+    const CliRun last = run(
+        {"analyze", "1,1,12,12", "4,7,10,10", "--score", "39", "--position", "mano", "--explain"});
+    EXPECT_THAT(last.out, HasSubstr("Mayor is best, the only decision the score offers"));
+    EXPECT_THAT(last.out, Not(HasSubstr("Pequeña  ")));
+    EXPECT_THAT(last.out, Not(HasSubstr("NOSI")));
+}
+
+TEST(CliSweep, BestDecisionRanges) {
+    const CliRun text = run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "both"});
+    EXPECT_THAT(text.out, HasSubstr("Best by score: Esperar 0–37, Mayor and Pequeña 38, Mayor 39"));
+    const CliRun j =
+        run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "mano", "--format", "json"});
+    const json sweep = json::parse(j.out);
+    EXPECT_EQ(sweep[20]["bestRange"], json::parse(R"({"from":0,"to":37,"best":["esperar"]})"));
+    EXPECT_EQ(sweep[38]["bestRange"],
+              json::parse(R"({"from":38,"to":38,"best":["mayor","pequena"]})"));
+}
+
 TEST(CliAnalyze, TextShowsWhatTheScoreOffers) {
     const struct {
         int score;
@@ -297,7 +367,9 @@ TEST(CliSweep, JsonEqualsFortyAnalyses) {
         const std::string position = k < 40 ? "mano" : "postre";
         json one = analyzeJson("1,1,12,12", "4,7,10,10", score, position);
         one.erase("tallies");
-        EXPECT_EQ(sweep[k], one) << score << " " << position;
+        json fromSweep = sweep[k];
+        fromSweep.erase("bestRange");  // the sweep adds the run of scores with the same best
+        EXPECT_EQ(fromSweep, one) << score << " " << position;
     }
 }
 

@@ -47,5 +47,21 @@ TEST(NumberFormat, RegionalDecimalSeparator) {
     EXPECT_EQ(formatValue(1.0, ','), "1");
 }
 
+TEST(NumberFormat, FixedDecimals) {
+    const struct {
+        double value;
+        int decimals;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {25.7312, 1, '.', "25.7"}, {25.75, 1, ',', "25,8"},  {0.0, 1, ',', "0,0"},
+        {-0.01, 1, '.', "0.0"},    {100.0, 1, '.', "100.0"}, {21.449, 1, ',', "21,4"},
+        {3.0, 0, ',', "3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatFixed(c.value, c.decimals, c.separator), c.text) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace mus39

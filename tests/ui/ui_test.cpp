@@ -275,6 +275,40 @@ TEST_F(Windows, BetterDecisionInBold) {
     EXPECT_FALSE(form2->Edit3->font().bold());
 }
 
+// Each value box says why, in Spanish and in the user's number format: its rank and margin, how
+// likely its situation is, and for a bet the holdings that beat it.
+TEST_F(Windows, TooltipsSayWhy) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    enter({"1", "1", "12", "12", "4", "7", "10", "10"}, "20", 0);
+    whileShown = [](TForm2& f) {
+        f.Button1->click();
+        f.Button3->click();
+    };
+    form1->Button1Click();
+    QLocale::setDefault(previous);
+    // Esperar 0.980, Mayor and Pequeña 0.723: 25.7 points apart.
+    EXPECT_EQ(form2->Edit2->toolTip(),
+              QStringLiteral("Mejor opción, 25,7 puntos por delante de Mayor"));
+    EXPECT_TRUE(form2->Edit1->toolTip().startsWith(QStringLiteral(
+        "25,7 puntos por detrás de Esperar\nLe ganan:\n  dos reyes, caballo y as: 2,0 %")))
+        << form2->Edit1->toolTip().toStdString();
+    EXPECT_EQ(form2->Edit1->toolTip().count(u'\n'), 4);  // rank, heading, three holdings
+    EXPECT_TRUE(form2->Edit3->toolTip().contains(QStringLiteral("dos ases")));
+    // Pares, NOSI: the situation's likelihood first.
+    EXPECT_TRUE(form2->Edit5->toolTip().startsWith(
+        QStringLiteral("Situación NOSI: 24,8 % de los repartos\nMejor opción, menos de 0,1 puntos "
+                       "por delante de Esperar\nLe ganan:\n  duples de reyes y cincos")))
+        << form2->Edit5->toolTip().toStdString();
+    EXPECT_TRUE(form2->Edit9->toolTip().contains(QStringLiteral("por detrás de Pares")));
+    // Juego within Pares NOSI (Button3): the combined situation NOSI/SINO, Esperar best.
+    EXPECT_TRUE(form2->Edit18->toolTip().startsWith(QStringLiteral(
+        "Situación NOSI de pares, SINO de juego: 3,7 % de los repartos\nMejor opción")))
+        << form2->Edit18->toolTip().toStdString() << form2->Edit18->toolTip().toStdString();
+    EXPECT_TRUE(form2->Edit14->toolTip().contains(QStringLiteral("Le ganan:\n  31: 43,7 %")))
+        << form2->Edit14->toolTip().toStdString();
+}
+
 TEST_F(Windows, ConversionErrorKeepsThePreviousAnalysis) {
     form1->Button1Click();
     const Partida* before = form1->partida.get();

@@ -1,0 +1,226 @@
+#include "solver/explain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "cards/baraja.h"
+#include "cards/hand_table.h"
+#include "cards/lances.h"
+#include "solver/deal_weights.h"
+#include "solver/exact_share.h"
+
+namespace mus39 {
+namespace {
+
+// The order and the margin; the best ones come from choices.h, the one home of that rule.
+template <typename Decision>
+Ranking<Decision> rank(const std::vector<std::pair<Decision, double>>& offered,
+                       std::vector<Decision> best) {
+    Ranking<Decision> r;
+    r.best = std::move(best);
+    std::vector<std::pair<Decision, double>> valued;
+    for (const auto& entry : offered) {
+        if (!std::isnan(entry.second)) {
+            valued.push_back(entry);
+        }
+    }
+    std::stable_sort(valued.begin(), valued.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& entry : valued) {
+        r.order.push_back(entry.first);
+    }
+    if (valued.size() >= 2 && valued.size() == offered.size()) {
+        r.margin = valued[0].second - valued[1].second;
+    }
+    return r;
+}
+
+// One rival hand as it plays from its seat, in the numbers the deal loop compares.
+struct SeatNumbers {
+    std::int64_t mayor = 0;
+    std::int64_t pequena = 0;
+    int pares = 0;
+    int juego = 0;
+};
+
+std::array<SeatNumbers, kHandCount> seatNumbers(int mano, int player) {
+    std::array<SeatNumbers, kHandCount> numbers{};
+    const HandTable& hands = allHands();
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        numbers[h] = {fromSeat(hands[h].keyMayor, mano, player),
+                      fromSeat(hands[h].keyPequena, mano, player),
+                      fromSeat(hands[h].valuePares, mano, player),
+                      fromSeat(hands[h].valueJuego, mano, player)};
+    }
+    return numbers;
+}
+
+using LossByHand = std::array<Weight, kHandCount>;
+
+bool heavierFirst(Weight a, Weight b) {
+    return a > b;
+}
+
+std::vector<HandGroup> handGroups(const LossByHand& loss, NameOrder order) {
+    std::vector<HandGroup> groups;
+    const HandTable& hands = allHands();
+    for (std::size_t h = 0; h < hands.size(); ++h) {  // table order: hands ascending
+        if (loss[h] != 0) {
+            groups.push_back({hands[h].cards, loss[h], handLabel(hands[h].cards, order)});
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const HandGroup& a, const HandGroup& b) {
+        return heavierFirst(a.weight, b.weight);
+    });
+    return groups;
+}
+
+template <typename ValueOf, typename LabelOf>
+std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf, LabelOf labelOf) {
+    std::map<int, Weight> byValue;  // values ascending
+    const HandTable& hands = allHands();
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        if (loss[h] != 0) {
+            byValue[valueOf(hands[h])] += loss[h];
+        }
+    }
+    std::vector<ValueGroup> groups;
+    for (const auto& [value, weight] : byValue) {
+        groups.push_back({value, weight, labelOf(value)});
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const ValueGroup& a, const ValueGroup& b) {
+        return heavierFirst(a.weight, b.weight);
+    });
+    return groups;
+}
+
+}  // namespace
+
+const char* choiceKey(Choice choice) {
+    return choice == Choice::kBet ? "bet" : "wait";
+}
+
+Ranking<Opening> rankOpening(const DecisionValues& values) {
+    std::vector<std::pair<Opening, double>> offered;
+    for (const Opening o : offeredDecisions(values.score).openings()) {
+        offered.emplace_back(o, openingValue(values, o));
+    }
+    return rank(offered, bestOpenings(values));
+}
+
+Ranking<Choice> rankColumn(double bet, double wait) {
+    const ColumnBest best = bestOfColumn(bet, wait);
+    std::vector<Choice> bestChoices;
+    if (best.bet) {
+        bestChoices.push_back(Choice::kBet);
+    }
+    if (best.wait) {
+        bestChoices.push_back(Choice::kWait);
+    }
+    return rank<Choice>({{Choice::kBet, bet}, {Choice::kWait, wait}}, bestChoices);
+}
+
+BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
+    const OurTeamNumbers& ours = analysis.ours;
+    Baraja deck;
+    deck.removeHand(Jugador(analysis.cards.player1()));
+    deck.removeHand(Jugador(analysis.cards.player2()));
+    const RivalHandWeights weights(deck.counts());
+    const int rivalMano = opponentMano(ours.mano);
+    const auto first = seatNumbers(rivalMano, 1);
+    const auto second = seatNumbers(rivalMano, 2);
+    const HandSplit& split = handSplit();
+
+    std::vector<std::uint16_t> dealable;  // second hands the deck can deal at all
+    for (std::size_t h = 0; h < kHandCount; ++h) {
+        if (weights.first(h) > 0) {
+            dealable.push_back(static_cast<std::uint16_t>(h));
+        }
+    }
+
+    LossByHand mayor{};
+    LossByHand pequena{};
+    std::array<LossByHand, 4> pares{};
+    std::array<LossByHand, 16> juego{};
+    for (std::size_t h1 = 0; h1 < kHandCount; ++h1) {
+        const Weight ways1 = weights.first(h1);
+        if (ways1 == 0) {
+            continue;
+        }
+        const HalfRow& lowRow = weights.lowRow(h1);
+        const HalfRow& highRow = weights.highRow(h1);
+        const SeatNumbers& r1 = first[h1];
+        const HandFacts& f1 = allHands()[h1];
+        for (const std::size_t h2 : dealable) {
+            const Weight ways2 = std::max(0, lowRow[split.low[h2]] * highRow[split.high[h2]]);
+            if (ways2 == 0) {
+                continue;
+            }
+            const Weight w = ways1 * ways2;
+            const SeatNumbers& r2 = second[h2];
+            // The rival who takes a lance is the one whose number from his seat is larger.
+            if (!beats(ours.keyMayor, larger(r1.mayor, r2.mayor))) {
+                mayor[beats(r1.mayor, r2.mayor) ? h1 : h2] += w;
+            }
+            if (!beats(ours.keyPequena, larger(r1.pequena, r2.pequena))) {
+                pequena[beats(r1.pequena, r2.pequena) ? h1 : h2] += w;
+            }
+            const HandFacts& f2 = allHands()[h2];
+            const int p = paresSituation(f1.valuePares, f2.valuePares);
+            const int j = juegoSituation(f1.valueJuego, f2.valueJuego);
+            if (p != 0 && !beats(ours.valuePares, larger(r1.pares, r2.pares))) {
+                pares[static_cast<std::size_t>(p)][beats(r1.pares, r2.pares) ? h1 : h2] += w;
+            }
+            if (!beats(ours.valueJuego, larger(r1.juego, r2.juego))) {
+                juego[static_cast<std::size_t>(4 * p + j)][beats(r1.juego, r2.juego) ? h1 : h2] +=
+                    w;
+            }
+        }
+    }
+
+    BeatenBy b;
+    b.mayor = handGroups(mayor, NameOrder::kHighFirst);
+    b.pequena = handGroups(pequena, NameOrder::kLowFirst);
+    const auto paresOf = [](const HandFacts& h) { return h.valuePares; };
+    const auto juegoOf = [](const HandFacts& h) { return h.valueJuego; };
+    for (std::size_t p = 1; p < 4; ++p) {
+        b.pares[p] = valueGroups(pares[p], paresOf, paresLabel);
+    }
+    for (std::size_t c = 0; c < 16; ++c) {
+        b.juego[c] = valueGroups(juego[c], juegoOf, juegoLabel);
+    }
+    return b;
+}
+
+Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values) {
+    const RivalDealTallies& t = analysis.tallies;
+    Explanation e;
+    e.totalWeight = t.totalWeight;
+    e.opening = rankOpening(values);
+    for (std::size_t p = 0; p < 4; ++p) {
+        e.pares[p] = {t.paresCaseWeight[p], shareOf(t.paresCaseWeight[p], t.totalWeight),
+                      rankColumn(values.probPares[p], values.probParesWait[p])};
+    }
+    for (std::size_t c = 0; c < 16; ++c) {
+        e.juego[c] = {t.juegoCaseWeight[c], shareOf(t.juegoCaseWeight[c], t.totalWeight),
+                      rankColumn(values.probJuego[c], values.probJuegoWait[c])};
+    }
+    e.beatenBy = whatBeatsUs(analysis);
+    return e;
+}
+
+std::vector<BestRange> bestRanges(const std::array<DecisionValues, kScoreCount>& sweep) {
+    std::vector<BestRange> ranges;
+    for (const DecisionValues& d : sweep) {
+        const std::vector<Opening> best = bestOpenings(d);
+        if (!ranges.empty() && ranges.back().best == best && ranges.back().to + 1 == d.score) {
+            ranges.back().to = d.score;
+        } else {
+            ranges.push_back({d.score, d.score, best});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace mus39

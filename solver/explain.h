@@ -1,0 +1,87 @@
+#pragma once
+// Why each decision is what it is, for one analysis: every offered choice ranked with its margin
+// over the next, how likely each Pares and Juego situation is, which rival holdings beat each
+// bet, and over which scores each opening decision is best. Exact integer weights throughout,
+// with the shares derived from them; computed only when asked, it changes no value of the
+// analysis.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "cards/hand_names.h"
+#include "solver/analysis.h"
+#include "solver/choices.h"
+
+namespace mus39 {
+
+enum class Choice { kBet, kWait };
+// "bet" or "wait", as scripts read them.
+const char* choiceKey(Choice choice);
+
+// The offered decisions of one stage, best first (ties in display order), with the best ones and
+// the margin: the best value minus the best of the others, 0 on a tie. No margin where only one
+// decision is offered or the situation has no value.
+template <typename Decision>
+struct Ranking {
+    std::vector<Decision> order;
+    std::vector<Decision> best;
+    std::optional<double> margin;
+};
+
+struct SituationExplanation {
+    Weight weight = 0;        // deals of the situation
+    double likelihood = 0.0;  // weight / totalWeight
+    Ranking<Choice> ranking;  // betting against waiting
+};
+
+// The deals that beat one bet, grouped by the rival holding that wins them.
+struct HandGroup {
+    Hand hand{};  // four values, non-decreasing
+    Weight weight = 0;
+    Label label;
+};
+struct ValueGroup {
+    int value = 0;  // valuePares or valueJuego of the winning rival hand, without seat bonus
+    Weight weight = 0;
+    Label label;
+};
+
+// Each list in decreasing weight, ties by hand or value ascending. The weights add up to the
+// deals the bet loses: totalWeight - winsMayor, totalWeight - winsPequena,
+// paresCaseWeight[p] - paresWins[p] (p = 1..3; list 0 stays empty: nothing is bet in NONO),
+// juegoCaseWeight[c] - juegoWins[c].
+struct BeatenBy {
+    std::vector<HandGroup> mayor;
+    std::vector<HandGroup> pequena;
+    std::array<std::vector<ValueGroup>, 4> pares;
+    std::array<std::vector<ValueGroup>, 16> juego;
+};
+
+struct Explanation {
+    Weight totalWeight = 0;  // every deal
+    Ranking<Opening> opening;
+    std::array<SituationExplanation, 4> pares;
+    std::array<SituationExplanation, 16> juego;  // c = 4p + j
+    BeatenBy beatenBy;
+};
+
+// Walks every rival deal again. Depends on the cards and the position only.
+BeatenBy whatBeatsUs(const HandsAnalysis& analysis);
+
+// values: the analysis' decision values at one score (decideAt or a sweep).
+Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values);
+
+Ranking<Opening> rankOpening(const DecisionValues& values);
+Ranking<Choice> rankColumn(double bet, double wait);
+
+// Consecutive scores over which the same opening decisions are best, from a sweep: for example
+// Esperar 0-37, Mayor and Pequeña 38, Mayor 39.
+struct BestRange {
+    int from = 0;
+    int to = 0;
+    std::vector<Opening> best;
+};
+std::vector<BestRange> bestRanges(const std::array<DecisionValues, kScoreCount>& sweep);
+
+}  // namespace mus39
