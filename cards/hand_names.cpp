@@ -89,7 +89,8 @@ Label paresLabel(int v) {
         const CardWords& high = words(n / 10000);
         const CardWords& low = words(n % 10000);
         if (high.value == low.value) {
-            return {std::string("duples of ") + high.enMany, std::string("duples de ") + high.esMany};
+            return {std::string("duples of ") + high.enMany,
+                    std::string("duples de ") + high.esMany};
         }
         return {std::string("duples, ") + high.enMany + " and " + low.enMany,
                 std::string("duples de ") + high.esMany + " y " + low.esMany};

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "solver/choices.h"
@@ -17,6 +15,29 @@ constexpr double kLeft = 80;
 constexpr double kRight = 200;  // room for the legend
 constexpr double kTop = 70;
 constexpr double kBottom = 70;
+
+// The document as it is written: text and whole numbers only, so that every coordinate goes
+// through num() and no stream (with its locale machinery) is needed.
+class Svg {
+  public:
+    Svg& operator<<(const char* text) {
+        text_ += text;
+        return *this;
+    }
+    Svg& operator<<(const std::string& text) {
+        text_ += text;
+        return *this;
+    }
+    Svg& operator<<(int n) {
+        text_ += std::to_string(n);
+        return *this;
+    }
+    Svg& operator<<(double) = delete;
+    std::string str() const { return text_; }
+
+  private:
+    std::string text_;
+};
 
 const char* colourOf(Opening o) {
     switch (o) {
@@ -45,10 +66,30 @@ const DecisionValues& at(const SweepSeries& s, int score) {
     return s.values[static_cast<std::size_t>(score - kMinScore)];
 }
 
+// v with a set number of decimals, rounded half away from zero. Integer arithmetic: the chart's
+// numbers are small, and printf's floating-point path would weigh on the browser's module.
+std::string fixed(double v, int decimals, char separator = '.') {
+    long scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long scaled = std::lround(v * static_cast<double>(scale));
+    std::string out;
+    if (scaled < 0) {
+        out.push_back('-');
+    }
+    out.append(std::to_string(std::labs(scaled) / scale));
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(std::labs(scaled) % scale);
+        out.push_back(separator);
+        out.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        out.append(fraction);
+    }
+    return out;
+}
+
 std::string num(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    return buffer;
+    return fixed(v, 1);
 }
 
 std::string handText(const Hand& h) {
@@ -58,7 +99,21 @@ std::string handText(const Hand& h) {
 
 }  // namespace
 
-std::string sweepChart(const std::vector<SweepSeries>& series) {
+ChartWords spanishChartWords() {
+    ChartWords w;
+    w.title = "Probabilidad de ganar la partida a 39 tantos, según los tantos del rival";
+    w.player1 = "Jugador 1";
+    w.player2 = "Jugador 2";
+    w.bestNote = "un punto marca la mejor decisión en cada tanteo";
+    w.xAxis = "Tantos del rival";
+    w.yAxis = "Probabilidad de ganar la partida";
+    w.marked = "ahora";
+    w.decimalSeparator = ',';
+    return w;
+}
+
+std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords& words,
+                       std::optional<int> markedScore) {
     // The y range covers every plotted value, rounded out to a tenth.
     double low = 1.0;
     for (const SweepSeries& s : series) {
@@ -78,20 +133,19 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
     const auto y = [&](double v) { return kTop + plotH * (yMax - v) / (yMax - yMin); };
     const double step = (yMax - yMin) > 0.5 ? 0.1 : 0.05;
 
-    std::ostringstream svg;
+    Svg svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
-        << kHeight << "\" viewBox=\"0 0 " << kWidth << " " << kHeight
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(kWidth) << "\" height=\""
+        << num(kHeight) << "\" viewBox=\"0 0 " << num(kWidth) << " " << num(kHeight)
         << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
 
     const OurCards& first = series.front().analysis.cards;
-    svg << "<text x=\"" << kLeft << "\" y=\"28\" font-size=\"17\" font-weight=\"bold\">"
-        << "Chance of winning the match at 39 tantos, by the rival's score</text>\n"
-        << "<text x=\"" << kLeft
-        << "\" y=\"50\" fill=\"#444444\">Player 1: " << handText(first.player1())
-        << " · Player 2: " << handText(first.player2())
-        << " · a dot marks the best decision at each score</text>\n";
+    svg << "<text x=\"" << num(kLeft) << "\" y=\"28\" font-size=\"17\" font-weight=\"bold\">"
+        << words.title << "</text>\n"
+        << "<text x=\"" << num(kLeft) << "\" y=\"50\" fill=\"#444444\">" << words.player1 << ": "
+        << handText(first.player1()) << " · " << words.player2 << ": " << handText(first.player2())
+        << " · " << words.bestNote << "</text>\n";
 
     // Grid and axes.
     svg << "<g stroke=\"#dddddd\" stroke-width=\"1\">\n";
@@ -111,8 +165,7 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
 
     svg << "<g fill=\"#333333\">\n";
     for (double v = yMin; v <= yMax + 1e-9; v += step) {
-        char label[16];
-        std::snprintf(label, sizeof label, "%.2f", v);
+        const std::string label = fixed(v, 2, words.decimalSeparator);
         svg << "<text x=\"" << num(kLeft - 8) << "\" y=\"" << num(y(v) + 4)
             << "\" text-anchor=\"end\">" << label << "</text>\n";
     }
@@ -123,9 +176,17 @@ std::string sweepChart(const std::vector<SweepSeries>& series) {
     svg << "<text x=\"" << num(x(kMaxScore)) << "\" y=\"" << num(kTop + plotH + 20)
         << "\" text-anchor=\"middle\">" << kMaxScore << "</text>\n"
         << "<text x=\"" << num(kLeft + plotW / 2) << "\" y=\"" << num(kHeight - 22)
-        << "\" text-anchor=\"middle\">Rival's score (tantos)</text>\n"
+        << "\" text-anchor=\"middle\">" << words.xAxis << "</text>\n"
         << "<text transform=\"translate(22 " << num(kTop + plotH / 2)
-        << ") rotate(-90)\" text-anchor=\"middle\">Chance of winning the match</text>\n</g>\n";
+        << ") rotate(-90)\" text-anchor=\"middle\">" << words.yAxis << "</text>\n</g>\n";
+    if (markedScore && *markedScore >= kMinScore && *markedScore <= kMaxScore) {
+        svg << "<g class=\"marked\" data-score=\"" << *markedScore << "\">\n<line x1=\""
+            << num(x(*markedScore)) << "\" y1=\"" << num(kTop) << "\" x2=\"" << num(x(*markedScore))
+            << "\" y2=\"" << num(kTop + plotH) << "\" stroke=\"#222222\" stroke-width=\"1.5\" "
+            << "stroke-dasharray=\"3 3\"/>\n<text x=\"" << num(x(*markedScore) + 4) << "\" y=\""
+            << num(kTop + 12) << "\" fill=\"#222222\">" << words.marked << " (" << *markedScore
+            << ")</text>\n</g>\n";
+    }
 
     // One line per decision and position: solid for mano, dashed for postre.
     double legendY = kTop + 10;

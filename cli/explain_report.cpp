@@ -8,12 +8,7 @@
 namespace mus39::cli {
 namespace {
 
-constexpr const char* kSituations[] = {"NONO", "NOSI", "SINO", "SISI"};
 constexpr std::size_t kGroupsShown = 5;
-
-std::string situationName(std::size_t c) {
-    return std::string(kSituations[c / 4]) + "/" + kSituations[c % 4];
-}
 
 // One decimal; a figure too small to show as 0.1 but not 0 reads "under 0.1".
 std::string oneDecimal(double value, char sep) {
@@ -80,47 +75,6 @@ std::string heaviest(const std::vector<Group>& groups, Weight scope, char sep) {
     return out;
 }
 
-nlohmann::ordered_json margin(const std::optional<double>& m) {
-    return m ? nlohmann::ordered_json(*m) : nlohmann::ordered_json(nullptr);
-}
-
-nlohmann::ordered_json situationJson(const std::string& name, const SituationExplanation& s) {
-    nlohmann::ordered_json best = nlohmann::ordered_json::array();
-    for (const Choice c : s.ranking.best) {
-        best.push_back(choiceKey(c));
-    }
-    return {{"situation", name},
-            {"likelihood", s.likelihood},
-            {"best", best},
-            {"margin", margin(s.ranking.margin)}};
-}
-
-nlohmann::ordered_json labelJson(const Label& label) {
-    return {{"en", label.en}, {"es", label.es}};
-}
-
-nlohmann::ordered_json handGroupsJson(const std::vector<HandGroup>& groups) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (const HandGroup& g : groups) {
-        a.push_back({{"hand", g.hand}, {"weight", g.weight}, {"label", labelJson(g.label)}});
-    }
-    return a;
-}
-
-template <std::size_t N>
-nlohmann::ordered_json valueGroupsJson(const std::array<std::vector<ValueGroup>, N>& lists,
-                                       const char* key) {
-    nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const std::vector<ValueGroup>& groups : lists) {
-        nlohmann::ordered_json a = nlohmann::ordered_json::array();
-        for (const ValueGroup& g : groups) {
-            a.push_back({{key, g.value}, {"weight", g.weight}, {"label", labelJson(g.label)}});
-        }
-        all.push_back(a);
-    }
-    return all;
-}
-
 }  // namespace
 
 std::string explanationText(const Explanation& e, const DecisionValues& d, char sep) {
@@ -145,13 +99,15 @@ std::string explanationText(const Explanation& e, const DecisionValues& d, char 
         out << "  Pares (how likely the rivals' pares are, and the better of Pares and Esperar):\n";
         for (std::size_t p = 0; p < 4; ++p) {
             const SituationExplanation& s = e.pares[p];
-            out << "    " << kSituations[p] << "  " << percent(s.likelihood, sep) << " of deals: "
-                << bestOf(s.ranking, "Pares", sep) << "\n";
+            out << "    " << situationName(static_cast<int>(p)) << "  "
+                << percent(s.likelihood, sep) << " of deals: " << bestOf(s.ranking, "Pares", sep)
+                << "\n";
         }
         out << "  Juego (pares situation/juego situation):\n";
         for (std::size_t c = 0; c < 16; ++c) {
             const SituationExplanation& s = e.juego[c];
-            out << "    " << situationName(c) << "  " << percent(s.likelihood, sep);
+            out << "    " << combinedSituationName(static_cast<int>(c)) << "  "
+                << percent(s.likelihood, sep);
             out << (s.weight == 0 ? ": no deal reaches it\n"
                                   : " of deals: " + bestOf(s.ranking, "Juego", sep) + "\n");
         }
@@ -167,40 +123,18 @@ std::string explanationText(const Explanation& e, const DecisionValues& d, char 
     if (offer.paresAndJuego) {
         for (std::size_t p = 1; p < 4; ++p) {
             if (e.pares[p].weight != 0) {
-                out << "    Pares " << kSituations[p] << "  "
+                out << "    Pares " << situationName(static_cast<int>(p)) << "  "
                     << heaviest(b.pares[p], e.pares[p].weight, sep) << "\n";
             }
         }
         for (std::size_t c = 0; c < 16; ++c) {
             if (e.juego[c].weight != 0) {
-                out << "    Juego " << situationName(c) << "  "
+                out << "    Juego " << combinedSituationName(static_cast<int>(c)) << "  "
                     << heaviest(b.juego[c], e.juego[c].weight, sep) << "\n";
             }
         }
     }
     return out.str();
-}
-
-nlohmann::ordered_json explanationJson(const Explanation& e) {
-    nlohmann::ordered_json j;
-    nlohmann::ordered_json best = nlohmann::ordered_json::array();
-    for (const Opening o : e.opening.best) {
-        best.push_back(openingKey(o));
-    }
-    j["opening"] = {{"best", best}, {"margin", margin(e.opening.margin)}};
-    j["pares"] = nlohmann::ordered_json::array();
-    for (std::size_t p = 0; p < 4; ++p) {
-        j["pares"].push_back(situationJson(kSituations[p], e.pares[p]));
-    }
-    j["juego"] = nlohmann::ordered_json::array();
-    for (std::size_t c = 0; c < 16; ++c) {
-        j["juego"].push_back(situationJson(situationName(c), e.juego[c]));
-    }
-    j["beatenBy"] = {{"mayor", handGroupsJson(e.beatenBy.mayor)},
-                     {"pequena", handGroupsJson(e.beatenBy.pequena)},
-                     {"pares", valueGroupsJson(e.beatenBy.pares, "valuePares")},
-                     {"juego", valueGroupsJson(e.beatenBy.juego, "valueJuego")}};
-    return j;
 }
 
 std::string bestRangesText(const std::vector<BestRange>& ranges) {
@@ -212,14 +146,6 @@ std::string bestRangesText(const std::vector<BestRange>& ranges) {
         }
     }
     return out;
-}
-
-nlohmann::ordered_json bestRangeJson(const BestRange& r) {
-    nlohmann::ordered_json best = nlohmann::ordered_json::array();
-    for (const Opening o : r.best) {
-        best.push_back(openingKey(o));
-    }
-    return {{"from", r.from}, {"to", r.to}, {"best", best}};
 }
 
 }  // namespace mus39::cli

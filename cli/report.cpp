@@ -12,7 +12,6 @@
 namespace mus39::cli {
 namespace {
 
-constexpr const char* kSituations[] = {"NONO", "NOSI", "SINO", "SISI"};
 constexpr const char* kNoValue = "—";  // a situation no rival deal reaches
 constexpr int kColumn = 20;
 
@@ -69,27 +68,11 @@ std::string exact(double v) {
     return {buffer, r.ptr};
 }
 
-nlohmann::ordered_json doubles(const auto& values) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (const double v : values) {
-        a.push_back(std::isnan(v) ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(v));
-    }
-    return a;
-}
-
-nlohmann::ordered_json weights(const auto& values) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (const Weight v : values) {
-        a.push_back(v);
-    }
-    return a;
-}
-
 void twoRowStage(std::ostream& out, const std::string& title, const char* betCaption,
                  const double* bet, const double* wait, char sep) {
     out << pad(title, 12);
-    for (const char* s : kSituations) {
-        out << pad(s, kColumn);
+    for (int s = 0; s < 4; ++s) {
+        out << pad(situationName(s), kColumn);
     }
     out << "\n" << pad(betCaption, 12);
     for (int i = 0; i < 4; ++i) {
@@ -100,60 +83,6 @@ void twoRowStage(std::ostream& out, const std::string& title, const char* betCap
         out << pad(cell(wait[i], bestOfColumn(bet[i], wait[i]).wait, sep), kColumn);
     }
     out << "\n";
-}
-
-nlohmann::ordered_json requestJson(const OurCards& cards, int score) {
-    nlohmann::ordered_json r;
-    r["player1"] = cards.player1();
-    r["player2"] = cards.player2();
-    r["score"] = score;
-    r["position"] = positionName(cards.position());
-    return r;
-}
-
-nlohmann::ordered_json openingKeys(const std::vector<Opening>& openings) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (const Opening o : openings) {
-        a.push_back(openingKey(o));
-    }
-    return a;
-}
-
-// Per column, the best of "bet" and "wait": both on a tie, none where no deal reaches.
-template <std::size_t N>
-nlohmann::ordered_json columnBests(const std::array<double, N>& bet,
-                                   const std::array<double, N>& wait) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < N; ++i) {
-        const ColumnBest best = bestOfColumn(bet[i], wait[i]);
-        nlohmann::ordered_json names = nlohmann::ordered_json::array();
-        if (best.bet) {
-            names.push_back("bet");
-        }
-        if (best.wait) {
-            names.push_back("wait");
-        }
-        a.push_back(names);
-    }
-    return a;
-}
-
-nlohmann::ordered_json valuesJson(const OurCards& cards, const DecisionValues& d) {
-    const Offer offer = offeredDecisions(d.score);
-    nlohmann::ordered_json j;
-    j["request"] = requestJson(cards, d.score);
-    j["opening"] = {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}};
-    j["offered"] = openingKeys(offer.openings());
-    j["best"] = openingKeys(bestOpenings(d));
-    j["pares"] = {{"offered", offer.paresAndJuego},
-                  {"bet", doubles(d.probPares)},
-                  {"wait", doubles(d.probParesWait)},
-                  {"best", columnBests(d.probPares, d.probParesWait)}};
-    j["juego"] = {{"offered", offer.paresAndJuego},
-                  {"bet", doubles(d.probJuego)},
-                  {"wait", doubles(d.probJuegoWait)},
-                  {"best", columnBests(d.probJuego, d.probJuegoWait)}};
-    return j;
 }
 
 bool isBest(const std::vector<Opening>& best, Opening o) {
@@ -195,7 +124,7 @@ std::string analysisText(const AnalysisReport& r, char sep) {
         out << "\n";
         twoRowStage(out, "Pares", "Pares", d.probPares.data(), d.probParesWait.data(), sep);
         for (int p = 0; p < 4; ++p) {
-            out << "\nJuego when the rivals' pares are " << kSituations[p] << "\n";
+            out << "\nJuego when the rivals' pares are " << situationName(p) << "\n";
             twoRowStage(out, "", "Juego", d.probJuego.data() + 4 * p,
                         d.probJuegoWait.data() + 4 * p, sep);
         }
@@ -206,26 +135,6 @@ std::string analysisText(const AnalysisReport& r, char sep) {
         out << "\n" << explanationText(*r.explanation, d, sep);
     }
     return trimLines(out.str());
-}
-
-nlohmann::ordered_json analysisJson(const AnalysisReport& r, bool withTallies) {
-    nlohmann::ordered_json j = valuesJson(r.analysis.cards, r.values);
-    if (withTallies) {
-        const RivalDealTallies& t = r.analysis.tallies;
-        j["tallies"] = {{"totalWeight", t.totalWeight},
-                        {"winsMayor", t.winsMayor},
-                        {"winsPequena", t.winsPequena},
-                        {"paresCaseWeight", weights(t.paresCaseWeight)},
-                        {"juegoCaseWeight", weights(t.juegoCaseWeight)},
-                        {"paresWins", weights(t.paresWins)},
-                        {"juegoWins", weights(t.juegoWins)},
-                        {"paresWaitWins", weights(r.values.paresWaitWins)},
-                        {"juegoWaitWins", weights(r.values.juegoWaitWins)}};
-    }
-    if (r.explanation) {
-        j["explain"] = explanationJson(*r.explanation);
-    }
-    return j;
 }
 
 std::string analysisCsv(const AnalysisReport& r) {
@@ -248,11 +157,12 @@ std::string analysisCsv(const AnalysisReport& r) {
                 << (b.wait ? 1 : 0) << "\n";
         };
         for (std::size_t p = 0; p < 4; ++p) {
-            column("pares", kSituations[p], "Pares", d.probPares[p], d.probParesWait[p]);
+            column("pares", situationName(static_cast<int>(p)), "Pares", d.probPares[p],
+                   d.probParesWait[p]);
         }
         for (std::size_t c = 0; c < 16; ++c) {
-            column("juego", std::string(kSituations[c / 4]) + "/" + kSituations[c % 4], "Juego",
-                   d.probJuego[c], d.probJuegoWait[c]);
+            column("juego", combinedSituationName(static_cast<int>(c)), "Juego", d.probJuego[c],
+                   d.probJuegoWait[c]);
         }
     }
     return out.str();
@@ -285,24 +195,6 @@ std::string sweepText(const std::vector<SweepSeries>& series, char sep) {
         out << "\nBest by score: " << bestRangesText(bestRanges(s.values)) << "\n";
     }
     return trimLines(out.str());
-}
-
-nlohmann::ordered_json sweepJson(const std::vector<SweepSeries>& series) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (const SweepSeries& s : series) {
-        const std::vector<BestRange> ranges = bestRanges(s.values);
-        for (const DecisionValues& d : s.values) {
-            nlohmann::ordered_json j = valuesJson(s.analysis.cards, d);
-            // The run of scores around this one over which the same decisions are best.
-            for (const BestRange& range : ranges) {
-                if (range.from <= d.score && d.score <= range.to) {
-                    j["bestRange"] = bestRangeJson(range);
-                }
-            }
-            a.push_back(j);
-        }
-    }
-    return a;
 }
 
 std::string sweepCsv(const std::vector<SweepSeries>& series) {

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "cli/chart.h"
 #include "solver/analysis.h"
 #include "solver/decision.h"
 #include "solver/explain.h"
@@ -26,12 +27,6 @@ struct AnalysisReport {
 std::string analysisText(const AnalysisReport& report, char decimalSeparator);
 nlohmann::ordered_json analysisJson(const AnalysisReport& report, bool withTallies = true);
 std::string analysisCsv(const AnalysisReport& report);
-
-// One position's decision values for every score 0..39.
-struct SweepSeries {
-    HandsAnalysis analysis;
-    std::array<DecisionValues, kScoreCount> values{};
-};
 
 std::string sweepText(const std::vector<SweepSeries>& series, char decimalSeparator);
 nlohmann::ordered_json sweepJson(const std::vector<SweepSeries>& series);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -25,7 +26,8 @@ constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
 // the full 128-bit division. n and d are below 2^53, n is not 0.
 std::optional<double> quickShare(std::uint64_t n, std::uint64_t d) {
     const double q = static_cast<double>(n) / static_cast<double>(d);  // rounded once
-    const auto bits = std::bit_cast<std::uint64_t>(q);
+    std::uint64_t bits = 0;  // std::bit_cast, where the standard library has it
+    std::memcpy(&bits, &q, sizeof bits);
     const std::uint64_t significand =
         (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     if (significand == (std::uint64_t{1} << 52)) {

@@ -11,6 +11,15 @@ int paresSituation(int valuePares1, int valuePares2) {
            static_cast<int>(holdsPares(valuePares2));
 }
 
+const char* situationName(int situation) {
+    constexpr const char* kNames[] = {"NONO", "NOSI", "SINO", "SISI"};
+    return situation >= 0 && situation < 4 ? kNames[situation] : "";
+}
+
+std::string combinedSituationName(int c) {
+    return std::string(situationName(c / 4)) + "/" + situationName(c % 4);
+}
+
 int juegoSituation(int valueJuego1, int valueJuego2) {
     return 2 * static_cast<int>(holdsJuego(valueJuego1)) +
            static_cast<int>(holdsJuego(valueJuego2));

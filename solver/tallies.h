@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace mus39 {
 
@@ -30,6 +31,11 @@ struct RivalDealTallies {
 
 int paresSituation(int valuePares1, int valuePares2);
 int juegoSituation(int valueJuego1, int valueJuego2);
+
+// "NONO", "NOSI", "SINO", "SISI": whether each rival holds it, the first rival's letters first.
+const char* situationName(int situation);
+// A combined situation c = 4p + j as "NOSI/SINO": the Pares situation, then the Juego one.
+std::string combinedSituationName(int c);
 
 // Our team wins a lance only by a strictly larger number than the rival team's.
 void tallyMayor(std::int64_t rivalKeyMayor, Weight weight, Weight& winsMayor,

@@ -10,7 +10,6 @@
 namespace mus39::ui {
 namespace {
 
-constexpr const char* kSituations[] = {"NONO", "NOSI", "SINO", "SISI"};
 constexpr std::size_t kGroupsShown = 3;
 
 // One decimal in the user's format; a figure too small for that but not 0 reads "menos de 0,1".
@@ -38,8 +37,8 @@ QString rankLine(const Ranking<Decision>& r, Decision d, ValueOf valueOf, NameOf
     }
     const bool best = std::find(r.best.begin(), r.best.end(), d) != r.best.end();
     if (!best) {
-        return points(valueOf(r.order.front()) - valueOf(d)) +
-               QStringLiteral(" por detrás de ") + nameOf(r.order.front());
+        return points(valueOf(r.order.front()) - valueOf(d)) + QStringLiteral(" por detrás de ") +
+               nameOf(r.order.front());
     }
     if (r.order.size() == 1) {
         return QStringLiteral("La única opción a estos tantos");
@@ -51,8 +50,8 @@ QString rankLine(const Ranking<Decision>& r, Decision d, ValueOf valueOf, NameOf
             }
         }
     }
-    return QStringLiteral("Mejor opción, ") + points(*r.margin) + QStringLiteral(" por delante de ") +
-           nameOf(r.order[1]);
+    return QStringLiteral("Mejor opción, ") + points(*r.margin) +
+           QStringLiteral(" por delante de ") + nameOf(r.order[1]);
 }
 
 template <typename Group>
@@ -64,7 +63,8 @@ QString beatenBy(const std::vector<Group>& groups, Weight scope) {
     for (std::size_t i = 0; i < std::min(groups.size(), kGroupsShown); ++i) {
         lines << QStringLiteral("  %1: %2")
                      .arg(QString::fromStdString(groups[i].label.es),
-                          percent(static_cast<double>(groups[i].weight) / static_cast<double>(scope)));
+                          percent(static_cast<double>(groups[i].weight) /
+                                  static_cast<double>(scope)));
     }
     return lines.join(u'\n');
 }
@@ -104,15 +104,15 @@ QString paresTip(const Explanation& e, const DecisionValues& d, int p, Choice ch
     const auto i = static_cast<std::size_t>(p);
     // In NONO no rival holds pares: there is nothing a Pares bet can lose to.
     const QString beaten = p == 0 ? QString() : beatenBy(e.beatenBy.pares[i], e.pares[i].weight);
-    return columnTip(QString::fromLatin1(kSituations[i]), e.pares[i], choice, d.probPares[i],
+    return columnTip(QString::fromLatin1(situationName(p)), e.pares[i], choice, d.probPares[i],
                      d.probParesWait[i], QStringLiteral("Pares"), beaten);
 }
 
 QString juegoTip(const Explanation& e, const DecisionValues& d, int c, Choice choice) {
     const auto i = static_cast<std::size_t>(c);
     const QString name = QStringLiteral("%1 de pares, %2 de juego")
-                             .arg(QString::fromLatin1(kSituations[i / 4]),
-                                  QString::fromLatin1(kSituations[i % 4]));
+                             .arg(QString::fromLatin1(situationName(c / 4)),
+                                  QString::fromLatin1(situationName(c % 4)));
     return columnTip(name, e.juego[i], choice, d.probJuego[i], d.probJuegoWait[i],
                      QStringLiteral("Juego"), beatenBy(e.beatenBy.juego[i], e.juego[i].weight));
 }

@@ -14,11 +14,15 @@ TEST(HandNames, Hands) {
         const char* en;
         const char* es;
     } cases[] = {
-        {{11, 12, 12, 12}, NameOrder::kHighFirst, "three kings and a knight",
+        {{11, 12, 12, 12},
+         NameOrder::kHighFirst,
+         "three kings and a knight",
          "tres reyes y caballo"},
         {{12, 12, 12, 12}, NameOrder::kHighFirst, "four kings", "cuatro reyes"},
         {{1, 1, 12, 12}, NameOrder::kHighFirst, "two kings and two aces", "dos reyes y dos ases"},
-        {{7, 1, 10, 4}, NameOrder::kHighFirst, "a jack, a 7, a 4 and an ace",
+        {{7, 1, 10, 4},
+         NameOrder::kHighFirst,
+         "a jack, a 7, a 4 and an ace",
          "sota, siete, cuatro y as"},
         {{1, 1, 1, 4}, NameOrder::kLowFirst, "three aces and a 4", "tres ases y cuatro"},
         {{6, 6, 5, 5}, NameOrder::kLowFirst, "two 5s and two 6s", "dos cincos y dos seises"},

@@ -32,9 +32,9 @@ TEST(Explain, GroupsAddUpToTheLostWeight) {
             const HandsAnalysis a = analyseHands(cards(hands, mano));
             const RivalDealTallies& t = a.tallies;
             const BeatenBy b = whatBeatsUs(a);
-            SCOPED_TRACE(::testing::Message() << hands.player1[0] << hands.player1[1]
-                                              << hands.player1[2] << hands.player1[3] << " mano "
-                                              << mano);
+            SCOPED_TRACE(::testing::Message()
+                         << hands.player1[0] << hands.player1[1] << hands.player1[2]
+                         << hands.player1[3] << " mano " << mano);
             EXPECT_EQ(sum(b.mayor), t.totalWeight - t.winsMayor);
             EXPECT_EQ(sum(b.pequena), t.totalWeight - t.winsPequena);
             EXPECT_TRUE(b.pares[0].empty());
@@ -65,8 +65,8 @@ TEST(Explain, WhatBeatsUsWorkedByHand) {
     for (const int mano : {1, 0}) {
         EXPECT_TRUE(whatBeatsUs(analyseHands(cards({{12, 12, 12, 12}, {12, 12, 12, 12}}, mano)))
                         .mayor.empty());
-        EXPECT_TRUE(whatBeatsUs(analyseHands(cards({{1, 1, 1, 1}, {1, 1, 1, 1}}, mano)))
-                        .pequena.empty());
+        EXPECT_TRUE(
+            whatBeatsUs(analyseHands(cards({{1, 1, 1, 1}, {1, 1, 1, 1}}, mano))).pequena.empty());
     }
     // Postre with 12, 12, 12, 11 (seat bonus 3): five kings and three knights are left. Four kings
     // beat us from either rival seat: 5 x C(28, 4) deals each, 204,750. Three kings and a knight
@@ -100,8 +100,8 @@ TEST(Explain, MarginsAndBestAgreeWithTheValues) {
             EXPECT_FALSE(e.opening.margin.has_value()) << score;
         } else {
             ASSERT_TRUE(e.opening.margin.has_value()) << score;
-            EXPECT_EQ(*e.opening.margin, openingValue(d, e.opening.order[0]) -
-                                             openingValue(d, e.opening.order[1]));
+            EXPECT_EQ(*e.opening.margin,
+                      openingValue(d, e.opening.order[0]) - openingValue(d, e.opening.order[1]));
         }
         for (std::size_t p = 0; p < 4; ++p) {
             const Ranking<Choice>& r = e.pares[p].ranking;

@@ -1,0 +1,113 @@
+// The browser module gives the native build's figures, bit for bit.
+//
+// Deals requests at random from a real 40-card deck (fixed seed), adds the differential test's
+// card sets, and asks both builds for the forty scores of each in both positions: every value
+// and every tally, as the page's sweep call writes them. The JSON text of both must be equal byte
+// for byte; each double is written in its shortest round-trip form, so equal text is equal bits.
+//
+//   node --no-experimental-fetch tests/web/same_bits.mjs MODULE.cjs WEB_REFERENCE [COUNT]
+
+import { spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+
+const [modulePath, referencePath, countText = '2000'] = process.argv.slice(2);
+if (!modulePath || !referencePath) {
+  console.error('usage: same_bits.mjs MODULE.cjs WEB_REFERENCE [COUNT]');
+  process.exit(2);
+}
+const count = Number(countText);
+
+// mulberry32: a small, documented generator, the same sequence on every machine.
+function mulberry32(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// The Spanish deck folded to its eight values: aces and twos are 1, kings and threes 12.
+const DECK = [];
+for (const value of [1, 1, 4, 5, 6, 7, 10, 11, 12, 12]) {
+  for (let suit = 0; suit < 4; ++suit) DECK.push(value);
+}
+
+function dealt(random) {
+  const cards = DECK.slice();
+  for (let i = cards.length - 1; i > 0; --i) {
+    const j = Math.floor(random() * (i + 1));
+    [cards[i], cards[j]] = [cards[j], cards[i]];
+  }
+  return [cards.slice(0, 4), cards.slice(4, 8)];
+}
+
+// The differential test's card sets, as entered there (some out of order on purpose).
+const TABLE = [
+  '1,4,5,6-7,10,11,12', '1,1,12,12-4,7,10,10', '1,1,1,1-1,1,1,1', '7,7,7,10-1,4,5,6',
+  '10,10,10,10-11,11,11,11', '4,5,6,7-4,5,6,7', '12,12,12,12-1,4,5,6', '5,5,6,6-10,11,12,12',
+  '12,1,5,4-10,7,7,7', '1,10,10,10-4,4,5,5', '5,6,10,10-1,1,4,4', '6,6,10,10-7,7,11,11',
+  '10,11,12,12-10,11,12,12', '7,10,10,10-1,1,1,4', '6,7,10,10-5,5,5,5', '4,4,4,5-6,6,6,7',
+  '1,4,7,12-1,1,12,12', '11,12,12,12-4,10,11,12', '6,6,7,12-1,1,4,5', '1,1,4,5-1,1,4,5',
+  '12,12,11,11-12,12,11,11', '7,7,7,7-10,10,10,10', '4,4,4,4-12,12,12,12',
+  '1,5,10,12-4,6,11,12', '5,5,10,10-6,6,6,12', '7,7,10,4-1,12,12,12', '10,7,7,7-5,4,6,1',
+  '1,1,1,12-1,12,12,12', '4,5,6,7-10,11,12,1', '11,11,11,11-12,12,12,1', '6,6,6,6-7,7,7,10',
+  '5,6,7,10-4,4,10,10',
+];
+
+const random = mulberry32(39);
+const addresses = [];
+for (let i = 0; i < count; ++i) {
+  const [p1, p2] = dealt(random);
+  const position = random() < 0.5 ? 'mano' : 'postre';
+  const score = Math.floor(random() * 40);
+  addresses.push(`#${p1.join(',')}-${p2.join(',')}-${score}-${position}`);
+}
+for (const cards of TABLE) {
+  for (const position of ['mano', 'postre']) addresses.push(`#${cards}-0-${position}`);
+}
+
+const native = spawnSync(resolve(referencePath), {
+  input: addresses.join('\n') + '\n',
+  maxBuffer: 1 << 30,
+  encoding: 'utf8',
+});
+if (native.status !== 0) {
+  console.error(`same_bits: ${referencePath} failed: ${native.stderr}`);
+  process.exit(1);
+}
+const expected = native.stdout.split('\n');
+
+// The first place where two parsed answers differ, as a path.
+function firstDifference(a, b, path = '') {
+  if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null) {
+    return Object.is(a, b) ? null : `${path}: ${a} vs ${b}`;
+  }
+  for (const key of new Set([...Object.keys(a), ...Object.keys(b)])) {
+    const d = firstDifference(a[key], b[key], `${path}/${key}`);
+    if (d) return d;
+  }
+  return null;
+}
+
+const createMus39 = createRequire(import.meta.url)(resolve(modulePath));
+const module = await createMus39();
+let different = 0;
+for (let i = 0; i < addresses.length; ++i) {
+  const got = module.sweep(addresses[i]);
+  if (got !== expected[i]) {
+    if (++different <= 5) {
+      console.error(`DIFFERENT ${addresses[i]}: ${firstDifference(JSON.parse(got), JSON.parse(expected[i]))}`);
+    }
+  }
+  if (JSON.parse(got).error) {
+    console.error(`REFUSED ${addresses[i]}: ${got}`);
+    different++;
+  }
+}
+console.log(`same_bits: ${addresses.length} requests x 40 scores, every value and tally: ` +
+            `${addresses.length - different} equal, ${different} different`);
+process.exit(different === 0 ? 0 : 1);

@@ -1,0 +1,12 @@
+// The browser page's window onto the solver (web/page_api.h), bound with embind.
+
+#include <emscripten/bind.h>
+
+#include "web/page_api.h"
+
+EMSCRIPTEN_BINDINGS(mus39) {
+    emscripten::function("readAddress", &mus39::web::readAddress);
+    emscripten::function("analyze", &mus39::web::analyze);
+    emscripten::function("sweep", &mus39::web::sweep);
+    emscripten::function("chart", &mus39::web::chart);
+}

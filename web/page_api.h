@@ -1,0 +1,25 @@
+#pragma once
+// What the browser page asks of the solver. Every call takes the request as its share address
+// and answers in JSON text, written by the same code as `mus39 analyze --format json`, so the
+// page shows exactly the command's figures. No call throws: a refused request answers
+// {"error": {"kind", "message" (Spanish), "player", "card", "value"}}.
+// web/bindings.cpp binds these to JavaScript; natively the tests and tools call them.
+
+#include <string>
+
+namespace mus39::web {
+
+// The request as written (for the form) and its canonical address.
+std::string readAddress(const std::string& address);
+
+// The analysis at the address's score with its tallies and, when asked, its explanation.
+std::string analyze(const std::string& address, bool withExplanation);
+
+// The forty scores of the address's cards and position: {"scores": [40 analyses with their
+// tallies], "bestRanges": [...]}.
+std::string sweep(const std::string& address);
+
+// The command line's chart in Spanish with the address's score marked; empty when refused.
+std::string chart(const std::string& address);
+
+}  // namespace mus39::web
