@@ -1,10 +1,11 @@
-# The two commands: `make run` and `make test`. Both install what is missing first.
-.PHONY: deps build run test bench fuzz clean format format-check
+# The two commands: `make run` and `make test`. Every target installs what it is missing first.
+.PHONY: deps build run test bench fuzz web package clean format format-check
 
 JOBS ?= $(shell nproc)
+export JOBS
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build
 
 build: deps
 	@cmake --preset release >/dev/null
@@ -14,8 +15,11 @@ run: build
 	@scripts/run-app
 
 # Formatting first (cheapest), the sanitizer builds and the fuzzing gate next, the optimised suite
-# with the long checks last. The fuzzing gate is a fixed number of runs from a fixed seed.
-test: deps format-check
+# with the long checks, then the browser page's tests. The fuzzing gate is a fixed number of runs
+# from a fixed seed.
+test:
+	@scripts/install-deps test
+	@$(MAKE) --no-print-directory format-check
 	@cmake --preset debug-asan >/dev/null
 	@cmake --build --preset debug-asan -j $(JOBS)
 	@ctest --preset debug-asan -j $(JOBS)
@@ -25,9 +29,13 @@ test: deps format-check
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@ctest --preset release -j $(JOBS)
+	@scripts/web-test
 
+# Native benchmarks, then the page's speed in chromium beside the native analysis.
 bench: build
+	@scripts/install-deps test
 	@build/release/bench/mus39_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	@scripts/web-bench
 
 # A longer fuzzing run from a random seed: make fuzz FUZZ_SECONDS=600
 FUZZ_SECONDS ?= 300
@@ -36,11 +44,17 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	@ctest --preset fuzz
 
+# Builds the browser page into build/web and serves it on http://127.0.0.1:8039.
+web:
+	@scripts/install-deps web
+	@scripts/web-build
+	@scripts/web-serve
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Fails, naming the files, when any source is not as clang-format writes it.
-format-check: deps
+format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:

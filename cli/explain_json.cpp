@@ -49,7 +49,14 @@ nlohmann::ordered_json valueGroupsJson(const std::array<std::vector<ValueGroup>,
 
 }  // namespace
 
-nlohmann::ordered_json explanationJson(const Explanation& e) {
+nlohmann::ordered_json beatenByJson(const BeatenBy& b) {
+    return {{"mayor", handGroupsJson(b.mayor)},
+            {"pequena", handGroupsJson(b.pequena)},
+            {"pares", valueGroupsJson(b.pares, "valuePares")},
+            {"juego", valueGroupsJson(b.juego, "valueJuego")}};
+}
+
+nlohmann::ordered_json explanationJson(const Explanation& e, bool withHoldings) {
     nlohmann::ordered_json j;
     nlohmann::ordered_json best = nlohmann::ordered_json::array();
     for (const Opening o : e.opening.best) {
@@ -64,10 +71,9 @@ nlohmann::ordered_json explanationJson(const Explanation& e) {
     for (std::size_t c = 0; c < 16; ++c) {
         j["juego"].push_back(situationJson(combinedSituationName(static_cast<int>(c)), e.juego[c]));
     }
-    j["beatenBy"] = {{"mayor", handGroupsJson(e.beatenBy.mayor)},
-                     {"pequena", handGroupsJson(e.beatenBy.pequena)},
-                     {"pares", valueGroupsJson(e.beatenBy.pares, "valuePares")},
-                     {"juego", valueGroupsJson(e.beatenBy.juego, "valueJuego")}};
+    if (withHoldings) {
+        j["beatenBy"] = beatenByJson(e.beatenBy);
+    }
     return j;
 }
 

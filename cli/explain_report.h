@@ -16,8 +16,10 @@ namespace mus39::cli {
 // Only what the score offers is shown.
 std::string explanationText(const Explanation& explanation, const DecisionValues& values,
                             char decimalSeparator);
-// Every figure, whatever the score offers.
-nlohmann::ordered_json explanationJson(const Explanation& explanation);
+// Every figure, whatever the score offers. Without the holdings, no beatenBy key at all.
+nlohmann::ordered_json explanationJson(const Explanation& explanation, bool withHoldings = true);
+// explain.beatenBy alone.
+nlohmann::ordered_json beatenByJson(const BeatenBy& beatenBy);
 
 // "Esperar 0–37, Mayor and Pequeña 38, Mayor 39".
 std::string bestRangesText(const std::vector<BestRange>& ranges);

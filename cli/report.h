@@ -22,6 +22,7 @@ struct AnalysisReport {
     HandsAnalysis analysis;                  // our cards as analysed (sorted), position, tallies
     DecisionValues values;                   // at the requested score
     std::optional<Explanation> explanation;  // when asked for: text and JSON show it
+    bool explanationHasHoldings = true;      // false: explainDecisions, JSON leaves out beatenBy
 };
 
 std::string analysisText(const AnalysisReport& report, char decimalSeparator);

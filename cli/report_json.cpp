@@ -97,7 +97,7 @@ nlohmann::ordered_json analysisJson(const AnalysisReport& r, bool withTallies) {
                         {"juegoWaitWins", weights(r.values.juegoWaitWins)}};
     }
     if (r.explanation) {
-        j["explain"] = explanationJson(*r.explanation);
+        j["explain"] = explanationJson(*r.explanation, r.explanationHasHoldings);
     }
     return j;
 }

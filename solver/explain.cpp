@@ -194,6 +194,12 @@ BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
 }
 
 Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values) {
+    Explanation e = explainDecisions(analysis, values);
+    e.beatenBy = whatBeatsUs(analysis);
+    return e;
+}
+
+Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues& values) {
     const RivalDealTallies& t = analysis.tallies;
     Explanation e;
     e.totalWeight = t.totalWeight;
@@ -206,7 +212,6 @@ Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values)
         e.juego[c] = {t.juegoCaseWeight[c], shareOf(t.juegoCaseWeight[c], t.totalWeight),
                       rankColumn(values.probJuego[c], values.probJuegoWait[c])};
     }
-    e.beatenBy = whatBeatsUs(analysis);
     return e;
 }
 

@@ -71,6 +71,9 @@ BeatenBy whatBeatsUs(const HandsAnalysis& analysis);
 
 // values: the analysis' decision values at one score (decideAt or a sweep).
 Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values);
+// The same without walking the deals again: rankings, margins and likelihoods, beatenBy empty.
+// For a face that shows the holdings a moment later, from whatBeatsUs.
+Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues& values);
 
 Ranking<Opening> rankOpening(const DecisionValues& values);
 Ranking<Choice> rankColumn(double bet, double wait);

@@ -7,6 +7,8 @@
 EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("readAddress", &mus39::web::readAddress);
     emscripten::function("analyze", &mus39::web::analyze);
+    emscripten::function("overview", &mus39::web::overview);
+    emscripten::function("beatenBy", &mus39::web::beatenBy);
     emscripten::function("sweep", &mus39::web::sweep);
     emscripten::function("chart", &mus39::web::chart);
 }

@@ -74,12 +74,29 @@ std::string readAddress(const std::string& address) {
 
 std::string analyze(const std::string& address, bool withExplanation) {
     return withRequest(address, [&](const ShareRequest& r) {
-        cli::AnalysisReport report{analyseHands(cardsOf(r)), {}, std::nullopt};
+        cli::AnalysisReport report{analyseHands(cardsOf(r)), {}, std::nullopt, true};
         report.values = decideAt(report.analysis, r.score);
         if (withExplanation) {
             report.explanation = explain(report.analysis, report.values);
         }
         return cli::analysisJson(report).dump();
+    });
+}
+
+std::string overview(const std::string& address) {
+    return withRequest(address, [](const ShareRequest& r) {
+        cli::AnalysisReport report{analyseHands(cardsOf(r)), {}, std::nullopt, false};
+        report.values = decideAt(report.analysis, r.score);
+        report.explanation = explainDecisions(report.analysis, report.values);
+        return cli::analysisJson(report).dump();
+    });
+}
+
+std::string beatenBy(const std::string& address) {
+    return withRequest(address, [](const ShareRequest& r) {
+        return nlohmann::ordered_json{
+            {"beatenBy", cli::beatenByJson(whatBeatsUs(analyseHands(cardsOf(r))))}}
+            .dump();
     });
 }
 
@@ -89,7 +106,7 @@ std::string sweep(const std::string& address) {
         nlohmann::ordered_json scores = nlohmann::ordered_json::array();
         const auto values = sweepScores(analysis);
         for (const DecisionValues& d : values) {
-            scores.push_back(cli::analysisJson({analysis, d, std::nullopt}));
+            scores.push_back(cli::analysisJson({analysis, d, std::nullopt, true}));
         }
         nlohmann::ordered_json ranges = nlohmann::ordered_json::array();
         for (const BestRange& range : bestRanges(values)) {
@@ -111,4 +128,3 @@ std::string chart(const std::string& address) {
 }
 
 }  // namespace mus39::web
-

@@ -15,6 +15,14 @@ std::string readAddress(const std::string& address);
 // The analysis at the address's score with its tallies and, when asked, its explanation.
 std::string analyze(const std::string& address, bool withExplanation);
 
+// What the page shows first: the analysis with its tallies and the explanation's rankings,
+// margins and likelihoods, but not the holdings that beat each bet (beatenBy below), which take
+// a walk over every deal.
+std::string overview(const std::string& address);
+
+// {"beatenBy": ...}: the holdings that beat each bet, as in analyze's explanation.
+std::string beatenBy(const std::string& address);
+
 // The forty scores of the address's cards and position: {"scores": [40 analyses with their
 // tallies], "bestRanges": [...]}.
 std::string sweep(const std::string& address);

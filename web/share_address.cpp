@@ -12,7 +12,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? text.npos : end - start));
         if (end == std::string_view::npos) {
             return parts;
         }
@@ -35,8 +36,8 @@ std::variant<std::vector<int>, AddressError> readCards(std::string_view text, in
     for (const std::string_view part : split(text, ',')) {
         const std::optional<int> value = parseInteger(part);
         if (!value) {
-            return malformed("la carta " + quoted(part) + " del jugador " +
-                             std::to_string(player) + " no es un número");
+            return malformed("la carta " + quoted(part) + " del jugador " + std::to_string(player) +
+                             " no es un número");
         }
         values.push_back(*value);
     }

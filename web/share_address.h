@@ -23,8 +23,8 @@ struct ShareRequest {
 };
 
 struct AddressError {
-    std::string message;                    // Spanish, one sentence
-    std::optional<RequestError> request;    // when the address is well formed but impossible
+    std::string message;                  // Spanish, one sentence
+    std::optional<RequestError> request;  // when the address is well formed but impossible
 };
 
 // Accepts the fragment with or without its leading '#'.

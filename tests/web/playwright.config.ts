@@ -1,0 +1,45 @@
+// Browser tests of the page in Debian's chromium, at phone and desktop size, against the built
+// page (build/web) served on a port of its own. scripts/web-test builds what they need.
+import { fileURLToPath } from 'node:url';
+
+import { defineConfig, devices } from '@playwright/test';
+
+const repository = fileURLToPath(new URL('../..', import.meta.url));
+const port = Number(process.env.MUS39_TEST_PORT ?? 8049);
+
+export default defineConfig({
+  testDir: '.',
+  testMatch: '*.spec.ts',
+  fullyParallel: true,
+  workers: 2,
+  retries: 0,
+  reporter: [['list']],
+  timeout: 30_000,
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    launchOptions: {
+      executablePath: process.env.MUS39_CHROMIUM ?? '/usr/bin/chromium',
+      // As root in a sandboxed machine with no network beyond loopback.
+      args: [
+        '--no-sandbox',
+        '--disable-gpu',
+        '--disable-quic',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+      ],
+    },
+  },
+  projects: [
+    { name: 'phone', use: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true } },
+    { name: 'desktop', use: { ...devices['Desktop Chrome'], viewport: { width: 1280, height: 800 } } },
+  ],
+  webServer: {
+    command: `npx vite preview --config web/vite.config.ts --port ${port} --strictPort`,
+    cwd: repository,
+    url: `http://127.0.0.1:${port}/`,
+    reuseExistingServer: false,
+    timeout: 30_000,
+  },
+});
