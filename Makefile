@@ -15,7 +15,7 @@ run: build
 	@scripts/run-app
 
 # Formatting first (cheapest), the sanitizer builds and the fuzzing gate next, the optimised suite
-# with the long checks, then the browser page's tests. The fuzzing gate is a fixed number of runs
+# with the long checks, then the browser page's tests and the Debian package's. The fuzzing gate is a fixed number of runs
 # from a fixed seed.
 test:
 	@scripts/install-deps test
@@ -30,6 +30,7 @@ test:
 	@cmake --build --preset release -j $(JOBS)
 	@ctest --preset release -j $(JOBS)
 	@scripts/web-test
+	@scripts/package-test
 
 # Native benchmarks, then the page's speed in chromium beside the native analysis.
 bench: build
@@ -49,6 +50,12 @@ web:
 	@scripts/install-deps web
 	@scripts/web-build
 	@scripts/web-serve
+
+# The Debian package: build/release/mus39_<version>_amd64.deb (with the browser page when
+# `make web` has built it).
+package:
+	@scripts/install-deps package
+	@scripts/package
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

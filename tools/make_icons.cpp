@@ -73,7 +73,8 @@ bool writeSvg(const QString& path) {
     svg.setSize(QSize(256, 256));
     svg.setViewBox(QRect(0, 0, 256, 256));
     svg.setTitle(QStringLiteral("mus39"));
-    svg.setDescription(QStringLiteral("mus39: two cards on the green of the table, the front one showing 39"));
+    svg.setDescription(
+        QStringLiteral("mus39: two cards on the green of the table, the front one showing 39"));
     QPainter p(&svg);
     drawIcon(p);
     return p.end();
@@ -84,15 +85,18 @@ bool writeSvg(const QString& path) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QDir root(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    bool ok = writeSvg(root.filePath(QStringLiteral("data/icons/hicolor/scalable/apps/") + kAppId + ".svg")) &&
+    bool ok = writeSvg(root.filePath(QStringLiteral("data/icons/hicolor/scalable/apps/") + kAppId +
+                                     ".svg")) &&
               writeSvg(root.filePath(QStringLiteral("web/public/icon.svg")));
     for (const int size : {48, 128, 256}) {
-        ok = ok && writePng(root.filePath(QStringLiteral("data/icons/hicolor/%1x%1/apps/").arg(size) +
-                                          kAppId + ".png"),
-                            size);
+        ok = ok &&
+             writePng(root.filePath(QStringLiteral("data/icons/hicolor/%1x%1/apps/").arg(size) +
+                                    kAppId + ".png"),
+                      size);
     }
     for (const int size : {192, 512}) {
-        ok = ok && writePng(root.filePath(QStringLiteral("web/public/icon-%1.png").arg(size)), size);
+        ok =
+            ok && writePng(root.filePath(QStringLiteral("web/public/icon-%1.png").arg(size)), size);
     }
     if (!ok) {
         std::fprintf(stderr, "make_icons: could not write the icons under %s\n",

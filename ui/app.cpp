@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace mus39::ui {
 
@@ -42,8 +43,14 @@ std::unique_ptr<TForm1> createForms(const ErrorSink& onError) {
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mus39"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mus39.Mus39"));
     registerFonts();
-    const std::unique_ptr<TForm1> form1 = createForms(messageBoxSink(nullptr));
+    // A start-up failure goes to the terminal too, for whoever started the program from one.
+    const ErrorSink showBox = messageBoxSink(nullptr);
+    const std::unique_ptr<TForm1> form1 = createForms([&showBox](const QString& message) {
+        std::fprintf(stderr, "mus39-gui: %s\n", qPrintable(withFullStop(message)));
+        showBox(message);
+    });
     if (!form1) {
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "ui/vcl.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -46,13 +47,23 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-QPixmap loadBitmap(const QString& name) {
+QString installedDataFolder() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/mus39"));
+}
+
+QPixmap loadBitmap(const QString& name, const QString& installedFolder) {
     const QString path = QDir::current().absoluteFilePath(name);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw StartupError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(path, file.errorString())
-                               .toStdString());
+        // Not in the working folder: an installed mus39 started from anywhere finds its own.
+        // When neither has it, the message names the working folder, as it always did.
+        const QString reason = file.errorString();
+        file.setFileName(QDir(installedFolder).absoluteFilePath(name));
+        if (installedFolder.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            throw StartupError(
+                QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
+        }
     }
     QImageReader reader(&file, "bmp");
     const QImage image = reader.read();

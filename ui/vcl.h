@@ -35,9 +35,14 @@ class StartupError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Loads a bitmap from the working directory by its bare name. Throws StartupError with
-// "Cannot open file "<full path>". <reason>" or "Bitmap image is not valid".
-QPixmap loadBitmap(const QString& name);
+// Where an installed mus39 keeps its bitmaps: share/mus39 beside the program's bin folder, so
+// that any install prefix works.
+QString installedDataFolder();
+
+// Loads a bitmap by its bare name from the working directory, else from the installed data
+// folder. Throws StartupError with "Cannot open file "<full path>". <reason>" naming the working
+// directory's path when neither holds it, or "Bitmap image is not valid".
+QPixmap loadBitmap(const QString& name, const QString& installedFolder = installedDataFolder());
 
 // The error display: message box with the error icon, titled with the application's name.
 using ErrorSink = std::function<void(const QString& message)>;

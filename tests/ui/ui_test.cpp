@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -508,6 +509,30 @@ TEST(StartUp, MissingOrInvalidBitmaps) {
     QStringList errors;
     EXPECT_EQ(createForms([&](const QString& m) { errors << m; }), nullptr);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Bitmap image is not valid")});
+}
+
+// Started from a folder without the bitmaps, an installed mus39 reads them from its data
+// folder; when that lacks them too, the message still names the working folder.
+TEST(StartUp, BitmapsFromTheInstalledDataFolder) {
+    const WorkingDirectory cwd({});
+    const WorkingDirectory installed({"Imagen1.bmp"});
+    const QString data = QFileInfo(installed.path("Imagen1.bmp")).absolutePath();
+    QDir::setCurrent(QFileInfo(cwd.path("x")).absolutePath());
+    EXPECT_EQ(loadBitmap(QStringLiteral("Imagen1.bmp"), data).size(), QSize(761, 441));
+    try {
+        loadBitmap(QStringLiteral("Imagen2.bmp"), data);
+        FAIL() << "Imagen2.bmp is in neither folder";
+    } catch (const StartupError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                      .arg(cwd.path("Imagen2.bmp")));
+    }
+    // The working folder comes first.
+    QFile junk(cwd.path("Imagen1.bmp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a bitmap");
+    junk.close();
+    EXPECT_THROW(loadBitmap(QStringLiteral("Imagen1.bmp"), data), StartupError);
 }
 
 TEST(StartUp, NumberFormatFollowsTheLocale) {
