@@ -58,7 +58,7 @@ package:
 	@scripts/package
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 # Fails, naming the files, when any source is not as clang-format writes it.
 format-check:

@@ -1,5 +1,5 @@
 // Screenshots of the browser page for the README and docs/: phone (390 x 844) and desktop
-// (1280 x 800). Not a test; run by hand after the page changes:
+// (1280 x 800), and a graded round of the trainer. Not a test; run by hand after the page changes:
 //   scripts/web-build && node tools/web_screenshots.mjs
 import { spawn } from 'node:child_process';
 
@@ -31,6 +31,14 @@ try {
     await page.screenshot({ path: `docs/${name}.png` });
     await page.close();
   }
+  // A round of the trainer (seed 1) with two picks graded, on a phone.
+  const page = await browser.newPage({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  await page.goto(`${url}#entrenador/1`);
+  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+  await page.locator('.step[data-stage="pares"] button[data-choice="bet"]').click();
+  await page.locator('#trainer-title').scrollIntoViewIfNeeded();
+  await page.screenshot({ path: 'docs/web-trainer.png', fullPage: true, clip: { x: 0, y: 150, width: 390, height: 1250 } });
+  await page.close();
 } finally {
   await browser.close();
   process.kill(-server.pid, 'SIGTERM');

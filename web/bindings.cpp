@@ -11,4 +11,5 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("beatenBy", &mus39::web::beatenBy);
     emscripten::function("sweep", &mus39::web::sweep);
     emscripten::function("chart", &mus39::web::chart);
+    emscripten::function("trainer", &mus39::web::trainer);
 }

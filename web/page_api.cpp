@@ -1,6 +1,10 @@
 #include "web/page_api.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +13,7 @@
 #include "cli/report.h"
 #include "solver/analysis.h"
 #include "solver/explain.h"
+#include "solver/trainer.h"
 #include "web/share_address.h"
 
 namespace mus39::web {
@@ -59,7 +64,122 @@ std::string withRequest(const std::string& address, Answer answer) {
     }
 }
 
+nlohmann::ordered_json cardJson(const PhysicalCard& c) {
+    return {{"rank", c.rank},
+            {"suit", suitName(c.suit)},
+            {"value", foldedValue(c)},
+            {"name", rankName(c.rank) + " de " + suitName(c.suit)}};
+}
+
+nlohmann::ordered_json handJson(const PhysicalHand& hand) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (const PhysicalCard& c : hand) {
+        a.push_back(cardJson(c));
+    }
+    return a;
+}
+
+const char* stageName(TrainerStage stage) {
+    switch (stage) {
+        case TrainerStage::kOpening:
+            return "opening";
+        case TrainerStage::kPares:
+            return "pares";
+        case TrainerStage::kJuego:
+            return "juego";
+        case TrainerStage::kEnd:
+            break;
+    }
+    return "end";
+}
+
+// Every option of one stage: its value, what it costs against the best, the verdict, and where
+// the round goes after it.
+nlohmann::ordered_json stageJson(TrainerStage stage, int paresSituation,
+                                 const std::vector<std::pair<std::string, double>>& options,
+                                 const std::vector<std::string>& waiting) {
+    double best = options.front().second;
+    for (const auto& option : options) {
+        best = std::max(best, option.second);
+    }
+    nlohmann::ordered_json j;
+    for (const auto& [name, value] : options) {
+        const Grade grade = gradePick(best, value);
+        const bool waited = std::find(waiting.begin(), waiting.end(), name) != waiting.end();
+        j[name] = {{"value", value},
+                   {"cost", grade.costPoints},
+                   {"verdict", verdictName(grade.verdict)},
+                   {"next", stageName(stageAfter(stage, waited, paresSituation))}};
+    }
+    return j;
+}
+
+std::optional<std::uint32_t> readSeed(const std::string& text) {
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const unsigned long long value = std::stoull(text);
+    if (value > 0xFFFFFFFFULL) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
 }  // namespace
+
+std::string trainer(const std::string& seedText) {
+    const std::optional<std::uint32_t> seed = readSeed(seedText);
+    if (!seed) {
+        return errorJson({"La semilla «" + seedText +
+                              "» no es válida; se admiten números enteros de 0 a 4294967295.",
+                          std::nullopt});
+    }
+    const TrainerRound round = dealRound(*seed);
+    const OurCards cards = round.ourCards();
+    const ShareRequest request{cards.player1(), cards.player2(), round.score, round.position};
+    cli::AnalysisReport report{analyseHands(cards), {}, std::nullopt, true};
+    report.values = decideAt(report.analysis, round.score);
+    report.explanation = explain(report.analysis, report.values);
+    const DecisionValues& d = report.values;
+    const auto p = static_cast<std::size_t>(round.paresSituation);
+    const auto c = static_cast<std::size_t>(round.combinedSituation());
+
+    nlohmann::ordered_json stages;
+    stages["opening"] =
+        stageJson(TrainerStage::kOpening, round.paresSituation,
+                  {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}},
+                  {"esperar"});
+    stages["pares"] =
+        round.paresSituation == 0
+            ? nlohmann::ordered_json(nullptr)
+            : stageJson(TrainerStage::kPares, round.paresSituation,
+                        {{"bet", d.probPares[p]}, {"wait", d.probParesWait[p]}}, {"wait"});
+    stages["juego"] = stageJson(TrainerStage::kJuego, round.paresSituation,
+                                {{"bet", d.probJuego[c]}, {"wait", d.probJuegoWait[c]}}, {"wait"});
+
+    nlohmann::ordered_json seats = nlohmann::ordered_json::array();
+    for (const PhysicalHand& hand : round.seats) {
+        seats.push_back(handJson(hand));
+    }
+    return nlohmann::ordered_json{{"seed", round.seed},
+                                  {"position", positionName(round.position)},
+                                  {"score", round.score},
+                                  {"seats", seats},
+                                  {"player1", handJson(round.player1)},
+                                  {"player2", handJson(round.player2)},
+                                  {"rival1", handJson(round.rival1)},
+                                  {"rival2", handJson(round.rival2)},
+                                  {"address", shareAddress(request)},
+                                  {"situations",
+                                   {{"pares", round.paresSituation},
+                                    {"juego", round.juegoSituation},
+                                    {"combined", round.combinedSituation()},
+                                    {"name", combinedSituationName(round.combinedSituation())}}},
+                                  {"stages", stages},
+                                  {"analysis", cli::analysisJson(report)}}
+        .dump();
+}
 
 std::string readAddress(const std::string& address) {
     return withRequest(address, [](const ShareRequest& r) {

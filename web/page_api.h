@@ -23,6 +23,12 @@ std::string overview(const std::string& address);
 // {"beatenBy": ...}: the holdings that beat each bet, as in analyze's explanation.
 std::string beatenBy(const std::string& address);
 
+// A round of the trainer from its seed (0 to 4294967295, in decimal): the four hands dealt with
+// their suits, our position and the rivals' score, the rivals' situations, the analysis of our
+// cards with its explanation, and for each stage the round reaches every option with its value,
+// cost in points, verdict and the stage it leads to. Refuses any other seed in Spanish.
+std::string trainer(const std::string& seed);
+
 // The forty scores of the address's cards and position: {"scores": [40 analyses with their
 // tallies], "bestRanges": [...]}.
 std::string sweep(const std::string& address);

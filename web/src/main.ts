@@ -18,6 +18,7 @@ import {
   isRefused,
 } from './analysis';
 import { exact, percent, points } from './format';
+import { Trainer } from './trainer';
 
 const CARDS: ReadonlyArray<[number, string]> = [
   [1, 'as/dos'],
@@ -385,6 +386,7 @@ function show(address: string, fromForm: boolean): void {
   beaten = null;
   render(answer);
   element<HTMLAnchorElement>('share').href = read.address;
+  lastAnalysis = read.address;
   if (location.hash !== read.address) history.replaceState(null, '', read.address);
   results.hidden = false;
   const shown = answer;
@@ -405,11 +407,42 @@ function decodedHash(): string {
   }
 }
 
+// A seed for a new round from the browser's random source; the round itself is dealt by the
+// module's documented generator, so the seed in the address replays it.
+function randomSeed(): number {
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+let trainer: Trainer | null = null;
+let lastAnalysis = DEFAULT_ADDRESS;
+const TRAINER = /^#entrenador(?:\/(.*))?$/;
+
+// The address says which view: #entrenador[/SEED] the trainer, anything else an analysis.
+function route(): void {
+  if (!mus39) return;
+  const hash = decodedHash();
+  const inTrainer = TRAINER.exec(hash);
+  element('analysis-view').hidden = inTrainer !== null;
+  element('trainer').hidden = inTrainer === null;
+  element<HTMLAnchorElement>('to-analysis').href = lastAnalysis;
+  if (inTrainer) {
+    trainer ??= new Trainer(mus39, randomSeed);
+    if (inTrainer[1] === undefined || inTrainer[1] === '') {
+      history.replaceState(null, '', `#entrenador/${randomSeed()}`);
+      route();
+      return;
+    }
+    trainer.start(inTrainer[1]);
+    return;
+  }
+  show(hash || lastAnalysis, false);
+}
+
 form.addEventListener('input', () => show(formAddress(), true));
 form.addEventListener('change', () => show(formAddress(), true));
 form.addEventListener('submit', (event) => event.preventDefault());
 exactBox.addEventListener('change', () => current && render(current));
-window.addEventListener('hashchange', () => show(decodedHash(), false));
+window.addEventListener('hashchange', route);
 
 async function start(): Promise<void> {
   // The markup has already begun compiling the .wasm (web/vite.config.ts); without that, the
@@ -432,7 +465,7 @@ async function start(): Promise<void> {
   );
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;
-  show(location.hash ? decodedHash() : DEFAULT_ADDRESS, false);
+  route();
   performance.mark('mus39-first-result');
   // For the speed script: one analysis as the page makes it (values and tallies), timed in
   // batches of ten because the browser's clock is coarse; milliseconds per analysis.

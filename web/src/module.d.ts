@@ -7,6 +7,7 @@ declare module 'mus39-module' {
     beatenBy(address: string): string;
     sweep(address: string): string;
     chart(address: string): string;
+    trainer(seed: string): string;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;

@@ -1,0 +1,115 @@
+#include "solver/trainer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cards/lances.h"
+#include "solver/tallies.h"
+
+namespace mus39 {
+
+std::uint64_t SplitMix64::next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t SplitMix64::below(std::uint32_t n) {
+    // 2^64 mod n draws at the bottom would make the small results likelier: draw again.
+    const std::uint64_t limit = -static_cast<std::uint64_t>(n) % n;
+    std::uint64_t x = next();
+    while (x < limit) {
+        x = next();
+    }
+    return static_cast<std::uint32_t>(x % n);
+}
+
+Hand handValues(const PhysicalHand& hand) {
+    Hand values{};
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        values[i] = foldedValue(hand[i]);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+OurCards TrainerRound::ourCards() const {
+    return OurCards(handValues(player1), handValues(player2), position);
+}
+
+TrainerRound dealRound(std::uint32_t seed) {
+    SplitMix64 random(seed);
+    SpanishDeck deck = fullSpanishDeck();
+    for (std::size_t i = deck.size() - 1; i > 0; --i) {
+        std::swap(deck[i], deck[random.below(static_cast<std::uint32_t>(i + 1))]);
+    }
+    TrainerRound r;
+    r.seed = seed;
+    for (std::size_t card = 0; card < 16; ++card) {
+        r.seats[card % 4][card / 4] = deck[card];
+    }
+    r.position = random.below(2) == 0 ? Position::kMano : Position::kPostre;
+    r.score = static_cast<int>(random.below(38));
+    // Seats 0 and 2 are the mano team's, 1 and 3 the postre team's.
+    const bool mano = r.position == Position::kMano;
+    r.player1 = r.seats[mano ? 0 : 1];
+    r.player2 = r.seats[mano ? 2 : 3];
+    r.rival1 = r.seats[mano ? 1 : 0];
+    r.rival2 = r.seats[mano ? 3 : 2];
+    const Hand h1 = handValues(r.rival1);
+    const Hand h2 = handValues(r.rival2);
+    r.paresSituation = paresSituation(valuePares(h1), valuePares(h2));
+    r.juegoSituation = juegoSituation(valueJuego(h1), valueJuego(h2));
+    return r;
+}
+
+const char* verdictName(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::kBuena:
+            return "buena";
+        case Verdict::kDudosa:
+            return "dudosa";
+        case Verdict::kMala:
+            return "mala";
+        case Verdict::kMuyMala:
+            return "muy mala";
+    }
+    return "";
+}
+
+Verdict verdictOf(double costPoints) {
+    if (costPoints <= 0.5) {
+        return Verdict::kBuena;
+    }
+    if (costPoints <= 2.0) {
+        return Verdict::kDudosa;
+    }
+    if (costPoints <= 5.0) {
+        return Verdict::kMala;
+    }
+    return Verdict::kMuyMala;
+}
+
+Grade gradePick(double bestValue, double pickValue) {
+    const double points = 100.0 * (bestValue - pickValue);
+    return {points, verdictOf(points)};
+}
+
+TrainerStage stageAfter(TrainerStage stage, bool waited, int situation) {
+    switch (stage) {
+        case TrainerStage::kOpening:
+            if (!waited) {
+                return TrainerStage::kEnd;
+            }
+            return situation == 0 ? TrainerStage::kJuego : TrainerStage::kPares;
+        case TrainerStage::kPares:
+            return waited ? TrainerStage::kJuego : TrainerStage::kEnd;
+        case TrainerStage::kJuego:
+        case TrainerStage::kEnd:
+            break;
+    }
+    return TrainerStage::kEnd;
+}
+
+}  // namespace mus39

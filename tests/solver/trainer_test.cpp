@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <variant>
+
+#include "cards/request.h"
+#include "solver/trainer.h"
+
+namespace mus39 {
+namespace {
+
+// The generator's published first outputs for seed 0: a round's seed means the same deal on
+// every machine and in every version that keeps this generator.
+TEST(Trainer, SplitMix64ReferenceOutputs) {
+    SplitMix64 random(0);
+    EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFULL);
+    EXPECT_EQ(random.next(), 0x6E789E6AA1B965F4ULL);
+    EXPECT_EQ(random.next(), 0x06C45D188009454FULL);
+    // below(n) stays below n and reaches every value.
+    SplitMix64 small(7);
+    std::set<std::uint32_t> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t x = small.below(38);
+        ASSERT_LT(x, 38u);
+        seen.insert(x);
+    }
+    EXPECT_EQ(seen.size(), 38u);
+}
+
+std::string key(const PhysicalCard& c) {
+    return std::to_string(c.rank) + suitName(c.suit);
+}
+
+// Every round is a real deal: sixteen different cards of the forty, in four hands that one deck
+// can give, whatever the seed.
+TEST(Trainer, EverySeedDealsARealHand) {
+    int mano = 0;
+    std::set<int> scores;
+    for (const std::uint32_t seed : {0u, 1u, 2u, 39u, 12345u, 4294967295u}) {
+        EXPECT_EQ(dealRound(seed).seats, dealRound(seed).seats) << seed;  // reproducible
+    }
+    for (std::uint32_t seed = 0; seed < 500; ++seed) {
+        const TrainerRound r = dealRound(seed);
+        std::set<std::string> cards;
+        std::array<int, 13> perValue{};
+        for (const PhysicalHand& hand : r.seats) {
+            for (const PhysicalCard& c : hand) {
+                cards.insert(key(c));
+                ++perValue[static_cast<std::size_t>(foldedValue(c))];
+            }
+        }
+        ASSERT_EQ(cards.size(), 16u) << seed;
+        for (int v = 1; v <= 12; ++v) {
+            EXPECT_LE(perValue[static_cast<std::size_t>(v)], fullDeckCount(v)) << seed << " " << v;
+        }
+        // Our hands are two of the seats, the rivals' the other two, each team in its seats.
+        const bool ours = r.position == Position::kMano;
+        EXPECT_EQ(r.player1, r.seats[ours ? 0 : 1]);
+        EXPECT_EQ(r.player2, r.seats[ours ? 2 : 3]);
+        EXPECT_EQ(r.rival1, r.seats[ours ? 1 : 0]);
+        EXPECT_EQ(r.rival2, r.seats[ours ? 3 : 2]);
+        const Hand p1 = handValues(r.player1);
+        const Hand p2 = handValues(r.player2);
+        EXPECT_TRUE(std::holds_alternative<CheckedRequest>(
+            checkRequest({p1.begin(), p1.end()}, {p2.begin(), p2.end()}, r.score)));
+        EXPECT_GE(r.score, 0);
+        EXPECT_LE(r.score, 37);
+        scores.insert(r.score);
+        mano += ours ? 1 : 0;
+    }
+    EXPECT_EQ(scores.size(), 38u);  // every score 0..37 comes up
+    EXPECT_GT(mano, 200);           // and both positions, about as often
+    EXPECT_LT(mano, 300);
+}
+
+// Two rounds pinned, so that a change to the generator or to the deal shows here before it
+// changes every shared #entrenador/SEED: seed 2 is postre at 0 with no rival holding pares
+// (the page's tests use it for that), seed 1004 is at 37.
+TEST(Trainer, RoundsOfKnownSeeds) {
+    const TrainerRound two = dealRound(2);
+    EXPECT_EQ(two.position, Position::kPostre);
+    EXPECT_EQ(two.score, 0);
+    EXPECT_EQ(handValues(two.player1), (Hand{1, 4, 7, 11}));
+    EXPECT_EQ(handValues(two.player2), (Hand{5, 7, 10, 12}));
+    EXPECT_EQ(two.paresSituation, 0);
+    const TrainerRound late = dealRound(1004);
+    EXPECT_EQ(late.score, 37);
+    EXPECT_EQ(handValues(late.player2), (Hand{1, 1, 4, 7}));
+}
+
+TEST(Trainer, VerdictByCost) {
+    const struct {
+        double points;
+        Verdict verdict;
+    } cases[] = {
+        {0.0, Verdict::kBuena},    {0.5, Verdict::kBuena}, {0.51, Verdict::kDudosa},
+        {2.0, Verdict::kDudosa},   {5.0, Verdict::kMala},  {5.01, Verdict::kMuyMala},
+        {40.0, Verdict::kMuyMala},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(verdictOf(c.points), c.verdict) << c.points;
+    }
+    const Grade g = gradePick(0.98, 0.72);
+    EXPECT_NEAR(g.costPoints, 26.0, 1e-9);
+    EXPECT_EQ(g.verdict, Verdict::kMuyMala);
+    EXPECT_EQ(gradePick(0.7, 0.7).verdict, Verdict::kBuena);
+}
+
+TEST(Trainer, WhereEachPickLeads) {
+    using S = TrainerStage;
+    const struct {
+        S stage;
+        bool waited;
+        int pares;
+        S next;
+    } cases[] = {
+        {S::kOpening, false, 2, S::kEnd},   // Mayor or Pequeña ends the hand
+        {S::kOpening, true, 2, S::kPares},  // Esperar goes on to Pares
+        {S::kOpening, true, 0, S::kJuego},  // ... unless no rival holds pares
+        {S::kPares, false, 3, S::kEnd},    {S::kPares, true, 3, S::kJuego},
+        {S::kJuego, true, 1, S::kEnd},     {S::kJuego, false, 1, S::kEnd},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stageAfter(c.stage, c.waited, c.pares), c.next);
+    }
+}
+
+}  // namespace
+}  // namespace mus39
