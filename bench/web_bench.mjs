@@ -8,40 +8,18 @@
 //   - the page's weight before compression: markup, script, style and module.
 //
 //   node bench/web_bench.mjs PORT
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { chromium } from '@playwright/test';
+import { launchChromium, serve } from '../tools/web_session.mjs';
 
 const port = Number(process.argv[2] ?? 8059);
 const address = '#1,1,12,12-4,7,10,10-33-postre'; // the request of BM_Analysis/1
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-const server = spawn('npx', ['vite', 'preview', '--config', 'web/vite.config.ts', '--port', String(port),
-  '--strictPort', '--logLevel', 'warn'], { stdio: ['ignore', 'ignore', 'inherit'], detached: true });
-const stopServer = () => {
-  try {
-    process.kill(-server.pid, 'SIGTERM'); // npx and the server it started
-  } catch {
-    // already gone
-  }
-};
-const url = `http://127.0.0.1:${port}/`;
-for (let i = 0; i < 100; ++i) {
-  try {
-    await fetch(url);
-    break;
-  } catch {
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-
-const browser = await chromium.launch({
-  executablePath: process.env.MUS39_CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const { url, stop } = await serve(port);
+const browser = await launchChromium();
 try {
   const firsts = [];
   const completes = [];
@@ -81,5 +59,5 @@ try {
   console.log(`  page weight                  ${weight.toFixed(1)} kB: markup, script, style and module (at most 300)`);
 } finally {
   await browser.close();
-  stopServer();
+  stop();
 }

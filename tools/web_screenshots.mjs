@@ -1,28 +1,11 @@
 // Screenshots of the browser page for the README and docs/: phone (390 x 844) and desktop
 // (1280 x 800), and a graded round of the trainer. Not a test; run by hand after the page changes:
 //   scripts/web-build && node tools/web_screenshots.mjs
-import { spawn } from 'node:child_process';
+import { launchChromium, serve } from './web_session.mjs';
 
-import { chromium } from '@playwright/test';
-
-const port = 8069;
 const address = '#1,1,12,12-4,7,10,10-20-mano';
-const server = spawn('npx', ['vite', 'preview', '--config', 'web/vite.config.ts', '--port', String(port),
-  '--strictPort', '--logLevel', 'warn'], { stdio: ['ignore', 'ignore', 'inherit'], detached: true });
-const url = `http://127.0.0.1:${port}/`;
-for (let i = 0; i < 100; ++i) {
-  try {
-    await fetch(url);
-    break;
-  } catch {
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-const browser = await chromium.launch({
-  executablePath: process.env.MUS39_CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const { url, stop } = await serve(8069);
+const browser = await launchChromium();
 try {
   for (const [name, width, height, mobile] of [['web-phone', 390, 844, true], ['web-desktop', 1280, 800, false]]) {
     const page = await browser.newPage({ viewport: { width, height }, isMobile: mobile, hasTouch: mobile, deviceScaleFactor: 1 });
@@ -41,5 +24,5 @@ try {
   await page.close();
 } finally {
   await browser.close();
-  process.kill(-server.pid, 'SIGTERM');
+  stop();
 }

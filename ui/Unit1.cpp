@@ -31,7 +31,7 @@ const QStringList kCardItems{"1", "4", "5", "6", "7", "10", "11", "12"};
 
 QStringList scoreItems() {
     QStringList items;
-    for (int s = 1; s <= 39; ++s) {
+    for (int s = kMinScore + 1; s <= kMaxScore; ++s) {  // "1" to "39": the list starts after "0"
         items << QString::number(s);
     }
     return items;

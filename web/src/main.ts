@@ -17,6 +17,7 @@ import {
   type Value,
   isRefused,
 } from './analysis';
+import { element, make } from './dom';
 import { exact, percent, points } from './format';
 import { Trainer } from './trainer';
 
@@ -45,22 +46,6 @@ const SITUATION_WORDS = [
 ];
 const GROUPS_SHOWN = 5;
 
-function element<T extends HTMLElement>(id: string): T {
-  const found = document.getElementById(id);
-  if (!found) throw new Error(`missing #${id}`);
-  return found as T;
-}
-
-function make<K extends keyof HTMLElementTagNameMap>(
-  tag: K,
-  className = '',
-  text = '',
-): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  if (className) e.className = className;
-  if (text) e.textContent = text;
-  return e;
-}
 
 const form = element<HTMLFormElement>('request');
 const scoreInput = element<HTMLInputElement>('score');

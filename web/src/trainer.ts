@@ -5,6 +5,7 @@
 import type { Mus39 } from 'mus39-module';
 
 import type { Analysis, BeatenBy, Group, RequestError } from './analysis';
+import { element, make } from './dom';
 import { exact, percent } from './format';
 
 interface Card {
@@ -86,22 +87,6 @@ function holders(situation: number, what: string): string {
   ][situation];
 }
 
-function element<T extends HTMLElement>(id: string): T {
-  const found = document.getElementById(id);
-  if (!found) throw new Error(`missing #${id}`);
-  return found as T;
-}
-
-function make<K extends keyof HTMLElementTagNameMap>(
-  tag: K,
-  className = '',
-  text = '',
-): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  if (className) e.className = className;
-  if (text) e.textContent = text;
-  return e;
-}
 
 function points(cost: number): string {
   return `${new Intl.NumberFormat('es-ES', { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(cost)} puntos`;
