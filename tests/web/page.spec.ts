@@ -160,7 +160,12 @@ test('the why of each bet and the chart with the score marked', async ({ page })
 
 test('from the keyboard alone', async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
+  // The two section links first, then the first card.
   await page.locator('body').press('Tab');
+  await expect(page.getByRole('link', { name: 'Análisis', exact: true })).toBeFocused();
+  await page.keyboard.press('Tab');
+  await expect(page.getByRole('link', { name: 'Entrenador', exact: true })).toBeFocused();
+  await page.keyboard.press('Tab');
   await expect(page.getByLabel('Jugador 1, carta 1')).toBeFocused();
   await page.keyboard.press('End');
   await expect(page.getByLabel('Jugador 1, carta 1')).toHaveValue('12');
