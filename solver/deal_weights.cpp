@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/baraja.h"
 #include "cards/hand_table.h"
 
 namespace mus39 {
@@ -109,21 +110,22 @@ RivalHandWeights::RivalHandWeights(const Counts& deck)
 }
 
 int RivalHandWeights::first(std::size_t h) const {
-    const HandSplit& split = handSplit();
-    return std::max(0, low_[0][split.low[h]] * high_[0][split.high[h]]);
-}
-
-int RivalHandWeights::second(std::size_t h1, std::size_t h2) const {
-    const HandSplit& split = handSplit();
-    return std::max(0, lowRow(h1)[split.low[h2]] * highRow(h1)[split.high[h2]]);
+    return std::max(0, low_[0][split_.low[h]] * high_[0][split_.high[h]]);
 }
 
 const HalfRow& RivalHandWeights::lowRow(std::size_t h1) const {
-    return low_[handSplit().low[h1]];
+    return low_[split_.low[h1]];
 }
 
 const HalfRow& RivalHandWeights::highRow(std::size_t h1) const {
-    return high_[handSplit().high[h1]];
+    return high_[split_.high[h1]];
+}
+
+RivalHandWeights rivalHandWeights(const Hand& ours1, const Hand& ours2) {
+    Baraja deck;
+    deck.removeHand(Jugador(ours1));
+    deck.removeHand(Jugador(ours2));
+    return RivalHandWeights(deck.counts());
 }
 
 }  // namespace mus39

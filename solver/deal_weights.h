@@ -33,8 +33,6 @@ class RivalHandWeights {
 
     // Ways to deal hand h (an index into allHands()) from the deck; never negative.
     int first(std::size_t h) const;
-    // Ways to deal hand h2 once hand h1 is out as well; never negative.
-    int second(std::size_t h1, std::size_t h2) const;
 
     // The rows the second hands of first hand h1 read: their product is a second hand's weight
     // before the clamp at 0, which only a negative count makes necessary.
@@ -43,9 +41,13 @@ class RivalHandWeights {
     bool negativeCounts() const { return negativeCounts_; }
 
   private:
+    const HandSplit& split_ = handSplit();
     HalfTable low_{};
     HalfTable high_{};
     bool negativeCounts_ = false;
 };
+
+// The weights of the rival hands once our two hands are out of the full deck.
+RivalHandWeights rivalHandWeights(const Hand& ours1, const Hand& ours2);
 
 }  // namespace mus39

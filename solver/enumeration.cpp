@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "cards/baraja.h"
 #include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "solver/deal_weights.h"
@@ -117,11 +116,7 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     const HandTable& hands = allHands();
     const HandSplit& split = handSplit();
 
-    Baraja deck;
-    deck.removeHand(Jugador(ourCards.player1()));
-    deck.removeHand(Jugador(ourCards.player2()));
-    // Only when our cards hold more of a value than the deck can a factor go negative.
-    const RivalHandWeights weights(deck.counts());
+    const RivalHandWeights weights = rivalHandWeights(ourCards.player1(), ourCards.player2());
 
     const int rivalMano = opponentMano(ours.mano);
     const Seat seat1{rivalMano, 1};

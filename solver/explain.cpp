@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "cards/baraja.h"
 #include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "solver/deal_weights.h"
@@ -121,16 +120,14 @@ Ranking<Choice> rankColumn(double bet, double wait) {
     return rank<Choice>({{Choice::kBet, bet}, {Choice::kWait, wait}}, bestChoices);
 }
 
-BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
-    const OurTeamNumbers& ours = analysis.ours;
-    Baraja deck;
-    deck.removeHand(Jugador(analysis.cards.player1()));
-    deck.removeHand(Jugador(analysis.cards.player2()));
-    const RivalHandWeights weights(deck.counts());
+BeatenBy whatBeatsUs(const OurCards& cards) {
+    const OurTeamNumbers ours = ourTeamNumbers(cards);
+    const RivalHandWeights weights = rivalHandWeights(cards.player1(), cards.player2());
     const int rivalMano = opponentMano(ours.mano);
     const auto first = seatNumbers(rivalMano, 1);
     const auto second = seatNumbers(rivalMano, 2);
     const HandSplit& split = handSplit();
+    const HandTable& hands = allHands();
 
     std::vector<std::uint16_t> dealable;  // second hands the deck can deal at all
     for (std::size_t h = 0; h < kHandCount; ++h) {
@@ -151,7 +148,7 @@ BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
         const HalfRow& lowRow = weights.lowRow(h1);
         const HalfRow& highRow = weights.highRow(h1);
         const SeatNumbers& r1 = first[h1];
-        const HandFacts& f1 = allHands()[h1];
+        const HandFacts& f1 = hands[h1];
         for (const std::size_t h2 : dealable) {
             const Weight ways2 = std::max(0, lowRow[split.low[h2]] * highRow[split.high[h2]]);
             if (ways2 == 0) {
@@ -166,7 +163,7 @@ BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
             if (!beats(ours.keyPequena, larger(r1.pequena, r2.pequena))) {
                 pequena[beats(r1.pequena, r2.pequena) ? h1 : h2] += w;
             }
-            const HandFacts& f2 = allHands()[h2];
+            const HandFacts& f2 = hands[h2];
             const int p = paresSituation(f1.valuePares, f2.valuePares);
             const int j = juegoSituation(f1.valueJuego, f2.valueJuego);
             if (p != 0 && !beats(ours.valuePares, larger(r1.pares, r2.pares))) {

@@ -66,8 +66,12 @@ struct Explanation {
     BeatenBy beatenBy;
 };
 
-// Walks every rival deal again. Depends on the cards and the position only.
-BeatenBy whatBeatsUs(const HandsAnalysis& analysis);
+// Walks every rival deal again. Depends on the cards and the position only, so it needs no
+// analysis: the second form is for a caller that has one at hand.
+BeatenBy whatBeatsUs(const OurCards& cards);
+inline BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
+    return whatBeatsUs(analysis.cards);
+}
 
 // values: the analysis' decision values at one score (decideAt or a sweep).
 Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cards/lances.h"
+#include "solver/choices.h"
 #include "solver/tallies.h"
 
 namespace mus39 {
@@ -89,6 +90,14 @@ Verdict verdictOf(double costPoints) {
         return Verdict::kMala;
     }
     return Verdict::kMuyMala;
+}
+
+double bestOpeningValue(const DecisionValues& values) {
+    return openingValue(values, bestOpenings(values).front());
+}
+
+double bestColumnValue(double bet, double wait) {
+    return bestOfColumn(bet, wait).bet ? bet : wait;
 }
 
 Grade gradePick(double bestValue, double pickValue) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "cards/spanish_deck.h"
+#include "solver/decision.h"
 #include "solver/our_team.h"
 #include "solver/position.h"
 
@@ -64,6 +65,11 @@ const char* verdictName(Verdict verdict);
 // By the cost of a pick in percentage points: buena up to 0.5, dudosa up to 2, mala up to 5,
 // muy mala beyond.
 Verdict verdictOf(double costPoints);
+
+// The value a pick is graded against, by the rule of choices.h: the best offered opening
+// decision's, or the better of betting and waiting in one column.
+double bestOpeningValue(const DecisionValues& values);
+double bestColumnValue(double bet, double wait);
 
 struct Grade {
     double costPoints = 0.0;  // (best value - value of the pick) x 100

@@ -95,13 +95,9 @@ const char* stageName(TrainerStage stage) {
 
 // Every option of one stage: its value, what it costs against the best, the verdict, and where
 // the round goes after it.
-nlohmann::ordered_json stageJson(TrainerStage stage, int paresSituation,
+nlohmann::ordered_json stageJson(TrainerStage stage, int paresSituation, double best,
                                  const std::vector<std::pair<std::string, double>>& options,
                                  const std::vector<std::string>& waiting) {
-    double best = options.front().second;
-    for (const auto& option : options) {
-        best = std::max(best, option.second);
-    }
     nlohmann::ordered_json j;
     for (const auto& [name, value] : options) {
         const Grade grade = gradePick(best, value);
@@ -147,15 +143,17 @@ std::string trainer(const std::string& seedText) {
 
     nlohmann::ordered_json stages;
     stages["opening"] =
-        stageJson(TrainerStage::kOpening, round.paresSituation,
+        stageJson(TrainerStage::kOpening, round.paresSituation, bestOpeningValue(d),
                   {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}},
                   {"esperar"});
     stages["pares"] =
         round.paresSituation == 0
             ? nlohmann::ordered_json(nullptr)
             : stageJson(TrainerStage::kPares, round.paresSituation,
+                        bestColumnValue(d.probPares[p], d.probParesWait[p]),
                         {{"bet", d.probPares[p]}, {"wait", d.probParesWait[p]}}, {"wait"});
     stages["juego"] = stageJson(TrainerStage::kJuego, round.paresSituation,
+                                bestColumnValue(d.probJuego[c], d.probJuegoWait[c]),
                                 {{"bet", d.probJuego[c]}, {"wait", d.probJuegoWait[c]}}, {"wait"});
 
     nlohmann::ordered_json seats = nlohmann::ordered_json::array();
@@ -214,8 +212,7 @@ std::string overview(const std::string& address) {
 
 std::string beatenBy(const std::string& address) {
     return withRequest(address, [](const ShareRequest& r) {
-        return nlohmann::ordered_json{
-            {"beatenBy", cli::beatenByJson(whatBeatsUs(analyseHands(cardsOf(r))))}}
+        return nlohmann::ordered_json{{"beatenBy", cli::beatenByJson(whatBeatsUs(cardsOf(r)))}}
             .dump();
     });
 }

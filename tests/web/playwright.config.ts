@@ -9,7 +9,7 @@ const port = Number(process.env.MUS39_TEST_PORT ?? 8049);
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.ts',
+  testMatch: '*.test.ts',
   fullyParallel: true,
   workers: 2,
   retries: 0,

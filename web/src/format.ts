@@ -19,6 +19,21 @@ export function exact(value: number): string {
   return String(value).replace('.', ',');
 }
 
+// Percentage points with one decimal: 25.7312 -> "25,7 puntos".
+export function decimalPoints(points: number): string {
+  return `${percentFormat.format(points)} puntos`;
+}
+
+// Who holds pares (or juego) in a situation 0 to 3, NONO to SISI.
+export function holders(situation: number, what: string): string {
+  return [
+    `ningún rival tiene ${what}`,
+    `el primer rival no tiene ${what}, el segundo sí`,
+    `el primer rival tiene ${what}, el segundo no`,
+    `los dos rivales tienen ${what}`,
+  ][situation];
+}
+
 // A margin in percentage points: 0.2575 -> "+25,7 puntos"; a figure below 0,1 but not 0 says so.
 export function points(margin: number): string {
   const p = margin * 100;

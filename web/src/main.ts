@@ -18,7 +18,7 @@ import {
   isRefused,
 } from './analysis';
 import { element, make } from './dom';
-import { exact, percent, points } from './format';
+import { exact, holders, percent, points } from './format';
 import { Trainer } from './trainer';
 
 const CARDS: ReadonlyArray<[number, string]> = [
@@ -38,12 +38,6 @@ const OPENING_NAMES: Record<OpeningKey, string> = {
   pequena: 'Pequeña',
 };
 const SITUATIONS = ['NONO', 'NOSI', 'SINO', 'SISI'];
-const SITUATION_WORDS = [
-  'ningún rival tiene',
-  'solo el segundo rival tiene',
-  'solo el primer rival tiene',
-  'los dos rivales tienen',
-];
 const GROUPS_SHOWN = 5;
 
 
@@ -249,7 +243,7 @@ function renderStages(a: Analysis): void {
       0,
       'Pares o esperar, por situación de pares de los rivales',
       SITUATIONS,
-      SITUATIONS.map((s, i) => `${s}: ${SITUATION_WORDS[i]} pares`),
+      SITUATIONS.map((s, i) => `${s}: ${holders(i, 'pares')}`),
       whys.pares,
       a.pares.bet,
       a.pares.wait,
@@ -267,7 +261,7 @@ function renderStages(a: Analysis): void {
         4 * p,
         `Si los pares de los rivales son ${SITUATIONS[p]}: juego o esperar`,
         SITUATIONS,
-        SITUATIONS.map((s, i) => `${s}: ${SITUATION_WORDS[i]} juego`),
+        SITUATIONS.map((s, i) => `${s}: ${holders(i, 'juego')}`),
         whys.juego.slice(4 * p, 4 * p + 4),
         slice(a.juego.bet),
         slice(a.juego.wait),

@@ -6,7 +6,7 @@ import type { Mus39 } from 'mus39-module';
 
 import type { Analysis, BeatenBy, Group, RequestError } from './analysis';
 import { element, make } from './dom';
-import { exact, percent } from './format';
+import { decimalPoints as points, exact, holders, percent } from './format';
 
 interface Card {
   rank: number;
@@ -77,21 +77,6 @@ const CHOICES: { [stage in Stage]: Array<[string, string]> } = {
   ],
 };
 const STAGE_NAMES: { [stage in Stage]: string } = { opening: 'Salida', pares: 'Pares', juego: 'Juego' };
-// Who holds pares (or juego) in each situation, 0 to 3.
-function holders(situation: number, what: string): string {
-  return [
-    `ningún rival tiene ${what}`,
-    `el primer rival no tiene ${what}, el segundo sí`,
-    `el primer rival tiene ${what}, el segundo no`,
-    `los dos rivales tienen ${what}`,
-  ][situation];
-}
-
-
-function points(cost: number): string {
-  return `${new Intl.NumberFormat('es-ES', { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(cost)} puntos`;
-}
-
 // The record, kept in this browser only.
 function loadRecord(): Marcador {
   const empty: Marcador = { rounds: 0, picks: 0, totalCost: 0, verdicts: {}, streak: 0, worst: [] };
@@ -258,7 +243,6 @@ export class Trainer {
     }
     const picked = options[choice];
     const names = new Map(CHOICES[stage]);
-    const best = Math.max(...Object.values(options).map((o) => o.value));
 
     const result = make('div', 'result');
     const table = make('table', 'grades');
@@ -266,14 +250,14 @@ export class Trainer {
     for (const [key, name] of CHOICES[stage]) {
       const o = options[key];
       const row = make('tr');
-      if (o.value === best) row.className = 'best';
+      if (o.cost === 0) row.className = 'best'; // nothing lost against the best: it is the best
       const th = make('th', '', name);
       th.scope = 'row';
       const value = make('td', 'value', percent(o.value));
       value.title = exact(o.value);
       value.dataset.choice = key;
       value.dataset.exact = String(o.value);
-      row.append(th, value, make('td', '', o.value === best ? '★ la mejor' : `−${points(o.cost)}`));
+      row.append(th, value, make('td', '', o.cost === 0 ? '★ la mejor' : `−${points(o.cost)}`));
       body.append(row);
     }
     table.append(body);
