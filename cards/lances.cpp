@@ -3,6 +3,12 @@
 namespace mus39 {
 namespace {
 
+constexpr int kValueJuegoReal = 10000;  // three 7s and a 10: above every other juego
+constexpr int kRankOf31 = 42;
+constexpr int kRankOf32 = 41;
+constexpr int kTantosJuego31 = 3;
+constexpr int kTantosJuego = 2;
+
 // The hand's shape, read from neighbouring positions in stored order; the same patterns serve
 // valuePares and tantosPares. A non-decreasing hand matches exactly one of them.
 enum class ParesPattern {
@@ -128,27 +134,28 @@ int tantosPares(const Hand& h) {
 int valueJuego(const Hand& h) {
     // Three 7s and a 10, stored in this order, is the best juego of all.
     if (h[0] == 7 && h[1] == 7 && h[2] == 7 && h[3] == 10) {
-        return 10000;
+        return kValueJuegoReal;
     }
     int points = 0;
     for (const int v : h) {
         points += cardPoints(v);
     }
+    // 31 beats 32, and 32 beats every other juego: ranked as if they were 42 and 41 points.
     if (points == 31) {
-        points = 42;
+        points = kRankOf31;
     } else if (points == 32) {
-        points = 41;
+        points = kRankOf32;
     }
     return points * 10;
 }
 
 int tantosJuego(const Hand& h) {
     const int v = valueJuego(h);
-    if (v > 410) {
-        return 3;
+    if (v >= kRankOf31 * 10) {  // 31, or three 7s and a 10
+        return kTantosJuego31;
     }
-    if (v > 300) {
-        return 2;
+    if (holdsJuego(v)) {
+        return kTantosJuego;
     }
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 namespace mus39 {
 namespace {
@@ -34,12 +33,6 @@ Hand sortedHand(const std::vector<int>& values) {
     return hand;
 }
 
-std::string format(const char* pattern, auto... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
 }  // namespace
 
 std::optional<int> parseInteger(std::string_view text) {
@@ -62,6 +55,23 @@ std::optional<int> parseInteger(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::variant<std::vector<int>, CardListError> parseCardList(std::string_view text) {
+    std::vector<int> values;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        const std::optional<int> value = parseInteger(part);
+        if (!value) {
+            return CardListError{static_cast<int>(values.size()) + 1, std::string(part)};
+        }
+        values.push_back(*value);
+        if (comma == std::string_view::npos) {
+            return values;
+        }
+        text.remove_prefix(comma + 1);
+    }
 }
 
 std::optional<RequestError> checkScore(int score) {
@@ -94,47 +104,6 @@ std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& 
         return *error;
     }
     return request;
-}
-
-std::string describe(const RequestError& e, Language language) {
-    const bool es = language == Language::kSpanish;
-    switch (e.kind) {
-        case RequestErrorKind::kNotAnInteger:
-            // The toolkit's own conversion message, the same in both languages.
-            return "'" + e.text + "' is not a valid integer value";
-        case RequestErrorKind::kWrongCardCount:
-            return es ? format(
-                            "El jugador %d tiene %d cartas; cada jugador debe tener exactamente "
-                            "4 cartas.",
-                            e.player, e.count)
-                      : format("player %d has %d card values; each player needs exactly 4",
-                               e.player, e.count);
-        case RequestErrorKind::kIllegalValue:
-            return es ? format(
-                            "La carta %d del jugador %d vale %d, que no es un valor de carta; "
-                            "los valores admitidos son 1, 4, 5, 6, 7, 10, 11 y 12.",
-                            e.card, e.player, e.value)
-                      : format(
-                            "card %d of player %d is %d, which is not a card value; accepted "
-                            "values are 1, 4, 5, 6, 7, 10, 11 and 12",
-                            e.card, e.player, e.value);
-        case RequestErrorKind::kTooManyOfValue:
-            return es ? format(
-                            "Los dos jugadores tienen %d cartas de valor %d y la baraja solo "
-                            "tiene %d; hay 8 cartas de los valores 1 y 12 y 4 de cada uno de "
-                            "los demás.",
-                            e.count, e.value, fullDeckCount(e.value))
-                      : format(
-                            "the two players hold %d cards of value %d but the deck has only "
-                            "%d; it holds 8 cards of values 1 and 12 and 4 of every other value",
-                            e.count, e.value, fullDeckCount(e.value));
-        case RequestErrorKind::kScoreOutOfRange:
-            return es ? format("Los tantos del rival son %d, fuera de rango; se admiten de 0 a 39.",
-                               e.value)
-                      : format("rival score %d is out of range; accepted scores are 0 to 39",
-                               e.value);
-    }
-    return {};
 }
 
 }  // namespace mus39

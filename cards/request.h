@@ -1,7 +1,7 @@
 #pragma once
 // Checks of a request as a user types it: eight card values and the rival's score. Shared by the
-// command line and the window, so both refuse the same requests with the same words. The card
-// classes themselves stay unchecked; this is the gate in front of them.
+// command line, the window and the page, so all refuse the same requests; report/ words the
+// refusals. The card classes themselves stay unchecked; this is the gate in front of them.
 
 #include <optional>
 #include <string>
@@ -40,19 +40,22 @@ struct CheckedRequest {
     int score = 0;
 };
 
-enum class Language { kEnglish, kSpanish };
-
 // Decimal integer with optional sign, surrounding blanks allowed; nullopt for anything else,
 // an empty text or a number that does not fit in an int.
 std::optional<int> parseInteger(std::string_view text);
+
+// A list of card values as typed, separated by commas: "1,4,5,6". Fails on the first part that is
+// not an integer, naming its 1-based place and its text.
+struct CardListError {
+    int card = 0;
+    std::string text;
+};
+std::variant<std::vector<int>, CardListError> parseCardList(std::string_view text);
 
 // Each player's values must be four legal card values; the eight cards must come from one deck;
 // the score must lie in 0..39. The first fault found is reported.
 std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& player1,
                                                         const std::vector<int>& player2, int score);
 std::optional<RequestError> checkScore(int score);
-
-// One sentence naming what is wrong and what is accepted.
-std::string describe(const RequestError& error, Language language);
 
 }  // namespace mus39

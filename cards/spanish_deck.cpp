@@ -14,7 +14,7 @@ SpanishDeck fullSpanishDeck() {
     return deck;
 }
 
-const char* suitName(Suit suit) {
+const char* suitKey(Suit suit) {
     switch (suit) {
         case Suit::kOros:
             return "oros";
@@ -26,21 +26,6 @@ const char* suitName(Suit suit) {
             return "bastos";
     }
     return "";
-}
-
-std::string rankName(int rank) {
-    switch (rank) {
-        case 1:
-            return "as";
-        case 10:
-            return "sota";
-        case 11:
-            return "caballo";
-        case 12:
-            return "rey";
-        default:
-            return std::to_string(rank);
-    }
 }
 
 }  // namespace mus39

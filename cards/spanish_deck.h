@@ -4,7 +4,6 @@
 // kings (12).
 
 #include <array>
-#include <string>
 
 #include "cards/card.h"
 
@@ -30,9 +29,7 @@ constexpr int foldedValue(const PhysicalCard& card) {
     return card.rank == 2 ? 1 : card.rank == 3 ? 12 : card.rank;
 }
 
-// "oros", "copas", "espadas", "bastos".
-const char* suitName(Suit suit);
-// "as", "2" .. "7", "sota", "caballo", "rey".
-std::string rankName(int rank);
+// "oros", "copas", "espadas", "bastos": the suits' names, the same in every language.
+const char* suitKey(Suit suit);
 
 }  // namespace mus39

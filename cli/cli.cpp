@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,10 +18,12 @@
 #include <unistd.h>
 
 #include "cards/request.h"
-#include "cli/chart.h"
-#include "cli/report.h"
+#include "report/answer.h"
+#include "report/chart.h"
+#include "report/json.h"
+#include "report/text.h"
+#include "report/wording.h"
 #include "solver/analysis.h"
-#include "solver/explain.h"
 
 namespace mus39::cli {
 namespace {
@@ -30,27 +33,14 @@ struct Refusal {
     std::string message;
 };
 
-std::variant<std::vector<int>, Refusal> parseHand(const std::string& text, int player) {
-    std::vector<int> values;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        const std::string token =
-            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const std::optional<int> value = parseInteger(token);
-        if (!value) {
-            const RequestError error{.kind = RequestErrorKind::kNotAnInteger, .text = token};
-            return Refusal{"card " + std::to_string(values.size() + 1) + " of player " +
-                           std::to_string(player) + ": " + describe(error, Language::kEnglish) +
-                           "; accepted values are 1, 4, 5, 6, 7, 10, 11 and 12, four per player "
-                           "separated by commas (1,4,5,6)"};
-        }
-        values.push_back(*value);
-        if (comma == std::string::npos) {
-            return values;
-        }
-        start = comma + 1;
+std::variant<std::vector<int>, Refusal> parseHand(const std::string& text, int player,
+                                                  Language language) {
+    auto read = parseCardList(text);
+    if (const auto* error = std::get_if<CardListError>(&read)) {
+        return Refusal{say(language, Msg::kErrCardNotInteger,
+                           {std::to_string(error->card), std::to_string(player), error->text})};
     }
+    return std::get<std::vector<int>>(std::move(read));
 }
 
 struct Inputs {
@@ -60,6 +50,7 @@ struct Inputs {
     std::string position;
     std::string format = "text";
     std::string svg;
+    std::string lang;
     bool explain = false;
 };
 
@@ -70,12 +61,13 @@ struct Request {
     bool explain = false;
 };
 
-std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, bool allowBoth) {
-    const auto p1 = parseHand(in.player1, 1);
+std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, bool allowBoth,
+                                           Language language) {
+    const auto p1 = parseHand(in.player1, 1, language);
     if (const auto* r = std::get_if<Refusal>(&p1)) {
         return *r;
     }
-    const auto p2 = parseHand(in.player2, 2);
+    const auto p2 = parseHand(in.player2, 2, language);
     if (const auto* r = std::get_if<Refusal>(&p2)) {
         return *r;
     }
@@ -83,15 +75,14 @@ std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, boo
     if (withScore) {
         const std::optional<int> parsed = parseInteger(in.score);
         if (!parsed) {
-            return Refusal{"--score: '" + in.score +
-                           "' is not a valid integer value; accepted scores are 0 to 39"};
+            return Refusal{say(language, Msg::kErrScoreNotInteger, {in.score})};
         }
         score = *parsed;
     }
     const auto checked =
         checkRequest(std::get<std::vector<int>>(p1), std::get<std::vector<int>>(p2), score);
     if (const auto* error = std::get_if<RequestError>(&checked)) {
-        return Refusal{describe(*error, Language::kEnglish)};
+        return Refusal{describe(*error, language)};
     }
 
     Request request{std::get<CheckedRequest>(checked), {}, in.format, in.explain};
@@ -117,40 +108,36 @@ OurCards cardsOf(const CheckedRequest& r, Position position) {
     return OurCards(r.player1, r.player2, position);
 }
 
-std::string analyze(const Request& request, char sep) {
-    AnalysisReport report{analyseHands(cardsOf(request.cards, request.positions.front())), {}};
-    report.values = decideAt(report.analysis, request.cards.score);
-    if (request.explain) {
-        report.explanation = explain(report.analysis, report.values);
-    }
+std::string analyze(const Request& request, const NumberStyle& style) {
+    const Answer answer =
+        answerAt(analyseHands(cardsOf(request.cards, request.positions.front())),
+                 request.cards.score, request.explain ? Holdings::kInclude : Holdings::kLeaveOut);
     if (request.format == "json") {
-        return analysisJson(report).dump(2) + "\n";
+        return analysisJson(answer, {.tallies = true, .explain = request.explain}).dump(2) + "\n";
     }
     if (request.format == "csv") {
-        return analysisCsv(report);
+        return analysisCsv(answer);
     }
-    return analysisText(report, sep);
+    return analysisText(answer, style, request.explain);
 }
 
-std::vector<SweepSeries> sweep(const Request& request) {
-    std::vector<SweepSeries> series;
+std::vector<SweepAnswer> sweep(const Request& request) {
+    std::vector<SweepAnswer> sweeps;
     for (const Position position : request.positions) {
-        SweepSeries s{analyseHands(cardsOf(request.cards, position)), {}};
-        s.values = sweepScores(s.analysis);
-        series.push_back(s);
+        sweeps.push_back(sweepAnswer(analyseHands(cardsOf(request.cards, position))));
     }
-    return series;
+    return sweeps;
 }
 
-std::string sweepOutput(const std::vector<SweepSeries>& series, const std::string& format,
-                        char sep) {
+std::string sweepOutput(const std::vector<SweepAnswer>& sweeps, const std::string& format,
+                        const NumberStyle& style) {
     if (format == "json") {
-        return sweepJson(series).dump(2) + "\n";
+        return sweepJson(sweeps).dump(2) + "\n";
     }
     if (format == "csv") {
-        return sweepCsv(series);
+        return sweepCsv(sweeps);
     }
-    return sweepText(series, sep);
+    return sweepText(sweeps, style);
 }
 
 Refusal cannotWrite(const std::string& path, const std::string& reason) {
@@ -201,6 +188,30 @@ std::optional<Refusal> writeFile(const std::string& path, const std::string& con
     return std::nullopt;
 }
 
+// Options may come before the command (`mus39 --position mano analyze ...`): the command moves to
+// the front, where the parser looks for it. An option's value is never taken for the command.
+std::vector<std::string> commandFirst(const std::vector<std::string>& args) {
+    static const std::vector<std::string> kTakesValue{"--score", "--position", "--format", "--svg",
+                                                      "--lang"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "analyze" || a == "sweep") {
+            std::vector<std::string> moved{a};
+            moved.insert(moved.end(), args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
+            moved.insert(moved.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         args.end());
+            return moved;
+        }
+        if (a.rfind("--", 0) != 0) {
+            return args;  // a value where the command should be: the parser says what is wrong
+        }
+        if (std::find(kTakesValue.begin(), kTakesValue.end(), a) != kTakesValue.end()) {
+            ++i;
+        }
+    }
+    return args;
+}
+
 constexpr const char* kExamples = R"(
 Cards are our two players' four card values each, comma-separated: 1 (aces and twos), 4, 5, 6,
 7, 10, 11, 12 (kings and threes). Our team stands at 39 tantos; the score is the rival's, 0 to 39.
@@ -210,11 +221,12 @@ Examples:
   mus39 analyze 1,1,12,12 4,7,10,10 --score 33 --position postre --format json
   mus39 analyze 1,1,12,12 4,7,10,10 --score 20 --position mano --explain
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
+  mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano --lang es
 )";
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
            const CliEnvironment& environment) {
     CLI::App app{
         "mus39: the chance of winning a mus match at 39 tantos, for every decision of "
@@ -254,7 +266,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     sweepCmd->add_option("--format", in.format,
                          "Output: text (default), json or csv, e.g. --format csv");
     sweepCmd->add_option("--svg", in.svg, "Also write a chart of the sweep, e.g. --svg chart.svg");
+    for (CLI::App* command : {analyzeCmd, sweepCmd}) {
+        command->add_option("--lang", in.lang,
+                            "Language of the text and the chart: es or en (default: from LANG, "
+                            "Spanish for es*, English otherwise)");
+    }
 
+    const std::vector<std::string> args = commandFirst(arguments);
     if (args.empty() ||
         (args[0] != "analyze" && args[0] != "sweep" && args[0].rfind('-', 0) != 0)) {
         const std::string given =
@@ -281,22 +299,35 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitRefused;
     }
 
+    Language language = environment.language;
+    if (!in.lang.empty()) {
+        const std::optional<Language> chosen = languageFromCode(in.lang);
+        if (!chosen) {
+            err << "mus39: --lang: '" << in.lang
+                << "' is not a language; accepted languages are es and en\n";
+            return kExitRefused;
+        }
+        language = *chosen;
+    }
+    const NumberStyle style{language, environment.decimalSeparator};
+
     try {
         const bool isSweep = sweepCmd->parsed();
-        const auto checked = checkInputs(in, !isSweep, isSweep);
+        const auto checked = checkInputs(in, !isSweep, isSweep, language);
         if (const auto* refusal = std::get_if<Refusal>(&checked)) {
             err << "mus39: " << refusal->message << "\n";
             return kExitRefused;
         }
         const Request& request = std::get<Request>(checked);
         if (!isSweep) {
-            out << analyze(request, environment.decimalSeparator);
+            out << analyze(request, style);
             return 0;
         }
-        const std::vector<SweepSeries> series = sweep(request);
-        const std::string text = sweepOutput(series, request.format, environment.decimalSeparator);
+        const std::vector<SweepAnswer> sweeps = sweep(request);
+        const std::string text = sweepOutput(sweeps, request.format, style);
         if (!in.svg.empty()) {
-            if (const auto refusal = writeFile(in.svg, sweepChart(series))) {
+            // The chart's numbers are a drawing's: the language's separator, not the locale's.
+            if (const auto refusal = writeFile(in.svg, sweepChart(sweeps, styleOf(language)))) {
                 err << "mus39: " << refusal->message << "\n";
                 return kExitRefused;
             }
@@ -319,6 +350,11 @@ char localeDecimalSeparator() {
     }
     std::setlocale(LC_NUMERIC, "C");  // JSON and CSV stay in the machine format
     return separator;
+}
+
+Language environmentLanguage() {
+    return languageFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                   std::getenv("LANG"));
 }
 
 }  // namespace mus39::cli

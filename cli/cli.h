@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "report/catalogue.h"
+
 namespace mus39::cli {
 
 inline constexpr int kExitRefused = 2;
 
 struct CliEnvironment {
-    char decimalSeparator = '.';  // of the user's regional settings, for text output
+    char decimalSeparator = '.';             // of the user's regional settings, for text output
+    Language language = Language::kEnglish;  // of the text, unless --lang says otherwise
 };
 
 // args excludes the program name.
@@ -20,5 +23,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG), '.' when unknown.
 char localeDecimalSeparator();
+// The user's language: LC_ALL, LC_MESSAGES, LANG, the first that is set (Spanish for es*).
+Language environmentLanguage();
 
 }  // namespace mus39::cli

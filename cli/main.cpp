@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     mus39::cli::CliEnvironment environment;
     environment.decimalSeparator = mus39::cli::localeDecimalSeparator();
+    environment.language = mus39::cli::environmentLanguage();
     return mus39::cli::runCli(args, std::cout, std::cerr, environment);
 }

@@ -10,18 +10,6 @@ constexpr int kNoEsperarScore = 38;
 
 }  // namespace
 
-const char* openingName(Opening opening) {
-    switch (opening) {
-        case Opening::kMayor:
-            return "Mayor";
-        case Opening::kEsperar:
-            return "Esperar";
-        case Opening::kPequena:
-            return "Pequeña";
-    }
-    return "";
-}
-
 const char* openingKey(Opening opening) {
     switch (opening) {
         case Opening::kMayor:
@@ -84,9 +72,31 @@ std::vector<Opening> bestOpenings(const DecisionValues& values) {
     return best;
 }
 
-ColumnBest bestOfColumn(double bet, double wait) {
+BetBlock paresBetBlock(TeamHolds team, int p) {
+    if (!team.pares) {
+        return BetBlock::kNoPares;
+    }
+    return p == 0 ? BetBlock::kRivalsNoPares : BetBlock::kNone;
+}
+
+BetBlock juegoBetBlock(TeamHolds team, int c) {
+    const bool rivalsHoldJuego = c % 4 != 0;
+    if (team.juego) {
+        return rivalsHoldJuego ? BetBlock::kNone : BetBlock::kRivalsNoJuego;
+    }
+    return rivalsHoldJuego ? BetBlock::kNoJuego : BetBlock::kNone;
+}
+
+JuegoLance juegoLance(TeamHolds team, int c) {
+    return !team.juego && c % 4 == 0 ? JuegoLance::kPunto : JuegoLance::kJuego;
+}
+
+ColumnBest bestOfColumn(double bet, double wait, bool betAvailable) {
     if (std::isnan(bet) || std::isnan(wait)) {
         return {};
+    }
+    if (!betAvailable) {
+        return {false, true};
     }
     return {bet >= wait, wait >= bet};
 }

@@ -1,6 +1,7 @@
 #include "solver/decision.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "cards/lances.h"
 #include "cards/request.h"
@@ -107,8 +108,8 @@ DecisionValues betShares(const RivalDealTallies& t) {
 DecisionValues decideWaits(DecisionValues bets, const RivalDealTallies& t,
                            const OurTeamNumbers& ours, const MatchWinTable& matchWinTable,
                            int score) {
-    if (const auto error = checkScore(score)) {
-        throw std::invalid_argument(describe(*error, Language::kEnglish));
+    if (checkScore(score)) {
+        throw std::invalid_argument("rival score " + std::to_string(score) + " is outside 0..39");
     }
     DecisionValues d = bets;
     d.score = score;

@@ -18,7 +18,20 @@ __extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
 
 __extension__ typedef __int128 SignedWide;  // NOLINT(modernize-use-using)
 
-constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
+// A double: 52 stored significand bits below an implicit leading 1, an 11-bit exponent biased by
+// 1023. Extended precision keeps 64 significant bits, 11 more than a double.
+constexpr int kStoredBits = 52;
+constexpr int kSignificandBits = kStoredBits + 1;
+constexpr int kExponentBias = 1023;
+constexpr int kExtendedBits = 64;
+constexpr int kDroppedBits = kExtendedBits - kSignificandBits;  // lost from 64 bits to 53
+constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
+constexpr std::uint64_t kImplicitOne = std::uint64_t{1} << kStoredBits;
+constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << kSignificandBits;
+// The 64-bit rounding moves a quotient by at most 2^-(kDroppedBits + 1) of a double's step: keep
+// that far (and a little more) from a halfway point.
+constexpr int kHalfwayGuardShift = kDroppedBits - 1;
 
 // The double division, when it is certainly what rounding twice gives: the exact quotient is not
 // within reach of a point halfway between two doubles, where the 64-bit rounding could land and
@@ -28,18 +41,18 @@ std::optional<double> quickShare(std::uint64_t n, std::uint64_t d) {
     const double q = static_cast<double>(n) / static_cast<double>(d);  // rounded once
     std::uint64_t bits = 0;  // std::bit_cast, where the standard library has it
     std::memcpy(&bits, &q, sizeof bits);
-    const std::uint64_t significand =
-        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    if (significand == (std::uint64_t{1} << 52)) {
+    const std::uint64_t significand = (bits & (kImplicitOne - 1)) | kImplicitOne;
+    if (significand == kImplicitOne) {
         return std::nullopt;  // a power of two: the halfway point below it is nearer
     }
-    const int shift = 1075 - static_cast<int>(bits >> 52);  // q = significand / 2^shift
+    // q = significand / 2^shift (q is positive and normal: the sign bit is 0).
+    const int shift = kExponentBias + kStoredBits - static_cast<int>(bits >> kStoredBits);
     // n / d = (significand + r / d) / 2^shift, with |r| <= d / 2. Halfway points sit at
-    // r / d = -1/2 and +1/2; the 64-bit rounding moves by at most 2^-12 of a double's step.
+    // r / d = -1/2 and +1/2.
     const SignedWide r =
         static_cast<SignedWide>(Wide{n} << shift) - static_cast<SignedWide>(Wide{significand} * d);
     const Wide twiceR = static_cast<Wide>(r < 0 ? -2 * r : 2 * r);
-    if (twiceR + (d >> 10) + 1 >= d) {
+    if (twiceR + (d >> kHalfwayGuardShift) + 1 >= d) {
         return std::nullopt;
     }
     return q;
@@ -77,7 +90,7 @@ double shareOf(Weight numerator, Weight denominator) {
     if (denominator == 0) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    constexpr auto kLimit = std::uint64_t{1} << 63;
+    constexpr auto kLimit = std::uint64_t{1} << (kExtendedBits - 1);
     const std::uint64_t n = magnitude(numerator);
     const std::uint64_t d = magnitude(denominator);
     if (n >= kLimit || d >= kLimit) {
@@ -98,8 +111,8 @@ double shareOf(Weight numerator, Weight denominator) {
     // numbers shifted to the top of 64 bits, q reaches 2^63 exactly when n' >= d'.
     const int nBits = std::bit_width(n);
     const int dBits = std::bit_width(d);
-    const bool upper = (n << (64 - nBits)) >= (d << (64 - dBits));
-    int k = (upper ? 63 : 64) + dBits - nBits;
+    const bool upper = (n << (kExtendedBits - nBits)) >= (d << (kExtendedBits - dBits));
+    int k = (upper ? kExtendedBits - 1 : kExtendedBits) + dBits - nBits;
     const Wide scaled = Wide{n} << k;
     Wide q = scaled / d;
     const Wide r = scaled - q * d;
@@ -107,19 +120,19 @@ double shareOf(Weight numerator, Weight denominator) {
     // First rounding: to 64 bits, to nearest, ties to even.
     if (2 * r > d || (2 * r == d && (q & 1) != 0)) {
         ++q;
-        if (q == (Wide{1} << 64)) {
+        if (q == (Wide{1} << kExtendedBits)) {
             q >>= 1;
             --k;
         }
     }
     // Second rounding: those 64 bits to a double's 53, to nearest, ties to even.
     const auto bits = static_cast<std::uint64_t>(q);
-    std::uint64_t top = bits >> 11;
-    const std::uint64_t dropped = bits & 0x7FF;
-    if (dropped > 0x400 || (dropped == 0x400 && (top & 1) != 0)) {
+    std::uint64_t top = bits >> kDroppedBits;
+    const std::uint64_t dropped = bits & kDroppedMask;
+    if (dropped > kDroppedHalf || (dropped == kDroppedHalf && (top & 1) != 0)) {
         ++top;  // at most 2^53, still exact in a double
     }
-    const double value = std::ldexp(static_cast<double>(top), 11 - k);
+    const double value = std::ldexp(static_cast<double>(top), kDroppedBits - k);
     return negative ? -value : value;
 }
 

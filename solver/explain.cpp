@@ -61,12 +61,12 @@ bool heavierFirst(Weight a, Weight b) {
     return a > b;
 }
 
-std::vector<HandGroup> handGroups(const LossByHand& loss, NameOrder order) {
+std::vector<HandGroup> handGroups(const LossByHand& loss) {
     std::vector<HandGroup> groups;
     const HandTable& hands = allHands();
     for (std::size_t h = 0; h < hands.size(); ++h) {  // table order: hands ascending
         if (loss[h] != 0) {
-            groups.push_back({hands[h].cards, loss[h], handLabel(hands[h].cards, order)});
+            groups.push_back({hands[h].cards, loss[h]});
         }
     }
     std::stable_sort(groups.begin(), groups.end(), [](const HandGroup& a, const HandGroup& b) {
@@ -75,8 +75,8 @@ std::vector<HandGroup> handGroups(const LossByHand& loss, NameOrder order) {
     return groups;
 }
 
-template <typename ValueOf, typename LabelOf>
-std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf, LabelOf labelOf) {
+template <typename ValueOf>
+std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf) {
     std::map<int, Weight> byValue;  // values ascending
     const HandTable& hands = allHands();
     for (std::size_t h = 0; h < hands.size(); ++h) {
@@ -86,7 +86,7 @@ std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf, Lab
     }
     std::vector<ValueGroup> groups;
     for (const auto& [value, weight] : byValue) {
-        groups.push_back({value, weight, labelOf(value)});
+        groups.push_back({value, weight});
     }
     std::stable_sort(groups.begin(), groups.end(), [](const ValueGroup& a, const ValueGroup& b) {
         return heavierFirst(a.weight, b.weight);
@@ -96,10 +96,6 @@ std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf, Lab
 
 }  // namespace
 
-const char* choiceKey(Choice choice) {
-    return choice == Choice::kBet ? "bet" : "wait";
-}
-
 Ranking<Opening> rankOpening(const DecisionValues& values) {
     std::vector<std::pair<Opening, double>> offered;
     for (const Opening o : offeredDecisions(values.score).openings()) {
@@ -108,14 +104,17 @@ Ranking<Opening> rankOpening(const DecisionValues& values) {
     return rank(offered, bestOpenings(values));
 }
 
-Ranking<Choice> rankColumn(double bet, double wait) {
-    const ColumnBest best = bestOfColumn(bet, wait);
+Ranking<Choice> rankColumn(double bet, double wait, bool betAvailable) {
+    const ColumnBest best = bestOfColumn(bet, wait, betAvailable);
     std::vector<Choice> bestChoices;
     if (best.bet) {
         bestChoices.push_back(Choice::kBet);
     }
     if (best.wait) {
         bestChoices.push_back(Choice::kWait);
+    }
+    if (!betAvailable) {
+        return rank<Choice>({{Choice::kWait, wait}}, bestChoices);
     }
     return rank<Choice>({{Choice::kBet, bet}, {Choice::kWait, wait}}, bestChoices);
 }
@@ -177,15 +176,15 @@ BeatenBy whatBeatsUs(const OurCards& cards) {
     }
 
     BeatenBy b;
-    b.mayor = handGroups(mayor, NameOrder::kHighFirst);
-    b.pequena = handGroups(pequena, NameOrder::kLowFirst);
+    b.mayor = handGroups(mayor);
+    b.pequena = handGroups(pequena);
     const auto paresOf = [](const HandFacts& h) { return h.valuePares; };
     const auto juegoOf = [](const HandFacts& h) { return h.valueJuego; };
     for (std::size_t p = 1; p < 4; ++p) {
-        b.pares[p] = valueGroups(pares[p], paresOf, paresLabel);
+        b.pares[p] = valueGroups(pares[p], paresOf);
     }
     for (std::size_t c = 0; c < 16; ++c) {
-        b.juego[c] = valueGroups(juego[c], juegoOf, juegoLabel);
+        b.juego[c] = valueGroups(juego[c], juegoOf);
     }
     return b;
 }
@@ -198,16 +197,30 @@ Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values)
 
 Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues& values) {
     const RivalDealTallies& t = analysis.tallies;
+    const TeamHolds team = teamHolds(analysis.ours);
     Explanation e;
     e.totalWeight = t.totalWeight;
     e.opening = rankOpening(values);
     for (std::size_t p = 0; p < 4; ++p) {
-        e.pares[p] = {t.paresCaseWeight[p], shareOf(t.paresCaseWeight[p], t.totalWeight),
-                      rankColumn(values.probPares[p], values.probParesWait[p])};
+        const BetBlock block = paresBetBlock(team, static_cast<int>(p));
+        const double likelihood = shareOf(t.paresCaseWeight[p], t.totalWeight);
+        e.pares[p] = {
+            t.paresCaseWeight[p],
+            likelihood,
+            likelihood,
+            rankColumn(values.probPares[p], values.probParesWait[p], block == BetBlock::kNone),
+            block,
+            JuegoLance::kJuego};
     }
     for (std::size_t c = 0; c < 16; ++c) {
-        e.juego[c] = {t.juegoCaseWeight[c], shareOf(t.juegoCaseWeight[c], t.totalWeight),
-                      rankColumn(values.probJuego[c], values.probJuegoWait[c])};
+        const BetBlock block = juegoBetBlock(team, static_cast<int>(c));
+        e.juego[c] = {
+            t.juegoCaseWeight[c],
+            shareOf(t.juegoCaseWeight[c], t.totalWeight),
+            shareOf(t.juegoCaseWeight[c], t.paresCaseWeight[c / 4]),
+            rankColumn(values.probJuego[c], values.probJuegoWait[c], block == BetBlock::kNone),
+            block,
+            juegoLance(team, static_cast<int>(c))};
     }
     return e;
 }

@@ -9,19 +9,17 @@
 #include <optional>
 #include <vector>
 
-#include "cards/hand_names.h"
+#include "cards/card.h"
 #include "solver/analysis.h"
 #include "solver/choices.h"
 
 namespace mus39 {
 
 enum class Choice { kBet, kWait };
-// "bet" or "wait", as scripts read them.
-const char* choiceKey(Choice choice);
 
 // The offered decisions of one stage, best first (ties in display order), with the best ones and
-// the margin: the best value minus the best of the others, 0 on a tie. No margin where only one
-// decision is offered or the situation has no value.
+// the margin: the best value minus the next one's, 0 on a tie. No margin where only one decision
+// is offered (at Pares and Juego, also where the team cannot bet) or the situation has no value.
 template <typename Decision>
 struct Ranking {
     std::vector<Decision> order;
@@ -32,19 +30,22 @@ struct Ranking {
 struct SituationExplanation {
     Weight weight = 0;        // deals of the situation
     double likelihood = 0.0;  // weight / totalWeight
-    Ranking<Choice> ranking;  // betting against waiting
+    // A Juego situation's share of its Pares situation: weight / paresCaseWeight[p], NaN where no
+    // deal reaches the Pares situation. For a Pares situation, the same as likelihood.
+    double withinPares = 0.0;
+    Ranking<Choice> ranking;  // betting against waiting, or waiting alone
+    BetBlock betBlock = BetBlock::kNone;
+    JuegoLance lance = JuegoLance::kJuego;  // Juego situations: the Punto where nobody holds juego
 };
 
 // The deals that beat one bet, grouped by the rival holding that wins them.
 struct HandGroup {
     Hand hand{};  // four values, non-decreasing
     Weight weight = 0;
-    Label label;
 };
 struct ValueGroup {
     int value = 0;  // valuePares or valueJuego of the winning rival hand, without seat bonus
     Weight weight = 0;
-    Label label;
 };
 
 // Each list in decreasing weight, ties by hand or value ascending. The weights add up to the
@@ -80,7 +81,7 @@ Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values)
 Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues& values);
 
 Ranking<Opening> rankOpening(const DecisionValues& values);
-Ranking<Choice> rankColumn(double bet, double wait);
+Ranking<Choice> rankColumn(double bet, double wait, bool betAvailable = true);
 
 // Consecutive scores over which the same opening decisions are best, from a sweep: for example
 // Esperar 0-37, Mayor and Pequeña 38, Mayor 39.

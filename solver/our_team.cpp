@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "cards/lances.h"
 #include "cards/request.h"
@@ -12,11 +13,9 @@ namespace {
 Hand checkedAndSorted(Hand hand, int player) {
     for (std::size_t i = 0; i < hand.size(); ++i) {
         if (!isLegalValue(hand[i])) {
-            const RequestError error{.kind = RequestErrorKind::kIllegalValue,
-                                     .player = player,
-                                     .card = static_cast<int>(i) + 1,
-                                     .value = hand[i]};
-            throw std::invalid_argument(describe(error, Language::kEnglish));
+            throw std::invalid_argument("card " + std::to_string(i + 1) + " of player " +
+                                        std::to_string(player) + " is " + std::to_string(hand[i]) +
+                                        ", not a card value");
         }
     }
     std::sort(hand.begin(), hand.end());
@@ -49,6 +48,11 @@ OurTeamNumbers ourTeamNumbers(const OurCards& cards) {
     n.valuePares = team.teamValuePares();
     n.valueJuego = team.teamValueJuego();
     return n;
+}
+
+TeamHolds teamHolds(const OurTeamNumbers& ours) {
+    return {holdsPares(ours.valuePares1) || holdsPares(ours.valuePares2),
+            holdsJuego(ours.valueJuego1) || holdsJuego(ours.valueJuego2)};
 }
 
 }  // namespace mus39

@@ -49,4 +49,12 @@ struct OurTeamNumbers {
 
 OurTeamNumbers ourTeamNumbers(const OurCards& cards);
 
+// Which of the lances Pares and Juego our team holds (P and J of the decision chain): at least one
+// of our players holds it.
+struct TeamHolds {
+    bool pares = false;
+    bool juego = false;
+};
+TeamHolds teamHolds(const OurTeamNumbers& ours);
+
 }  // namespace mus39

@@ -1,6 +1,7 @@
 #include "solver/partida.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "cards/combinaciones.h"
 #include "cards/request.h"
@@ -10,8 +11,9 @@ namespace {
 
 // The score is checked before the enumeration: a refused request costs nothing.
 const Equipo& checkedScore(const Equipo& team) {
-    if (const auto error = checkScore(team.getTantos())) {
-        throw std::invalid_argument(describe(*error, Language::kEnglish));
+    if (checkScore(team.getTantos())) {
+        throw std::invalid_argument("rival score " + std::to_string(team.getTantos()) +
+                                    " is outside 0..39");
     }
     return team;
 }

@@ -1,6 +1,7 @@
 #include "solver/trainer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "cards/lances.h"
@@ -65,7 +66,7 @@ TrainerRound dealRound(std::uint32_t seed) {
     return r;
 }
 
-const char* verdictName(Verdict verdict) {
+const char* verdictKey(Verdict verdict) {
     switch (verdict) {
         case Verdict::kBuena:
             return "buena";
@@ -74,30 +75,35 @@ const char* verdictName(Verdict verdict) {
         case Verdict::kMala:
             return "mala";
         case Verdict::kMuyMala:
-            return "muy mala";
+            return "muy-mala";
     }
     return "";
 }
 
 Verdict verdictOf(double costPoints) {
-    if (costPoints <= 0.5) {
+    if (costPoints <= kBuenaUpTo) {
         return Verdict::kBuena;
     }
-    if (costPoints <= 2.0) {
+    if (costPoints <= kDudosaUpTo) {
         return Verdict::kDudosa;
     }
-    if (costPoints <= 5.0) {
+    if (costPoints <= kMalaUpTo) {
         return Verdict::kMala;
     }
     return Verdict::kMuyMala;
 }
 
 double bestOpeningValue(const DecisionValues& values) {
-    return openingValue(values, bestOpenings(values).front());
+    const std::vector<Opening> best = bestOpenings(values);
+    return best.empty() ? std::nan("") : openingValue(values, best.front());
 }
 
-double bestColumnValue(double bet, double wait) {
-    return bestOfColumn(bet, wait).bet ? bet : wait;
+double bestColumnValue(double bet, double wait, bool betAvailable) {
+    const ColumnBest best = bestOfColumn(bet, wait, betAvailable);
+    if (best.bet) {
+        return bet;
+    }
+    return best.wait ? wait : std::nan("");
 }
 
 Grade gradePick(double bestValue, double pickValue) {
@@ -105,20 +111,20 @@ Grade gradePick(double bestValue, double pickValue) {
     return {points, verdictOf(points)};
 }
 
-TrainerStage stageAfter(TrainerStage stage, bool waited, int situation) {
-    switch (stage) {
-        case TrainerStage::kOpening:
-            if (!waited) {
-                return TrainerStage::kEnd;
-            }
-            return situation == 0 ? TrainerStage::kJuego : TrainerStage::kPares;
-        case TrainerStage::kPares:
-            return waited ? TrainerStage::kJuego : TrainerStage::kEnd;
-        case TrainerStage::kJuego:
-        case TrainerStage::kEnd:
-            break;
+TrainerOffer trainerOffer(const TrainerRound& round) {
+    const TeamHolds team = teamHolds(ourTeamNumbers(round.ourCards()));
+    return {paresBetBlock(team, round.paresSituation),
+            juegoBetBlock(team, round.combinedSituation())};
+}
+
+TrainerStage stageAfter(TrainerStage stage, bool waited, const TrainerOffer& offer) {
+    if (!waited || stage == TrainerStage::kJuego || stage == TrainerStage::kEnd) {
+        return TrainerStage::kEnd;
     }
-    return TrainerStage::kEnd;
+    if (stage == TrainerStage::kOpening && offer.pares == BetBlock::kNone) {
+        return TrainerStage::kPares;
+    }
+    return offer.juego == BetBlock::kNone ? TrainerStage::kJuego : TrainerStage::kEnd;
 }
 
 }  // namespace mus39

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "cards/spanish_deck.h"
+#include "solver/choices.h"
 #include "solver/decision.h"
 #include "solver/our_team.h"
 #include "solver/position.h"
@@ -59,17 +60,20 @@ TrainerRound dealRound(std::uint32_t seed);
 Hand handValues(const PhysicalHand& hand);
 
 enum class Verdict { kBuena, kDudosa, kMala, kMuyMala };
-// "buena", "dudosa", "mala", "muy mala".
-const char* verdictName(Verdict verdict);
+// The name scripts read: "buena", "dudosa", "mala", "muy-mala".
+const char* verdictKey(Verdict verdict);
 
 // By the cost of a pick in percentage points: buena up to 0.5, dudosa up to 2, mala up to 5,
 // muy mala beyond.
+inline constexpr double kBuenaUpTo = 0.5;
+inline constexpr double kDudosaUpTo = 2.0;
+inline constexpr double kMalaUpTo = 5.0;
 Verdict verdictOf(double costPoints);
 
 // The value a pick is graded against, by the rule of choices.h: the best offered opening
-// decision's, or the better of betting and waiting in one column.
+// decision's, or the better of betting and waiting in one column. NaN where there is none.
 double bestOpeningValue(const DecisionValues& values);
-double bestColumnValue(double bet, double wait);
+double bestColumnValue(double bet, double wait, bool betAvailable = true);
 
 struct Grade {
     double costPoints = 0.0;  // (best value - value of the pick) x 100
@@ -77,10 +81,17 @@ struct Grade {
 };
 Grade gradePick(double bestValue, double pickValue);
 
-// Where a round goes after a pick: betting ends the hand; waiting at the opening leads to Pares,
-// or straight to Juego when no rival holds pares (nothing to bet there); waiting at Pares leads to
-// Juego; Juego is the last.
+// What the team can bet in the situations the round's rival hands make: a stage whose bet the team
+// cannot make is not asked (the team can only wait there).
+struct TrainerOffer {
+    BetBlock pares = BetBlock::kNone;
+    BetBlock juego = BetBlock::kNone;
+};
+TrainerOffer trainerOffer(const TrainerRound& round);
+
+// Where a round goes after a pick: betting ends the hand; waiting leads to the next stage the
+// round asks (Pares, then Juego), past those whose bet the team cannot make; Juego is the last.
 enum class TrainerStage { kOpening, kPares, kJuego, kEnd };
-TrainerStage stageAfter(TrainerStage stage, bool waited, int paresSituation);
+TrainerStage stageAfter(TrainerStage stage, bool waited, const TrainerOffer& offer);
 
 }  // namespace mus39

@@ -7,9 +7,10 @@
 #include <variant>
 
 #include "cards/request.h"
+#include "report/tips.h"
+#include "report/wording.h"
 #include "solver/choices.h"
 #include "ui/Unit2.h"
-#include "ui/tooltips.h"
 
 namespace mus39::ui {
 namespace {
@@ -118,7 +119,7 @@ void TForm1::setForm2(TForm2* form2) {
     form2_ = form2;
     if (form2_ != nullptr) {
         form2_->setAnalysis([this] { return partida.get(); });
-        form2_->setExplanation([this] { return explanation ? &*explanation : nullptr; });
+        form2_->setAnswer([this] { return answer ? &*answer : nullptr; });
     }
 }
 
@@ -158,7 +159,7 @@ void TForm1::Button1Click() {
     }
     partida = std::move(analysis);
     // The tooltips of the results window say why each value is what it is.
-    explanation = explain(partida->getAnalysis(), partida->getDecisionValues());
+    answer = answerFrom(partida->getAnalysis(), partida->getDecisionValues(), Holdings::kInclude);
     if (form2_ != nullptr) {
         showOpening(*partida);
         showModal_(*form2_);
@@ -170,6 +171,7 @@ void TForm1::showOpening(const Partida& analysis) {
     const Offer offer = offeredDecisions(analysis.getEnteredTantos());
     const DecisionValues& values = analysis.getDecisionValues();
     const std::vector<Opening> best = bestOpenings(values);
+    const NumberStyle style = TForm2::numberStyle();
     const std::array<std::pair<QLineEdit*, QLabel*>, 3> boxes{
         {{f.Edit1, f.Label1}, {f.Edit2, f.Label2}, {f.Edit3, f.Label3}}};
 
@@ -183,7 +185,7 @@ void TForm1::showOpening(const Partida& analysis) {
         box->setVisible(offered);
         caption->setVisible(offered);
         TForm2::markBest(box, std::find(best.begin(), best.end(), o) != best.end());
-        box->setToolTip(explanation ? openingTip(*explanation, values, o) : QString());
+        box->setToolTip(answer ? QString::fromStdString(openingTip(*answer, o, style)) : QString());
     }
     f.Button1->setVisible(offer.paresAndJuego);
     for (int n = 4; n <= 19; ++n) {

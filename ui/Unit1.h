@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "solver/explain.h"
+#include "report/answer.h"
 #include "solver/partida.h"
 #include "ui/vcl.h"
 
@@ -46,10 +46,10 @@ class TForm1 : public QWidget {
     QGroupBox* RadioGroup1;
     QButtonGroup* RadioGroup1Items;  // ids 0 "Mano", 1 "Postre"; none checked at start
 
-    // The analysis of the last accepted request and its explanation; the results window reads
-    // them.
+    // The analysis of the last accepted request and the answer made of it (what is best, why,
+    // what the team can bet); the results window reads them.
     std::unique_ptr<Partida> partida;
-    std::optional<Explanation> explanation;
+    std::optional<Answer> answer;
 
   public slots:
     void Button1Click();

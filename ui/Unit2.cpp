@@ -4,11 +4,12 @@
 #include <QImage>
 #include <cmath>
 
+#include "report/answer.h"
+#include "report/tips.h"
+#include "report/value_format.h"
+#include "report/wording.h"
 #include "solver/choices.h"
-#include "solver/explain.h"
-#include "solver/number_format.h"
 #include "solver/partida.h"
-#include "ui/tooltips.h"
 #include "ui/vcl.h"
 
 namespace mus39::ui {
@@ -37,18 +38,9 @@ QPushButton* makeButton(QWidget* form, int left, int top, int width) {
     return b;
 }
 
-const char* const kParesTips[] = {
-    "NONO: ninguno de los dos rivales tiene pares",
-    "NOSI: solo el segundo rival tiene pares",
-    "SINO: solo el primer rival tiene pares",
-    "SISI: los dos rivales tienen pares",
-};
-const char* const kJuegoTips[] = {
-    "NONO: ninguno de los dos rivales tiene juego",
-    "NOSI: solo el segundo rival tiene juego",
-    "SINO: solo el primer rival tiene juego",
-    "SISI: los dos rivales tienen juego",
-};
+QString words(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -79,8 +71,9 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     const std::array<QLabel*, 4> paresColumns{Label5, Label6, Label7, Label8};
     const std::array<QLabel*, 4> juegoColumns{Label11, Label12, Label13, Label14};
     for (std::size_t i = 0; i < 4; ++i) {
-        paresColumns[i]->setToolTip(QString::fromUtf8(kParesTips[i]));
-        juegoColumns[i]->setToolTip(QString::fromUtf8(kJuegoTips[i]));
+        const int s = static_cast<int>(i);
+        paresColumns[i]->setToolTip(words(situationTitle(s, Msg::kParesWord, Language::kSpanish)));
+        juegoColumns[i]->setToolTip(words(situationTitle(s, Msg::kJuegoWord, Language::kSpanish)));
     }
 
     // The bitmap is transparent in the colour of its bottom-left pixel.
@@ -141,6 +134,10 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     move(0, 0);
 }
 
+NumberStyle TForm2::numberStyle() {
+    return {Language::kSpanish, localeDecimalSeparator()};
+}
+
 QString TForm2::display(double value) {
     if (std::isnan(value)) {
         return QStringLiteral("—");
@@ -157,10 +154,11 @@ void TForm2::markBest(QLineEdit* box, bool best) {
     box->setPalette(palette);
 }
 
-void TForm2::showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait) {
+void TForm2::showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait,
+                        bool betAvailable) {
     betBox->setText(display(bet));
     waitBox->setText(display(wait));
-    const ColumnBest best = bestOfColumn(bet, wait);
+    const ColumnBest best = bestOfColumn(bet, wait, betAvailable);
     markBest(betBox, best.bet);
     markBest(waitBox, best.wait);
 }
@@ -187,14 +185,15 @@ void TForm2::Button1Click() {
     }
     const std::vector<double> bet = p->getProbPares();
     const std::vector<double> wait = p->getProbParesWait();
-    for (std::size_t i = 0; i < 4; ++i) {
-        showColumn(edit(4 + static_cast<int>(i)), edit(8 + static_cast<int>(i)), bet[i], wait[i]);
-        if (const Explanation* e = explanation_ ? explanation_() : nullptr) {
-            const DecisionValues& values = p->getDecisionValues();
-            edit(4 + static_cast<int>(i))
-                ->setToolTip(paresTip(*e, values, static_cast<int>(i), Choice::kBet));
-            edit(8 + static_cast<int>(i))
-                ->setToolTip(paresTip(*e, values, static_cast<int>(i), Choice::kWait));
+    const TeamHolds team = teamHolds(p->getAnalysis().ours);
+    const Answer* a = answer_ ? answer_() : nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        showColumn(edit(4 + i), edit(8 + i), bet[k], wait[k],
+                   paresBetBlock(team, i) == BetBlock::kNone);
+        if (a != nullptr) {
+            edit(4 + i)->setToolTip(words(paresTip(*a, i, Choice::kBet, numberStyle())));
+            edit(8 + i)->setToolTip(words(paresTip(*a, i, Choice::kWait, numberStyle())));
         }
     }
 }
@@ -213,15 +212,16 @@ void TForm2::showJuego(int p) {
     }
     const std::vector<double> bet = analysis->getProbJuego();
     const std::vector<double> wait = analysis->getProbJuegoWait();
-    for (std::size_t j = 0; j < 4; ++j) {
-        const std::size_t c = 4 * static_cast<std::size_t>(p) + j;
-        showColumn(edit(12 + static_cast<int>(j)), edit(16 + static_cast<int>(j)), bet[c], wait[c]);
-        if (const Explanation* e = explanation_ ? explanation_() : nullptr) {
-            const DecisionValues& values = analysis->getDecisionValues();
-            edit(12 + static_cast<int>(j))
-                ->setToolTip(juegoTip(*e, values, static_cast<int>(c), Choice::kBet));
-            edit(16 + static_cast<int>(j))
-                ->setToolTip(juegoTip(*e, values, static_cast<int>(c), Choice::kWait));
+    const TeamHolds team = teamHolds(analysis->getAnalysis().ours);
+    const Answer* a = answer_ ? answer_() : nullptr;
+    for (int j = 0; j < 4; ++j) {
+        const int c = 4 * p + j;
+        const auto k = static_cast<std::size_t>(c);
+        showColumn(edit(12 + j), edit(16 + j), bet[k], wait[k],
+                   juegoBetBlock(team, c) == BetBlock::kNone);
+        if (a != nullptr) {
+            edit(12 + j)->setToolTip(words(juegoTip(*a, c, Choice::kBet, numberStyle())));
+            edit(16 + j)->setToolTip(words(juegoTip(*a, c, Choice::kWait, numberStyle())));
         }
     }
 }

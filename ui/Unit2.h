@@ -9,9 +9,11 @@
 #include <array>
 #include <functional>
 
+#include "report/numbers.h"
+
 namespace mus39 {
 class Partida;
-struct Explanation;
+struct Answer;
 }  // namespace mus39
 
 namespace mus39::ui {
@@ -25,13 +27,13 @@ class TForm2 : public QDialog {
 
     // Where the buttons read the current analysis: the input window's partida.
     void setAnalysis(std::function<const Partida*()> current) { analysis_ = std::move(current); }
-    // Where the tooltips read why: the explanation of that analysis.
-    void setExplanation(std::function<const Explanation*()> current) {
-        explanation_ = std::move(current);
-    }
+    // Where the marks and tooltips read what is best and why: the answer made of that analysis.
+    void setAnswer(std::function<const Answer*()> current) { answer_ = std::move(current); }
 
     // Writes a value in the window's number format; "—" for a situation no deal reaches.
     static QString display(double value);
+    // The tooltips' words and numbers: Spanish, with the user's decimal separator.
+    static NumberStyle numberStyle();
     // Bold on a light background for a best decision, plain for the others.
     static void markBest(QLineEdit* box, bool best);
 
@@ -72,11 +74,13 @@ class TForm2 : public QDialog {
     // The analysis the buttons may act on: none, or one whose score leaves only Mayor/Pequeña.
     const Partida* actionable() const;
     void showJuego(int paresSituation);
-    // One Pares or Juego column: both values, the best of the two marked.
-    static void showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait);
+    // One Pares or Juego column: both values, the best of the two marked (a bet the team cannot
+    // make is never best).
+    static void showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait,
+                           bool betAvailable);
 
     std::function<const Partida*()> analysis_;
-    std::function<const Explanation*()> explanation_;
+    std::function<const Answer*()> answer_;
     std::array<QLineEdit*, 20> edits_{};
 };
 

@@ -12,4 +12,9 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("sweep", &mus39::web::sweep);
     emscripten::function("chart", &mus39::web::chart);
     emscripten::function("trainer", &mus39::web::trainer);
+    emscripten::function("messages", &mus39::web::messages);
+#ifdef MUS39_FAULT_BINDING
+    // Only in the module the tests run under Node: drives a fault through the boundary.
+    emscripten::function("fault", &mus39::web::fault);
+#endif
 }

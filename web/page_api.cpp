@@ -1,23 +1,24 @@
 #include "web/page_api.h"
 
-#include <algorithm>
+#include <exception>
 #include <optional>
-#include <utility>
+#include <stdexcept>
 #include <variant>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "cli/chart.h"
-#include "cli/explain_report.h"
-#include "cli/report.h"
-#include "solver/analysis.h"
-#include "solver/explain.h"
-#include "solver/trainer.h"
-#include "web/share_address.h"
+#include "report/answer.h"
+#include "report/chart.h"
+#include "report/json.h"
+#include "report/page_text.h"
+#include "report/share_address.h"
+#include "report/trainer_json.h"
+#include "report/wording.h"
 
 namespace mus39::web {
 namespace {
+
+Language languageOf(const std::string& code) {
+    return languageFromCode(code).value_or(Language::kSpanish);
+}
 
 const char* errorKind(RequestErrorKind kind) {
     switch (kind) {
@@ -35,79 +36,48 @@ const char* errorKind(RequestErrorKind kind) {
     return "";
 }
 
-std::string errorJson(const AddressError& error) {
-    nlohmann::ordered_json e{{"kind", "address"}, {"message", error.message}};
+std::string refused(const AddressError& error, Language language) {
+    Json e = errorJson("address", describe(error, language));
     if (error.request) {
-        e["kind"] = errorKind(error.request->kind);
-        e["player"] = error.request->player;
-        e["card"] = error.request->card;
-        e["value"] = error.request->value;
+        e["error"]["kind"] = errorKind(error.request->kind);
+        e["error"]["player"] = error.request->player;
+        e["error"]["card"] = error.request->card;
+        e["error"]["value"] = error.request->value;
     }
-    return nlohmann::ordered_json{{"error", e}}.dump();
+    return dumped(e);
 }
 
-OurCards cardsOf(const ShareRequest& r) {
-    return OurCards(r.player1, r.player2, r.position);
+// The one door out of the module: whatever happens inside, the page gets JSON.
+template <typename Answer>
+std::string guarded(Language language, Answer answer) noexcept {
+    try {
+        try {
+            return answer();
+        } catch (const std::exception& e) {
+            return dumped(errorJson("internal", say(language, Msg::kErrInternal, {e.what()})));
+        } catch (...) {
+            return dumped(errorJson("internal", say(language, Msg::kErrInternal, {"?"})));
+        }
+    } catch (...) {
+        // Not even the message could be written (no memory left): a fixed text needs none.
+        return R"({"error":{"kind":"internal","message":"Error interno"}})";
+    }
 }
 
 // Reads the address, then runs what the call asks for on the request.
 template <typename Answer>
-std::string withRequest(const std::string& address, Answer answer) {
-    const auto read = readShareAddress(address);
-    if (const auto* error = std::get_if<AddressError>(&read)) {
-        return errorJson(*error);
-    }
-    try {
+std::string withRequest(const std::string& address, Language language, Answer answer) noexcept {
+    return guarded(language, [&]() -> std::string {
+        const auto read = readShareAddress(address);
+        if (const auto* error = std::get_if<AddressError>(&read)) {
+            return refused(*error, language);
+        }
         return answer(std::get<ShareRequest>(read));
-    } catch (const std::exception& e) {
-        return errorJson({std::string("Error interno: ") + e.what(), std::nullopt});
-    }
+    });
 }
 
-nlohmann::ordered_json cardJson(const PhysicalCard& c) {
-    return {{"rank", c.rank},
-            {"suit", suitName(c.suit)},
-            {"value", foldedValue(c)},
-            {"name", rankName(c.rank) + " de " + suitName(c.suit)}};
-}
-
-nlohmann::ordered_json handJson(const PhysicalHand& hand) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (const PhysicalCard& c : hand) {
-        a.push_back(cardJson(c));
-    }
-    return a;
-}
-
-const char* stageName(TrainerStage stage) {
-    switch (stage) {
-        case TrainerStage::kOpening:
-            return "opening";
-        case TrainerStage::kPares:
-            return "pares";
-        case TrainerStage::kJuego:
-            return "juego";
-        case TrainerStage::kEnd:
-            break;
-    }
-    return "end";
-}
-
-// Every option of one stage: its value, what it costs against the best, the verdict, and where
-// the round goes after it.
-nlohmann::ordered_json stageJson(TrainerStage stage, int paresSituation, double best,
-                                 const std::vector<std::pair<std::string, double>>& options,
-                                 const std::vector<std::string>& waiting) {
-    nlohmann::ordered_json j;
-    for (const auto& [name, value] : options) {
-        const Grade grade = gradePick(best, value);
-        const bool waited = std::find(waiting.begin(), waiting.end(), name) != waiting.end();
-        j[name] = {{"value", value},
-                   {"cost", grade.costPoints},
-                   {"verdict", verdictName(grade.verdict)},
-                   {"next", stageName(stageAfter(stage, waited, paresSituation))}};
-    }
-    return j;
+OurCards cardsOf(const ShareRequest& r) {
+    return OurCards(r.player1, r.player2, r.position);
 }
 
 std::optional<std::uint32_t> readSeed(const std::string& text) {
@@ -115,7 +85,10 @@ std::optional<std::uint32_t> readSeed(const std::string& text) {
         text.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
-    const unsigned long long value = std::stoull(text);
+    unsigned long long value = 0;
+    for (const char c : text) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
     if (value > 0xFFFFFFFFULL) {
         return std::nullopt;
     }
@@ -124,124 +97,94 @@ std::optional<std::uint32_t> readSeed(const std::string& text) {
 
 }  // namespace
 
-std::string trainer(const std::string& seedText) {
-    const std::optional<std::uint32_t> seed = readSeed(seedText);
-    if (!seed) {
-        return errorJson({"La semilla «" + seedText +
-                              "» no es válida; se admiten números enteros de 0 a 4294967295.",
-                          std::nullopt});
-    }
-    const TrainerRound round = dealRound(*seed);
-    const OurCards cards = round.ourCards();
-    const ShareRequest request{cards.player1(), cards.player2(), round.score, round.position};
-    cli::AnalysisReport report{analyseHands(cards), {}, std::nullopt, true};
-    report.values = decideAt(report.analysis, round.score);
-    report.explanation = explain(report.analysis, report.values);
-    const DecisionValues& d = report.values;
-    const auto p = static_cast<std::size_t>(round.paresSituation);
-    const auto c = static_cast<std::size_t>(round.combinedSituation());
-
-    nlohmann::ordered_json stages;
-    stages["opening"] =
-        stageJson(TrainerStage::kOpening, round.paresSituation, bestOpeningValue(d),
-                  {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}},
-                  {"esperar"});
-    stages["pares"] =
-        round.paresSituation == 0
-            ? nlohmann::ordered_json(nullptr)
-            : stageJson(TrainerStage::kPares, round.paresSituation,
-                        bestColumnValue(d.probPares[p], d.probParesWait[p]),
-                        {{"bet", d.probPares[p]}, {"wait", d.probParesWait[p]}}, {"wait"});
-    stages["juego"] = stageJson(TrainerStage::kJuego, round.paresSituation,
-                                bestColumnValue(d.probJuego[c], d.probJuegoWait[c]),
-                                {{"bet", d.probJuego[c]}, {"wait", d.probJuegoWait[c]}}, {"wait"});
-
-    nlohmann::ordered_json seats = nlohmann::ordered_json::array();
-    for (const PhysicalHand& hand : round.seats) {
-        seats.push_back(handJson(hand));
-    }
-    return nlohmann::ordered_json{{"seed", round.seed},
-                                  {"position", positionName(round.position)},
-                                  {"score", round.score},
-                                  {"seats", seats},
-                                  {"player1", handJson(round.player1)},
-                                  {"player2", handJson(round.player2)},
-                                  {"rival1", handJson(round.rival1)},
-                                  {"rival2", handJson(round.rival2)},
-                                  {"address", shareAddress(request)},
-                                  {"situations",
-                                   {{"pares", round.paresSituation},
-                                    {"juego", round.juegoSituation},
-                                    {"combined", round.combinedSituation()},
-                                    {"name", combinedSituationName(round.combinedSituation())}}},
-                                  {"stages", stages},
-                                  {"analysis", cli::analysisJson(report)}}
-        .dump();
-}
-
-std::string readAddress(const std::string& address) {
-    return withRequest(address, [](const ShareRequest& r) {
-        return nlohmann::ordered_json{{"player1", r.player1},
-                                      {"player2", r.player2},
-                                      {"score", r.score},
-                                      {"position", positionName(r.position)},
-                                      {"address", shareAddress(r)}}
-            .dump();
+std::string readAddress(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(address, l, [](const ShareRequest& r) {
+        return dumped(Json{{"player1", r.player1},
+                           {"player2", r.player2},
+                           {"score", r.score},
+                           {"position", positionName(r.position)},
+                           {"address", shareAddress(r)}});
     });
 }
 
 std::string analyze(const std::string& address, bool withExplanation) {
-    return withRequest(address, [&](const ShareRequest& r) {
-        cli::AnalysisReport report{analyseHands(cardsOf(r)), {}, std::nullopt, true};
-        report.values = decideAt(report.analysis, r.score);
-        if (withExplanation) {
-            report.explanation = explain(report.analysis, report.values);
-        }
-        return cli::analysisJson(report).dump();
+    return withRequest(address, Language::kSpanish, [&](const ShareRequest& r) {
+        const Answer a = answerAt(analyseHands(cardsOf(r)), r.score,
+                                  withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
+        return dumped(analysisJson(a, {.tallies = true, .explain = withExplanation}));
     });
 }
 
-std::string overview(const std::string& address) {
-    return withRequest(address, [](const ShareRequest& r) {
-        cli::AnalysisReport report{analyseHands(cardsOf(r)), {}, std::nullopt, false};
-        report.values = decideAt(report.analysis, r.score);
-        report.explanation = explainDecisions(report.analysis, report.values);
-        return cli::analysisJson(report).dump();
+std::string overview(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(address, l, [&](const ShareRequest& r) {
+        const Answer a = answerAt(analyseHands(cardsOf(r)), r.score, Holdings::kLeaveOut);
+        Json j = analysisJson(a, {.tallies = true, .explain = true});
+        j["text"] = pageTextJson(a, l);
+        return dumped(j);
     });
 }
 
-std::string beatenBy(const std::string& address) {
-    return withRequest(address, [](const ShareRequest& r) {
-        return nlohmann::ordered_json{{"beatenBy", cli::beatenByJson(whatBeatsUs(cardsOf(r)))}}
-            .dump();
+std::string beatenBy(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(address, l, [&](const ShareRequest& r) {
+        const Answer a = answerAt(analyseHands(cardsOf(r)), r.score, Holdings::kInclude);
+        return dumped(
+            Json{{"beatenBy", beatenByJson(a.why.beatenBy)}, {"text", holdingsTextJson(a, l)}});
     });
 }
 
 std::string sweep(const std::string& address) {
-    return withRequest(address, [](const ShareRequest& r) {
-        const HandsAnalysis analysis = analyseHands(cardsOf(r));
-        nlohmann::ordered_json scores = nlohmann::ordered_json::array();
-        const auto values = sweepScores(analysis);
-        for (const DecisionValues& d : values) {
-            scores.push_back(cli::analysisJson({analysis, d, std::nullopt, true}));
+    return withRequest(address, Language::kSpanish, [](const ShareRequest& r) {
+        const SweepAnswer s = sweepAnswer(analyseHands(cardsOf(r)));
+        Json scores = Json::array();
+        for (const DecisionValues& d : s.values) {
+            scores.push_back(analysisJson(answerFrom(s.analysis, d, Holdings::kLeaveOut)));
         }
-        nlohmann::ordered_json ranges = nlohmann::ordered_json::array();
-        for (const BestRange& range : bestRanges(values)) {
-            ranges.push_back(cli::bestRangeJson(range));
+        Json ranges = Json::array();
+        for (const BestRange& range : s.ranges) {
+            ranges.push_back(bestRangeJson(range));
         }
-        return nlohmann::ordered_json{{"scores", scores}, {"bestRanges", ranges}}.dump();
+        return dumped(Json{{"scores", scores}, {"bestRanges", ranges}});
     });
 }
 
-std::string chart(const std::string& address) {
-    const auto read = readShareAddress(address);
-    const auto* r = std::get_if<ShareRequest>(&read);
-    if (r == nullptr) {
-        return {};
-    }
-    cli::SweepSeries series{analyseHands(cardsOf(*r)), {}};
-    series.values = sweepScores(series.analysis);
-    return cli::sweepChart({series}, cli::spanishChartWords(), r->score);
+std::string chart(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(address, l, [&](const ShareRequest& r) {
+        const SweepAnswer s = sweepAnswer(analyseHands(cardsOf(r)));
+        return dumped(Json{{"svg", sweepChart({s}, styleOf(l), r.score)}});
+    });
+}
+
+std::string trainer(const std::string& seedText, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const std::optional<std::uint32_t> seed = readSeed(seedText);
+        if (!seed) {
+            return dumped(
+                errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {seedText})})));
+        }
+        return dumped(trainerJson(*seed, l));
+    });
+}
+
+std::string messages(const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] { return dumped(messagesJson(l)); });
+}
+
+std::string fault(const std::string& what) {
+    return guarded(Language::kSpanish, [&]() -> std::string {
+        if (what == "throw") {
+            throw std::runtime_error("fallo provocado");
+        }
+        if (what == "throw-other") {
+            throw 39;
+        }
+        return dumped(Json{{"fault", what}});
+    });
 }
 
 }  // namespace mus39::web

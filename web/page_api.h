@@ -1,8 +1,9 @@
 #pragma once
-// What the browser page asks of the solver. Every call takes the request as its share address
-// and answers in JSON text, written by the same code as `mus39 analyze --format json`, so the
-// page shows exactly the command's figures. No call throws: a refused request answers
-// {"error": {"kind", "message" (Spanish), "player", "card", "value"}}.
+// What the browser page asks of the solver. Every call answers in JSON text, good request or bad,
+// and none throws: a refused request, or a fault inside the module, answers
+// {"error": {"kind", "message", ...}} with the message in the page's language. The figures are
+// written by report/json.h, the same code as `mus39 analyze --format json`, so the page shows
+// exactly the command's figures. `language` is "es" or "en"; anything else reads as "es".
 // web/bindings.cpp binds these to JavaScript; natively the tests and tools call them.
 
 #include <string>
@@ -10,30 +11,35 @@
 namespace mus39::web {
 
 // The request as written (for the form) and its canonical address.
-std::string readAddress(const std::string& address);
+std::string readAddress(const std::string& address, const std::string& language);
 
-// The analysis at the address's score with its tallies and, when asked, its explanation.
+// The analysis at the address's score with its tallies and, when asked, its explanation with the
+// holdings that beat each bet, as the command writes it.
 std::string analyze(const std::string& address, bool withExplanation);
 
-// What the page shows first: the analysis with its tallies and the explanation's rankings,
-// margins and likelihoods, but not the holdings that beat each bet (beatenBy below), which take
-// a walk over every deal.
-std::string overview(const std::string& address);
+// What the page shows first: the analysis with its tallies, the explanation's rankings, margins
+// and likelihoods (not the holdings, which take a walk over every deal), and "text": every figure
+// and sentence written out in the language.
+std::string overview(const std::string& address, const std::string& language);
 
-// {"beatenBy": ...}: the holdings that beat each bet, as in analyze's explanation.
-std::string beatenBy(const std::string& address);
+// {"beatenBy": ..., "text": ...}: the holdings that beat each bet, as in analyze's explanation,
+// and written out.
+std::string beatenBy(const std::string& address, const std::string& language);
 
-// A round of the trainer from its seed (0 to 4294967295, in decimal): the four hands dealt with
-// their suits, our position and the rivals' score, the rivals' situations, the analysis of our
-// cards with its explanation, and for each stage the round reaches every option with its value,
-// cost in points, verdict and the stage it leads to. Refuses any other seed in Spanish.
-std::string trainer(const std::string& seed);
+// A round of the trainer from its seed (0 to 4294967295, in decimal): report/trainer_json.h.
+std::string trainer(const std::string& seed, const std::string& language);
 
 // The forty scores of the address's cards and position: {"scores": [40 analyses with their
 // tallies], "bestRanges": [...]}.
 std::string sweep(const std::string& address);
 
-// The command line's chart in Spanish with the address's score marked; empty when refused.
-std::string chart(const std::string& address);
+// {"svg": the chart with the address's score marked, in the language}.
+std::string chart(const std::string& address, const std::string& language);
+
+// Every message of the catalogue in the language, by key.
+std::string messages(const std::string& language);
+
+// Answers as a fault inside the module would: the boundary's own test, run under Node.
+std::string fault(const std::string& what);
 
 }  // namespace mus39::web

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cards/request.h"
+#include "report/wording.h"
 
 namespace mus39 {
 namespace {

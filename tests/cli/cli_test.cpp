@@ -13,7 +13,7 @@
 #include <stdlib.h>
 
 #include "cli/cli.h"
-#include "solver/number_format.h"
+#include "report/value_format.h"
 #include "solver/partida.h"
 
 namespace mus39 {
@@ -30,10 +30,11 @@ struct CliRun {
     std::string err;
 };
 
-CliRun run(const std::vector<std::string>& args, char separator = '.') {
+CliRun run(const std::vector<std::string>& args, char separator = '.',
+           Language language = Language::kEnglish) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::runCli(args, out, err, {separator});
+    const int status = cli::runCli(args, out, err, {separator, language});
     return {status, out.str(), err.str()};
 }
 
@@ -214,7 +215,7 @@ TEST(CliAnalyze, ExplainInJsonAndText) {
     const CliRun text = run(
         {"analyze", "1,1,12,12", "4,7,10,10", "--score", "20", "--position", "mano", "--explain"});
     EXPECT_THAT(text.out,
-                HasSubstr("\nWhy\n  Opening: Esperar is best, 25.7 points ahead of Mayor\n"));
+                HasSubstr("\nWhy\n  Opening: Wait is best, 25.7 points ahead of Mayor\n"));
     EXPECT_THAT(text.out, HasSubstr("    NOSI  24.8% of deals: Pares, under 0.1 points ahead\n"));
     EXPECT_THAT(text.out, HasSubstr("    Mayor    two kings, a knight and an ace 2.0%, "));
     EXPECT_THAT(text.out, HasSubstr(", others 19.2%\n"));
@@ -232,13 +233,84 @@ TEST(CliAnalyze, ExplainInJsonAndText) {
 
 TEST(CliSweep, BestDecisionRanges) {
     const CliRun text = run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "both"});
-    EXPECT_THAT(text.out, HasSubstr("Best by score: Esperar 0–37, Mayor and Pequeña 38, Mayor 39"));
+    EXPECT_THAT(text.out, HasSubstr("Best by score: Wait 0–37, Mayor and Pequeña 38, Mayor 39"));
     const CliRun j =
         run({"sweep", "1,1,12,12", "4,7,10,10", "--position", "mano", "--format", "json"});
     const json sweep = json::parse(j.out);
     EXPECT_EQ(sweep[20]["bestRange"], json::parse(R"({"from":0,"to":37,"best":["esperar"]})"));
     EXPECT_EQ(sweep[38]["bestRange"],
               json::parse(R"({"from":38,"to":38,"best":["mayor","pequena"]})"));
+}
+
+// What the team cannot bet: the values are kept in JSON, with why the bet is not there, and the
+// text reads the reason in the user's language where the value would be.
+TEST(CliAnalyze, BetsTheTeamCannotMake) {
+    // No pares (1,4,5,6 and 7,10,11,12), juego of 37.
+    const json noPares = analyzeJson("1,4,5,6", "7,10,11,12", 20, "mano");
+    EXPECT_EQ(noPares["pares"]["available"], json::parse("[false,false,false,false]"));
+    EXPECT_EQ(noPares["pares"]["reason"],
+              json::parse(R"(["noPares","noPares","noPares","noPares"])"));
+    EXPECT_EQ(noPares["pares"]["best"], json::parse(R"([["wait"],["wait"],["wait"],["wait"]])"));
+    for (int c = 0; c < 16; ++c) {
+        EXPECT_EQ(noPares["juego"]["available"][c], c % 4 != 0) << c;
+        EXPECT_EQ(noPares["juego"]["reason"][c], c % 4 == 0 ? json("rivalsNoJuego") : json(nullptr))
+            << c;
+        EXPECT_EQ(noPares["juego"]["lance"][c], "juego") << c;
+    }
+    EXPECT_FALSE(noPares["pares"]["bet"][1].is_null());  // the value is still there
+    // Neither pares nor juego: the Juego NONO columns are the Punto.
+    const json ciegos = analyzeJson("4,5,6,7", "4,5,6,7", 20, "mano");
+    for (int c = 0; c < 16; ++c) {
+        EXPECT_EQ(ciegos["juego"]["lance"][c], c % 4 == 0 ? "punto" : "juego") << c;
+        EXPECT_EQ(ciegos["juego"]["available"][c], c % 4 == 0) << c;
+    }
+
+    const CliRun es = run({"analyze", "1,4,5,6", "7,10,11,12", "--score", "20", "--position",
+                           "mano", "--lang", "es"});
+    EXPECT_THAT(es.out, HasSubstr("\nPares       sin pares           sin pares"));
+    EXPECT_THAT(es.out, HasSubstr("\nJuego       rivales sin juego   0.4"));
+    const CliRun en = run({"analyze", "4,5,6,7", "4,5,6,7", "--score", "20", "--position", "mano"});
+    EXPECT_THAT(en.out, HasSubstr("\nPares       no pares            no pares"));
+    EXPECT_THAT(en.out, HasSubstr("the bet of the Juego NONO columns is the Punto"));
+}
+
+// The text's language: --lang, or the environment's when not given; JSON and CSV are the same in
+// every language.
+TEST(CliAnalyze, LanguageOfTheText) {
+    const std::vector<std::string> args{"analyze", "1,1,12,12",  "4,7,10,10", "--score",
+                                        "20",      "--position", "mano"};
+    const CliRun spanish = run(args, ',', Language::kSpanish);
+    EXPECT_THAT(spanish.out, HasSubstr("Jugador 1: 1 1 12 12   Jugador 2: 4 7 10 10   Tantos del "
+                                       "rival: 20   Posición: mano\n"));
+    EXPECT_THAT(spanish.out, HasSubstr("0,980301982531126 *"));
+    std::vector<std::string> english = args;
+    english.insert(english.end(), {"--lang", "en"});
+    EXPECT_THAT(run(english, ',', Language::kSpanish).out, HasSubstr("Player 1: 1 1 12 12"));
+    std::vector<std::string> asJson = args;
+    asJson.insert(asJson.end(), {"--format", "json"});
+    EXPECT_EQ(run(asJson, ',', Language::kSpanish).out, run(asJson).out);
+
+    EXPECT_EQ(languageFromEnvironment(nullptr, nullptr, "es_ES.UTF-8"), Language::kSpanish);
+    EXPECT_EQ(languageFromEnvironment("", "es_AR.UTF-8", "en_GB.UTF-8"), Language::kSpanish);
+    EXPECT_EQ(languageFromEnvironment("C", "es_ES.UTF-8", nullptr), Language::kEnglish);
+    EXPECT_EQ(languageFromEnvironment(nullptr, nullptr, nullptr), Language::kEnglish);
+    EXPECT_EQ(languageFromEnvironment(nullptr, nullptr, "fr_FR.UTF-8"), Language::kEnglish);
+}
+
+// Options before the command: moved after it, so `mus39 --position mano analyze ...` works, and
+// an option's value is never taken for the command.
+TEST(CliAnalyze, OptionsBeforeTheCommand) {
+    const CliRun before = run({"--position", "mano", "--score", "20", "analyze", "1,1,12,12",
+                               "4,7,10,10", "--format", "json"});
+    ASSERT_EQ(before.status, 0) << before.err;
+    EXPECT_EQ(before.out, run({"analyze", "1,1,12,12", "4,7,10,10", "--score", "20", "--position",
+                               "mano", "--format", "json"})
+                              .out);
+    const CliRun svgNamedSweep =
+        run({"--svg", "sweep", "sweep", "1,4,5,6", "7,10,11,12", "--position", "neither"});
+    EXPECT_EQ(svgNamedSweep.err,
+              "mus39: --position: 'neither' is not a position; accepted positions are mano, "
+              "postre and both\n");
 }
 
 TEST(CliAnalyze, TextShowsWhatTheScoreOffers) {
@@ -256,7 +328,7 @@ TEST(CliAnalyze, TextShowsWhatTheScoreOffers) {
                               std::to_string(c.score), "--position", "mano"});
         ASSERT_EQ(r.status, 0);
         EXPECT_THAT(r.out, HasSubstr("Mayor"));
-        EXPECT_EQ(r.out.find("Esperar") != std::string::npos, c.esperar) << c.score;
+        EXPECT_EQ(r.out.find("Wait") != std::string::npos, c.esperar) << c.score;
         EXPECT_EQ(r.out.find("Pequeña") != std::string::npos, c.pequena) << c.score;
         EXPECT_EQ(r.out.find("NONO") != std::string::npos, c.later) << c.score;
     }
@@ -354,7 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"analyze", "1,4,5,6", "--score", "3", "--position", "mano"},
                 "player2 is required; see mus39 --help"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--x"},
-                "The following argument was not expected: --x; see mus39 --help"}));
+                "The following argument was not expected: --x; see mus39 --help"},
+        Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--lang",
+                 "fr"},
+                "--lang: 'fr' is not a language; accepted languages are es and en"}));
 
 TEST(CliSweep, JsonEqualsFortyAnalyses) {
     const CliRun r =
@@ -405,7 +480,7 @@ TEST(CliSweep, SvgChartHoldsEverySeries) {
     EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
     EXPECT_THAT(svg, HasSubstr("</svg>"));
     for (const char* position : {"mano", "postre"}) {
-        for (const char* decision : {"Mayor", "Esperar", "Pequeña"}) {
+        for (const char* decision : {"mayor", "esperar", "pequena"}) {
             EXPECT_THAT(svg, HasSubstr(std::string("data-decision=\"") + decision +
                                        "\" data-position=\"" + position + "\""));
         }

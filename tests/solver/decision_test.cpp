@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
+#include "reference/reference_analysis.h"
 #include "requests.h"
 #include "solver/analysis.h"
 #include "solver/decision.h"
@@ -37,22 +39,24 @@ TEST(DecisionValues, ScoreThirtySevenWithPares) {
     const HandsAnalysis a =
         analyseHands(Equipo(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 0, 1));
     const DecisionValues d = decide(a.tallies, a.ours, a.matchWinTable, 37);
+    // Waiting at Pares is worth nothing where a rival holds pares: the Esperar value is that of
+    // betting Pares there, and no less.
     EXPECT_EQ(d.probParesWait[1], 0.0);
     EXPECT_EQ(d.probParesWait[2], 0.0);
     EXPECT_EQ(d.probParesWait[3], 0.0);
-    // With juego: every NONO-juego deal plus the juego wins of the other three.
-    const auto& t = a.tallies;
-    EXPECT_EQ(d.paresWaitWins[0],
-              t.juegoCaseWeight[0] + t.juegoWins[1] + t.juegoWins[2] + t.juegoWins[3]);
-    EXPECT_EQ(d.esperarWeight, static_cast<double>(d.paresWaitWins[0] + t.paresWins[1] +
-                                                   t.paresWins[2] + t.paresWins[3]));
-
-    // Without juego: the punto in NONO plus every deal where a rival holds juego.
-    const HandsAnalysis b = analyseHands(Equipo(Jugador(1, 1, 4, 5), Jugador(4, 5, 6, 7), 0, 0));
-    const DecisionValues e = decide(b.tallies, b.ours, b.matchWinTable, 37);
-    const auto& u = b.tallies;
-    EXPECT_EQ(e.paresWaitWins[0],
-              u.juegoWins[0] + u.juegoCaseWeight[1] + u.juegoCaseWeight[2] + u.juegoCaseWeight[3]);
+    // The rest against the plain analysis written from the rules, with juego (our 31) and
+    // without (1, 1, 4, 5 and 4, 5, 6, 7 hold pares but no juego).
+    for (const auto& [p1, p2, mano] : {std::tuple{Hand{1, 1, 12, 12}, Hand{4, 7, 10, 10}, true},
+                                       std::tuple{Hand{1, 1, 4, 5}, Hand{4, 5, 6, 7}, false}}) {
+        const HandsAnalysis h =
+            analyseHands(OurCards(p1, p2, mano ? Position::kMano : Position::kPostre));
+        const DecisionValues got = decide(h.tallies, h.ours, h.matchWinTable, 37);
+        const DecisionValues expected = reference::decideFromRules(
+            reference::dealEveryRivalHand(p1, p2, mano), p1, p2, mano, 37);
+        EXPECT_EQ(got.paresWaitWins, expected.paresWaitWins);
+        EXPECT_EQ(got.esperarWeight, expected.esperarWeight);
+        EXPECT_EQ(got.probEsperar, expected.probEsperar);
+    }
 }
 
 TEST(DecisionValues, ParesAndNotThirtySevenWaitsForSureInNono) {
@@ -75,10 +79,14 @@ TEST(DecisionValues, NoParesMeansNoParesWins) {
     for (const double p : d.probPares) {
         EXPECT_EQ(p, 0.0);
     }
-    const Weight waits =
-        d.paresWaitWins[0] + d.paresWaitWins[1] + d.paresWaitWins[2] + d.paresWaitWins[3];
-    EXPECT_EQ(d.esperarWeight, static_cast<double>(waits));
-    EXPECT_EQ(d.probEsperar, shareOf(waits, a.tallies.totalWeight));
+    // With nothing to bet at Pares, Esperar is worth what waiting there is worth, situation by
+    // situation: the likelihood-weighted mean of the four Pares waits.
+    double mean = 0.0;
+    for (std::size_t p = 0; p < 4; ++p) {
+        mean += shareOf(a.tallies.paresCaseWeight[p], a.tallies.totalWeight) * d.probParesWait[p];
+    }
+    EXPECT_NEAR(d.probEsperar, mean, 1e-15);
+    EXPECT_GT(d.probEsperar, d.probMayor);  // and these hands are far better off waiting
 }
 
 TEST(DecisionValues, TruncationAfterEveryAddition) {

@@ -4,6 +4,7 @@
 
 #include "requests.h"
 #include "solver/analysis.h"
+#include "solver/exact_share.h"
 #include "solver/explain.h"
 
 namespace mus39 {
@@ -75,7 +76,6 @@ TEST(Explain, WhatBeatsUsWorkedByHand) {
     ASSERT_EQ(b.mayor.size(), 2u);
     EXPECT_EQ(b.mayor[0].hand, (Hand{11, 12, 12, 12}));
     EXPECT_EQ(b.mayor[0].weight, 614'250);
-    EXPECT_EQ(b.mayor[0].label, (Label{"three kings and a knight", "tres reyes y caballo"}));
     EXPECT_EQ(b.mayor[1].hand, (Hand{12, 12, 12, 12}));
     EXPECT_EQ(b.mayor[1].weight, 204'750);
     // Mano (bonus 4): only four kings beat us.
@@ -103,13 +103,26 @@ TEST(Explain, MarginsAndBestAgreeWithTheValues) {
             EXPECT_EQ(*e.opening.margin,
                       openingValue(d, e.opening.order[0]) - openingValue(d, e.opening.order[1]));
         }
-        for (std::size_t p = 0; p < 4; ++p) {
-            const Ranking<Choice>& r = e.pares[p].ranking;
-            EXPECT_EQ(r.margin, std::abs(d.probPares[p] - d.probParesWait[p])) << score << p;
-            EXPECT_EQ(r.best.front(),
-                      d.probPares[p] >= d.probParesWait[p] ? Choice::kBet : Choice::kWait);
-        }
     }
+    // Each Pares entry is its own situation's, worked out from the command's figures for these
+    // hands at 20: wait in NONO (nothing to bet: the rivals hold no pares) and SISI, bet in NOSI
+    // and SINO, where our duples win more than waiting is worth.
+    const DecisionValues d = decideAt(a, 20);
+    const Explanation e = explain(a, d);
+    const std::vector<Choice> wait{Choice::kWait};
+    const std::vector<Choice> bet{Choice::kBet};
+    EXPECT_EQ(e.pares[0].ranking.best, wait);
+    EXPECT_EQ(e.pares[0].betBlock, BetBlock::kRivalsNoPares);
+    EXPECT_FALSE(e.pares[0].ranking.margin.has_value());  // one choice: no margin
+    EXPECT_EQ(e.pares[1].ranking.best, bet);
+    EXPECT_EQ(e.pares[2].ranking.best, bet);
+    EXPECT_EQ(e.pares[3].ranking.best, wait);
+    EXPECT_EQ(e.pares[1].ranking.margin, d.probPares[1] - d.probParesWait[1]);
+    EXPECT_EQ(e.pares[3].ranking.margin, d.probParesWait[3] - d.probPares[3]);
+    EXPECT_EQ(e.pares[1].weight, a.tallies.paresCaseWeight[1]);
+    EXPECT_EQ(e.juego[1].ranking.best, bet);  // NONO/NOSI: our 31 against one rival juego
+    EXPECT_NE(e.pares[1].ranking.margin, e.juego[1].ranking.margin);
+    EXPECT_NE(e.pares[1].likelihood, e.juego[1].likelihood);
     // At 38 Mayor and Pequeña are worth the same here: both best, a margin of 0.
     const Explanation tie = explain(a, decideAt(a, 38));
     EXPECT_EQ(tie.opening.best, (std::vector<Opening>{Opening::kMayor, Opening::kPequena}));
@@ -120,6 +133,37 @@ TEST(Explain, MarginsAndBestAgreeWithTheValues) {
     EXPECT_TRUE(none.juego[1].ranking.best.empty());
     EXPECT_FALSE(none.juego[1].ranking.margin.has_value());
     EXPECT_EQ(none.juego[1].likelihood, 0.0);
+}
+
+// The margin is the best value's lead over the next one, not over the last: with three different
+// values (Esperar, then Pequeña, then Mayor) the two differ.
+TEST(Explain, OpeningMarginIsOverTheNextDecision) {
+    const HandsAnalysis a = analyseHands(cards({{1, 4, 5, 6}, {7, 10, 11, 12}}, 1));
+    const DecisionValues d = decideAt(a, 20);
+    const Explanation e = explainDecisions(a, d);
+    ASSERT_EQ(e.opening.order,
+              (std::vector<Opening>{Opening::kEsperar, Opening::kPequena, Opening::kMayor}));
+    EXPECT_EQ(e.opening.margin, d.probEsperar - d.probPequena);
+    EXPECT_NE(e.opening.margin, d.probEsperar - d.probMayor);
+}
+
+// A bet the team cannot make is never best and has no margin: waiting is the only choice.
+TEST(Explain, BetsTheTeamCannotMake) {
+    // No pares; juego of 37.
+    const HandsAnalysis a = analyseHands(cards({{1, 4, 5, 6}, {7, 10, 11, 12}}, 1));
+    const Explanation e = explainDecisions(a, decideAt(a, 20));
+    for (const SituationExplanation& s : e.pares) {
+        EXPECT_EQ(s.betBlock, BetBlock::kNoPares);
+        EXPECT_EQ(s.ranking.best, std::vector<Choice>{Choice::kWait});
+        EXPECT_EQ(s.ranking.order, std::vector<Choice>{Choice::kWait});
+        EXPECT_FALSE(s.ranking.margin.has_value());
+    }
+    EXPECT_EQ(e.juego[4].betBlock, BetBlock::kRivalsNoJuego);
+    EXPECT_EQ(e.juego[5].betBlock, BetBlock::kNone);
+    EXPECT_EQ(e.juego[4].lance, JuegoLance::kJuego);
+    // Each Juego situation's share of its Pares situation.
+    EXPECT_EQ(e.juego[6].withinPares,
+              shareOf(a.tallies.juegoCaseWeight[6], a.tallies.paresCaseWeight[1]));
 }
 
 TEST(Explain, LikelihoodOfEachSituation) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <variant>
 
+#include "cards/lances.h"
 #include "cards/request.h"
 #include "solver/trainer.h"
 
@@ -29,7 +30,7 @@ TEST(Trainer, SplitMix64ReferenceOutputs) {
 }
 
 std::string key(const PhysicalCard& c) {
-    return std::to_string(c.rank) + suitName(c.suit);
+    return std::to_string(c.rank) + suitKey(c.suit);
 }
 
 // Every round is a real deal: sixteen different cards of the forty, in four hands that one deck
@@ -109,20 +110,45 @@ TEST(Trainer, VerdictByCost) {
 
 TEST(Trainer, WhereEachPickLeads) {
     using S = TrainerStage;
+    const TrainerOffer both{};
+    const TrainerOffer noPares{BetBlock::kNoPares, BetBlock::kNone};
+    const TrainerOffer rivalsNoPares{BetBlock::kRivalsNoPares, BetBlock::kNone};
+    const TrainerOffer neither{BetBlock::kNoPares, BetBlock::kNoJuego};
+    const TrainerOffer noJuego{BetBlock::kNone, BetBlock::kRivalsNoJuego};
     const struct {
         S stage;
         bool waited;
-        int pares;
+        TrainerOffer offer;
         S next;
     } cases[] = {
-        {S::kOpening, false, 2, S::kEnd},   // Mayor or Pequeña ends the hand
-        {S::kOpening, true, 2, S::kPares},  // Esperar goes on to Pares
-        {S::kOpening, true, 0, S::kJuego},  // ... unless no rival holds pares
-        {S::kPares, false, 3, S::kEnd},    {S::kPares, true, 3, S::kJuego},
-        {S::kJuego, true, 1, S::kEnd},     {S::kJuego, false, 1, S::kEnd},
+        {S::kOpening, false, both, S::kEnd},            // Mayor or Pequeña ends the hand
+        {S::kOpening, true, both, S::kPares},           // Esperar goes on to Pares
+        {S::kOpening, true, rivalsNoPares, S::kJuego},  // ... unless no rival holds pares
+        {S::kOpening, true, noPares, S::kJuego},        // ... or we hold none
+        {S::kOpening, true, neither, S::kEnd},          // nothing left to bet
+        {S::kPares, false, both, S::kEnd},
+        {S::kPares, true, both, S::kJuego},
+        {S::kPares, true, noJuego, S::kEnd},
+        {S::kJuego, true, both, S::kEnd},
+        {S::kJuego, false, both, S::kEnd},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(stageAfter(c.stage, c.waited, c.pares), c.next);
+        EXPECT_EQ(stageAfter(c.stage, c.waited, c.offer), c.next)
+            << static_cast<int>(c.stage) << c.waited;
+    }
+}
+
+// The round asks only what the team can bet in the situations its rival hands make.
+TEST(Trainer, OfferFollowsTheDealtHands) {
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        const TrainerRound r = dealRound(seed);
+        const TrainerOffer offer = trainerOffer(r);
+        const Hand p1 = handValues(r.player1);
+        const Hand p2 = handValues(r.player2);
+        const bool pares = valuePares(p1) >= 10 || valuePares(p2) >= 10;
+        const bool juego = valueJuego(p1) >= 310 || valueJuego(p2) >= 310;
+        EXPECT_EQ(offer.pares == BetBlock::kNone, pares && r.paresSituation != 0) << seed;
+        EXPECT_EQ(offer.juego == BetBlock::kNone, juego == (r.juegoSituation != 0)) << seed;
     }
 }
 

@@ -294,7 +294,8 @@ TEST_F(Windows, TooltipsSayWhy) {
     EXPECT_TRUE(form2->Edit1->toolTip().startsWith(QStringLiteral(
         "25,7 puntos por detrás de Esperar\nLe ganan:\n  dos reyes, caballo y as: 2,0 %")))
         << form2->Edit1->toolTip().toStdString();
-    EXPECT_EQ(form2->Edit1->toolTip().count(u'\n'), 4);  // rank, heading, three holdings
+    // Rank, heading, five holdings, the others.
+    EXPECT_EQ(form2->Edit1->toolTip().count(u'\n'), 7);
     EXPECT_TRUE(form2->Edit3->toolTip().contains(QStringLiteral("dos ases")));
     // Pares, NOSI: the situation's likelihood first.
     EXPECT_TRUE(form2->Edit5->toolTip().startsWith(
@@ -308,6 +309,30 @@ TEST_F(Windows, TooltipsSayWhy) {
         << form2->Edit18->toolTip().toStdString() << form2->Edit18->toolTip().toStdString();
     EXPECT_TRUE(form2->Edit14->toolTip().contains(QStringLiteral("Le ganan:\n  31: 43,7 %")))
         << form2->Edit14->toolTip().toStdString();
+}
+
+// A bet the team cannot make keeps its specified value in its box, is never marked best, and its
+// tooltip says why.
+TEST_F(Windows, BetsTheTeamCannotMakeSayWhy) {
+    enter({"1", "4", "5", "6", "7", "10", "11", "12"}, "20", 0);
+    whileShown = [](TForm2& f) {
+        f.Button1->click();
+        f.Button2->click();
+    };
+    form1->Button1Click();
+    const Partida& p = *form1->partida;
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* bet = form2->edit(4 + i);
+        EXPECT_EQ(bet->text(), TForm2::display(p.getProbPares()[static_cast<std::size_t>(i)]));
+        EXPECT_FALSE(bet->font().bold()) << i;
+        EXPECT_TRUE(form2->edit(8 + i)->font().bold()) << i;
+        EXPECT_TRUE(bet->toolTip().endsWith(QStringLiteral("No se puede apostar: sin pares")))
+            << bet->toolTip().toStdString();
+    }
+    // Juego NONO/NONO: we hold juego and the rivals do not.
+    EXPECT_TRUE(form2->Edit12->toolTip().endsWith(
+        QStringLiteral("No se puede apostar: los rivales no tienen juego")))
+        << form2->Edit12->toolTip().toStdString();
 }
 
 TEST_F(Windows, ConversionErrorKeepsThePreviousAnalysis) {

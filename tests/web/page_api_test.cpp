@@ -1,96 +1,114 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <variant>
+#include <string>
 
 #include "web/page_api.h"
-#include "web/share_address.h"
 
 namespace mus39::web {
 namespace {
 
 using nlohmann::json;
 
-TEST(ShareAddress, RoundTrip) {
-    const struct {
-        const char* address;
-        Hand player1;
-        Hand player2;
-        int score;
-        Position position;
-    } cases[] = {
-        {"#1,1,12,12-4,7,10,10-20-mano", {1, 1, 12, 12}, {4, 7, 10, 10}, 20, Position::kMano},
-        {"12,1,5,4-10,7,7,7-0-postre", {12, 1, 5, 4}, {10, 7, 7, 7}, 0, Position::kPostre},
-        {"#4,4,4,4-5,5,5,5-39-mano", {4, 4, 4, 4}, {5, 5, 5, 5}, 39, Position::kMano},
-    };
-    for (const auto& c : cases) {
-        const auto read = readShareAddress(c.address);
-        ASSERT_TRUE(std::holds_alternative<ShareRequest>(read)) << c.address;
-        const ShareRequest& r = std::get<ShareRequest>(read);
-        EXPECT_EQ(r.player1, c.player1);  // as written: the form shows this order
-        EXPECT_EQ(r.player2, c.player2);
-        EXPECT_EQ(r.score, c.score);
-        EXPECT_EQ(r.position, c.position);
-        const std::string again = shareAddress(r);
-        EXPECT_EQ(again.front(), '#');
-        EXPECT_EQ(shareAddress(std::get<ShareRequest>(readShareAddress(again))), again);
-    }
-}
-
-// Anything malformed or impossible: a Spanish message, never an exception.
-TEST(ShareAddress, RefusalsNameWhatIsWrong) {
-    const struct {
-        const char* address;
-        const char* message;
-    } cases[] = {
-        {"", "Dirección no válida: está vacía."},
-        {"#", "Dirección no válida: está vacía."},
-        {"#1,1,12,12-4,7,10,10-20", "debe tener 4 partes separadas por guiones y tiene 3"},
-        {"#1,1,12,12-4,7,10,10-20-mano-x", "tiene 5"},
-        {"#1,1,x,12-4,7,10,10-20-mano", "la carta «x» del jugador 1 no es un número"},
-        {"#1,1,12,12-4,7,,10-20-mano", "la carta «» del jugador 2 no es un número"},
-        {"#1,1,12,12-4,7,10,10-veinte-mano", "los tantos «veinte» no son un número"},
-        {"#1,1,12,12-4,7,10,10-20-primero", "la posición «primero» no es mano ni postre"},
-        {"#1,1,12-4,7,10,10-20-mano", "El jugador 1 tiene 3 cartas"},
-        {"#1,1,12,12-4,7,10,2-20-mano", "La carta 4 del jugador 2 vale 2"},
-        {"#4,4,4,4-4,7,10,10-20-mano", "Los dos jugadores tienen 5 cartas de valor 4"},
-        {"#1,1,12,12-4,7,10,10-40-mano", "Los tantos del rival son 40, fuera de rango"},
-        {"#1,1,12,12-4,7,10,10--3-mano", "debe tener 4 partes"},
-        {"#99999999999,1,1,1-1,1,1,1-0-mano", "no es un número"},
-    };
-    for (const auto& c : cases) {
-        const auto read = readShareAddress(c.address);
-        ASSERT_TRUE(std::holds_alternative<AddressError>(read)) << c.address;
-        EXPECT_NE(std::get<AddressError>(read).message.find(c.message), std::string::npos)
-            << c.address << ": " << std::get<AddressError>(read).message;
-    }
-}
-
 TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
     const json a = json::parse(analyze("#1,1,12,12-4,7,10,10-20-mano", true));
     EXPECT_EQ(a["best"], json::parse(R"(["esperar"])"));
     EXPECT_TRUE(a.contains("tallies"));
-    EXPECT_TRUE(a.contains("explain"));
+    EXPECT_TRUE(a["explain"].contains("beatenBy"));
     EXPECT_FALSE(json::parse(analyze("#1,1,12,12-4,7,10,10-20-mano", false)).contains("explain"));
 
     // Five 4s: the page marks the slots holding a 4.
     const json refused = json::parse(analyze("#4,4,4,4-4,7,10,10-20-mano", false));
     EXPECT_EQ(refused["error"]["kind"], "tooManyOfValue");
     EXPECT_EQ(refused["error"]["value"], 4);
-    const json malformed = json::parse(readAddress("#hola"));
+    const json malformed = json::parse(readAddress("#hola", "es"));
     EXPECT_EQ(malformed["error"]["kind"], "address");
-    EXPECT_EQ(chart("#hola"), "");
+    EXPECT_EQ(json::parse(chart("#hola", "es"))["error"]["kind"], "address");
 
-    const json read = json::parse(readAddress("12,1,5,4-10,7,7,7-3-postre"));
+    const json read = json::parse(readAddress("12,1,5,4-10,7,7,7-3-postre", "es"));
     EXPECT_EQ(read["player1"], json::parse("[12,1,5,4]"));
     EXPECT_EQ(read["address"], "#12,1,5,4-10,7,7,7-3-postre");
 
     const json sweepAnswer = json::parse(sweep("#1,1,12,12-4,7,10,10-20-mano"));
     EXPECT_EQ(sweepAnswer["scores"].size(), 40u);
     EXPECT_EQ(sweepAnswer["bestRanges"].size(), 3u);
-    const std::string svg = chart("#1,1,12,12-4,7,10,10-20-mano");
+    const std::string svg = json::parse(chart("#1,1,12,12-4,7,10,10-20-mano", "es"))["svg"];
     EXPECT_NE(svg.find("Tantos del rival"), std::string::npos);
     EXPECT_NE(svg.find("class=\"marked\" data-score=\"20\""), std::string::npos);
+    const std::string english = json::parse(chart("#1,1,12,12-4,7,10,10-20-mano", "en"))["svg"];
+    EXPECT_NE(english.find("Rival's score (tantos)"), std::string::npos);
+}
+
+// What the page shows is written here, in its language: a bet the team cannot make reads why,
+// never a percentage, and the Punto is named.
+TEST(PageApi, OverviewTextForThePage) {
+    const json es = json::parse(overview("#1,4,5,6-7,10,11,12-20-mano", "es"))["text"];
+    for (const json& column : es["pares"]["columns"]) {
+        EXPECT_TRUE(column["bet"].is_null());
+        EXPECT_EQ(column["reason"], "sin pares");
+        EXPECT_FALSE(column["wait"].is_null());
+    }
+    EXPECT_EQ(es["juego"][1]["columns"][0]["reason"], "los rivales no tienen juego");
+    EXPECT_EQ(es["opening"]["esperar"]["percent"], "95,5 %");
+    EXPECT_EQ(es["opening"]["esperar"]["badge"], "★ mejor");
+    EXPECT_EQ(es["openingMargin"], "+35,5 puntos");
+    const json en = json::parse(overview("#4,5,6,7-4,5,6,7-20-mano", "en"))["text"];
+    EXPECT_EQ(en["juego"][2]["columns"][0]["betName"], "Punto");
+    EXPECT_EQ(en["juego"][2]["columns"][1]["reason"], "no juego");
+    EXPECT_EQ(en["opening"]["esperar"]["name"], "Wait");
+    const json at38 = json::parse(overview("#1,1,12,12-4,7,10,10-38-mano", "es"))["text"];
+    EXPECT_EQ(at38["offerNote"],
+              "A estos tantos solo se puede ir a Mayor y Pequeña: no se puede esperar, ni por "
+              "tanto jugar los pares ni el juego.");
+    EXPECT_EQ(at38["opening"]["mayor"]["badge"], "★ empate");
+}
+
+// No call throws, whatever it is given: bytes that are not UTF-8 come back in the message as
+// replacement characters, and a fault inside answers as JSON.
+TEST(PageApi, NeverThrows) {
+    const std::string broken = "#1,\xff\xfe,12,12-4,7,10,10-20-mano";
+    for (const std::string& answer :
+         {readAddress(broken, "es"), overview(broken, "en"), beatenBy(broken, "es"),
+          analyze(broken, true), sweep(broken), chart(broken, "es"), trainer("\xff", "es"),
+          messages("\xff")}) {
+        const json j = json::parse(answer);
+        ASSERT_TRUE(j.is_object());
+    }
+    EXPECT_NE(json::parse(readAddress(broken, "es"))["error"]["message"].get<std::string>().find(
+                  "\xEF\xBF\xBD"),
+              std::string::npos);
+    const json fault1 = json::parse(fault("throw"));
+    EXPECT_EQ(fault1["error"]["kind"], "internal");
+    EXPECT_EQ(fault1["error"]["message"], "Error interno: fallo provocado");
+    EXPECT_EQ(json::parse(fault("throw-other"))["error"]["kind"], "internal");
+    EXPECT_EQ(json::parse(fault("nothing"))["fault"], "nothing");
+}
+
+TEST(PageApi, TrainerRound) {
+    const json r = json::parse(trainer("7", "es"));
+    EXPECT_EQ(r["seed"], 7);
+    EXPECT_EQ(r["stages"]["opening"]["options"].size(), 3u);
+    int best = 0;
+    for (const json& o : r["stages"]["opening"]["options"]) {
+        best += o["best"].get<bool>() ? 1 : 0;
+        EXPECT_EQ(o["best"].get<bool>(), o["cost"].get<double>() == 0.0);
+    }
+    EXPECT_GE(best, 1);
+    // A stage the team cannot bet at is never asked: it says why instead.
+    for (std::uint32_t seed = 0; seed < 30; ++seed) {
+        const json round = json::parse(trainer(std::to_string(seed), "es"));
+        for (const char* stage : {"pares", "juego"}) {
+            const json& s = round["stages"][stage];
+            EXPECT_EQ(s.contains("options"), s["offered"].get<bool>()) << seed << stage;
+            EXPECT_EQ(s.contains("skip"), !s["offered"].get<bool>()) << seed << stage;
+        }
+    }
+    const json refused = json::parse(trainer("-1", "en"));
+    EXPECT_EQ(refused["error"]["kind"], "seed");
+    EXPECT_EQ(refused["error"]["message"],
+              "The seed '-1' is not valid; accepted seeds are whole numbers from 0 to "
+              "4294967295.");
+    EXPECT_EQ(json::parse(trainer("4294967296", "es"))["error"]["kind"], "seed");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "solver/number_format.h"
+#include "report/value_format.h"
 
 #include <charconv>
 #include <cmath>
@@ -62,25 +62,6 @@ std::string formatValue(double value, char decimalSeparator) {
         out += '-';
     }
     out += std::to_string(std::abs(exponent));
-    return out;
-}
-
-std::string formatFixed(double value, int decimals, char decimalSeparator) {
-    if (!std::isfinite(value)) {
-        return formatValue(value, decimalSeparator);
-    }
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string out(buffer, result.ptr);
-    if (out.find_first_not_of("-0.") == std::string::npos) {
-        out.erase(0, out.front() == '-' ? 1 : 0);  // no "-0.0"
-    }
-    for (char& c : out) {
-        if (c == '.') {
-            c = decimalSeparator;
-        }
-    }
     return out;
 }
 

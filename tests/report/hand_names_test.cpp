@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cards/hand_names.h"
+#include "report/hand_names.h"
 
 namespace mus39 {
 namespace {
@@ -28,7 +28,8 @@ TEST(HandNames, Hands) {
         {{6, 6, 5, 5}, NameOrder::kLowFirst, "two 5s and two 6s", "dos cincos y dos seises"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(handLabel(c.hand, c.order), (Label{c.en, c.es}));
+        EXPECT_EQ(handName(c.hand, c.order, Language::kEnglish), c.en);
+        EXPECT_EQ(handName(c.hand, c.order, Language::kSpanish), c.es);
     }
 }
 
@@ -46,7 +47,8 @@ TEST(HandNames, ParesAndJuego) {
         {1200120, "duples of kings", "duples de reyes"},
     };
     for (const auto& c : pares) {
-        EXPECT_EQ(paresLabel(c.value), (Label{c.en, c.es})) << c.value;
+        EXPECT_EQ(paresName(c.value, Language::kEnglish), c.en) << c.value;
+        EXPECT_EQ(paresName(c.value, Language::kSpanish), c.es) << c.value;
     }
     const struct {
         int value;
@@ -62,10 +64,12 @@ TEST(HandNames, ParesAndJuego) {
         {40, "punto 4", "punto 4"},
     };
     for (const auto& c : juego) {
-        EXPECT_EQ(juegoLabel(c.value), (Label{c.en, c.es})) << c.value;
+        EXPECT_EQ(juegoName(c.value, Language::kEnglish), c.en) << c.value;
+        EXPECT_EQ(juegoName(c.value, Language::kSpanish), c.es) << c.value;
     }
-    EXPECT_THROW(paresLabel(0), std::invalid_argument);
-    EXPECT_THROW(handLabel({1, 2, 3, 4}), std::invalid_argument);
+    EXPECT_THROW(paresName(0, Language::kSpanish), std::invalid_argument);
+    EXPECT_THROW(handName({1, 2, 3, 4}, NameOrder::kHighFirst, Language::kEnglish),
+                 std::invalid_argument);
 }
 
 }  // namespace

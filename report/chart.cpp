@@ -1,12 +1,13 @@
-#include "cli/chart.h"
+#include "report/chart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "report/wording.h"
 #include "solver/choices.h"
 
-namespace mus39::cli {
+namespace mus39 {
 namespace {
 
 constexpr double kWidth = 920;
@@ -21,6 +22,10 @@ constexpr double kBottom = 70;
 class Svg {
   public:
     Svg& operator<<(const char* text) {
+        text_ += text;
+        return *this;
+    }
+    Svg& operator<<(std::string_view text) {
         text_ += text;
         return *this;
     }
@@ -62,34 +67,13 @@ std::vector<int> offeredScores(Opening o) {
     return scores;
 }
 
-const DecisionValues& at(const SweepSeries& s, int score) {
+const DecisionValues& at(const SweepAnswer& s, int score) {
     return s.values[static_cast<std::size_t>(score - kMinScore)];
 }
 
-// v with a set number of decimals, rounded half away from zero. Integer arithmetic: the chart's
-// numbers are small, and printf's floating-point path would weigh on the browser's module.
-std::string fixed(double v, int decimals, char separator = '.') {
-    long scale = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    const long scaled = std::lround(v * static_cast<double>(scale));
-    std::string out;
-    if (scaled < 0) {
-        out.push_back('-');
-    }
-    out.append(std::to_string(std::labs(scaled) / scale));
-    if (decimals > 0) {
-        const std::string fraction = std::to_string(std::labs(scaled) % scale);
-        out.push_back(separator);
-        out.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
-        out.append(fraction);
-    }
-    return out;
-}
-
+// Coordinates: one decimal is finer than any screen shows.
 std::string num(double v) {
-    return fixed(v, 1);
+    return formatFixed(v, 1);
 }
 
 std::string handText(const Hand& h) {
@@ -99,24 +83,12 @@ std::string handText(const Hand& h) {
 
 }  // namespace
 
-ChartWords spanishChartWords() {
-    ChartWords w;
-    w.title = "Probabilidad de ganar la partida a 39 tantos, según los tantos del rival";
-    w.player1 = "Jugador 1";
-    w.player2 = "Jugador 2";
-    w.bestNote = "un punto marca la mejor decisión en cada tanteo";
-    w.xAxis = "Tantos del rival";
-    w.yAxis = "Probabilidad de ganar la partida";
-    w.marked = "ahora";
-    w.decimalSeparator = ',';
-    return w;
-}
-
-std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords& words,
+std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle& style,
                        std::optional<int> markedScore) {
+    const Language l = style.language;
     // The y range covers every plotted value, rounded out to a tenth.
     double low = 1.0;
-    for (const SweepSeries& s : series) {
+    for (const SweepAnswer& s : series) {
         for (const Opening o : kOpenings) {
             for (const int score : offeredScores(o)) {
                 low = std::min(low, openingValue(at(s, score), o));
@@ -142,10 +114,11 @@ std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords&
 
     const OurCards& first = series.front().analysis.cards;
     svg << "<text x=\"" << num(kLeft) << "\" y=\"28\" font-size=\"17\" font-weight=\"bold\">"
-        << words.title << "</text>\n"
-        << "<text x=\"" << num(kLeft) << "\" y=\"50\" fill=\"#444444\">" << words.player1 << ": "
-        << handText(first.player1()) << " · " << words.player2 << ": " << handText(first.player2())
-        << " · " << words.bestNote << "</text>\n";
+        << text(l, Msg::kChartTitle) << "</text>\n"
+        << "<text x=\"" << num(kLeft) << "\" y=\"50\" fill=\"#444444\">"
+        << say(l, Msg::kChartPlayer, {"1"}) << ": " << handText(first.player1()) << " · "
+        << say(l, Msg::kChartPlayer, {"2"}) << ": " << handText(first.player2()) << " · "
+        << text(l, Msg::kChartBestNote) << "</text>\n";
 
     // Grid and axes.
     svg << "<g stroke=\"#dddddd\" stroke-width=\"1\">\n";
@@ -165,7 +138,7 @@ std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords&
 
     svg << "<g fill=\"#333333\">\n";
     for (double v = yMin; v <= yMax + 1e-9; v += step) {
-        const std::string label = fixed(v, 2, words.decimalSeparator);
+        const std::string label = formatFixed(v, 2, style.decimalSeparator);
         svg << "<text x=\"" << num(kLeft - 8) << "\" y=\"" << num(y(v) + 4)
             << "\" text-anchor=\"end\">" << label << "</text>\n";
     }
@@ -176,25 +149,26 @@ std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords&
     svg << "<text x=\"" << num(x(kMaxScore)) << "\" y=\"" << num(kTop + plotH + 20)
         << "\" text-anchor=\"middle\">" << kMaxScore << "</text>\n"
         << "<text x=\"" << num(kLeft + plotW / 2) << "\" y=\"" << num(kHeight - 22)
-        << "\" text-anchor=\"middle\">" << words.xAxis << "</text>\n"
+        << "\" text-anchor=\"middle\">" << text(l, Msg::kChartXAxis) << "</text>\n"
         << "<text transform=\"translate(22 " << num(kTop + plotH / 2)
-        << ") rotate(-90)\" text-anchor=\"middle\">" << words.yAxis << "</text>\n</g>\n";
+        << ") rotate(-90)\" text-anchor=\"middle\">" << text(l, Msg::kChartYAxis)
+        << "</text>\n</g>\n";
     if (markedScore && *markedScore >= kMinScore && *markedScore <= kMaxScore) {
         svg << "<g class=\"marked\" data-score=\"" << *markedScore << "\">\n<line x1=\""
             << num(x(*markedScore)) << "\" y1=\"" << num(kTop) << "\" x2=\"" << num(x(*markedScore))
             << "\" y2=\"" << num(kTop + plotH) << "\" stroke=\"#222222\" stroke-width=\"1.5\" "
             << "stroke-dasharray=\"3 3\"/>\n<text x=\"" << num(x(*markedScore) + 4) << "\" y=\""
-            << num(kTop + 12) << "\" fill=\"#222222\">" << words.marked << " (" << *markedScore
-            << ")</text>\n</g>\n";
+            << num(kTop + 12) << "\" fill=\"#222222\">" << text(l, Msg::kChartNow) << " ("
+            << *markedScore << ")</text>\n</g>\n";
     }
 
     // One line per decision and position: solid for mano, dashed for postre.
     double legendY = kTop + 10;
-    for (const SweepSeries& s : series) {
+    for (const SweepAnswer& s : series) {
         const Position position = s.analysis.cards.position();
         const char* dash = position == Position::kMano ? "" : " stroke-dasharray=\"7 4\"";
         for (const Opening o : kOpenings) {
-            svg << "<polyline class=\"series\" data-decision=\"" << openingName(o)
+            svg << "<polyline class=\"series\" data-decision=\"" << openingKey(o)
                 << "\" data-position=\"" << positionName(position) << "\" fill=\"none\" stroke=\""
                 << colourOf(o) << "\" stroke-width=\"2.2\"" << dash << " points=\"";
             const char* gap = "";
@@ -208,7 +182,7 @@ std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords&
                 << num(lx + 30) << "\" y2=\"" << num(legendY) << "\" stroke=\"" << colourOf(o)
                 << "\" stroke-width=\"2.2\"" << dash << "/>\n"
                 << "<text x=\"" << num(lx + 38) << "\" y=\"" << num(legendY + 4) << "\">"
-                << openingName(o) << " (" << positionName(position) << ")</text>\n";
+                << openingName(o, l) << " (" << positionWord(position, l) << ")</text>\n";
             legendY += 24;
         }
         legendY += 10;
@@ -218,7 +192,7 @@ std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords&
             for (const Opening o : bestOpenings(d)) {
                 svg << "<circle cx=\"" << num(x(d.score)) << "\" cy=\""
                     << num(y(openingValue(d, o))) << "\" r=\"3.2\" fill=\"" << colourOf(o)
-                    << "\" data-score=\"" << d.score << "\" data-decision=\"" << openingName(o)
+                    << "\" data-score=\"" << d.score << "\" data-decision=\"" << openingKey(o)
                     << "\"/>\n";
             }
         }
@@ -228,4 +202,4 @@ std::string sweepChart(const std::vector<SweepSeries>& series, const ChartWords&
     return svg.str();
 }
 
-}  // namespace mus39::cli
+}  // namespace mus39

@@ -1,0 +1,194 @@
+#pragma once
+// Every sentence and word the faces show, by name. Each language gives a text for every message
+// (report/messages_<code>.cpp); report/catalogue.h looks them up. A text may hold places {0},
+// {1}, ... that fill() replaces. The second column is the message's key where a face reads the
+// catalogue as data (the page).
+
+#include <cstddef>
+
+namespace mus39 {
+
+// clang-format off
+#define MUS39_MESSAGES(X)                                                                         \
+    /* The lances and the decisions. Mayor, Pequeña, Pares, Juego, Punto, mano and postre are   \
+       the game's words in every language. */                                                    \
+    X(kMayor, "mayor")                                                                           \
+    X(kPequena, "pequena")                                                                       \
+    X(kPares, "pares")                                                                           \
+    X(kJuego, "juego")                                                                           \
+    X(kPunto, "punto")                                                                           \
+    X(kEsperar, "esperar")                                                                       \
+    X(kApostar, "apostar")                                                                       \
+    X(kMano, "mano")                                                                             \
+    X(kPostre, "postre")                                                                         \
+    X(kParesWord, "paresWord")             /* "pares" inside a sentence */                       \
+    X(kJuegoWord, "juegoWord")             /* "juego" inside a sentence */                       \
+    /* Who holds pares (or juego) in a situation: {0} is kParesWord or kJuegoWord. */            \
+    X(kHoldersNone, "holdersNone")                                                               \
+    X(kHoldersSecond, "holdersSecond")                                                           \
+    X(kHoldersFirst, "holdersFirst")                                                             \
+    X(kHoldersBoth, "holdersBoth")                                                               \
+    /* Why the team cannot bet; the short forms fit a table column. */                           \
+    X(kReasonNoPares, "reasonNoPares")                                                           \
+    X(kReasonRivalsNoPares, "reasonRivalsNoPares")                                               \
+    X(kReasonNoJuego, "reasonNoJuego")                                                           \
+    X(kReasonRivalsNoJuego, "reasonRivalsNoJuego")                                               \
+    X(kReasonShortRivalsNoPares, "reasonShortRivalsNoPares")                                     \
+    X(kReasonShortRivalsNoJuego, "reasonShortRivalsNoJuego")                                     \
+    /* Numbers. */                                                                               \
+    X(kPercent, "percent")                 /* {0} a number: "98,0 %" */                          \
+    X(kPoints, "points")                   /* {0} a number of percentage points */               \
+    X(kUnder, "under")                     /* {0} the smallest figure shown: "menos de 0,1" */    \
+    X(kOver, "over")                       /* {0} the largest below 100: "más de 99,9" */         \
+    X(kNoValue, "noValue")                 /* a situation no rival deal reaches */               \
+    X(kList2, "list2")                     /* "{0} y {1}" */                                     \
+    X(kListMore, "listMore")               /* the separator before all but the last item */     \
+    /* The trainer's verdicts. */                                                                \
+    X(kVerdictBuena, "verdictBuena")                                                             \
+    X(kVerdictDudosa, "verdictDudosa")                                                           \
+    X(kVerdictMala, "verdictMala")                                                               \
+    X(kVerdictMuyMala, "verdictMuyMala")                                                         \
+    /* Refusals. */                                                                              \
+    X(kErrNotAnInteger, "errNotAnInteger")                                                       \
+    X(kErrWrongCardCount, "errWrongCardCount")                                                   \
+    X(kErrIllegalValue, "errIllegalValue")                                                       \
+    X(kErrTooManyOfValue, "errTooManyOfValue")                                                   \
+    X(kErrScoreOutOfRange, "errScoreOutOfRange")                                                 \
+    X(kErrCardNotInteger, "errCardNotInteger")                                                   \
+    X(kErrScoreNotInteger, "errScoreNotInteger")                                                 \
+    X(kErrAddress, "errAddress")           /* {0} what is wrong, {1} an example */               \
+    X(kErrAddressEmpty, "errAddressEmpty")                                                       \
+    X(kErrAddressParts, "errAddressParts")                                                       \
+    X(kErrAddressCard, "errAddressCard")                                                         \
+    X(kErrAddressScore, "errAddressScore")                                                       \
+    X(kErrAddressPosition, "errAddressPosition")                                                 \
+    X(kErrSeed, "errSeed")                                                                       \
+    X(kErrInternal, "errInternal")                                                               \
+    X(kQuoted, "quoted")                   /* a user's text inside a message */                  \
+    /* Card words: one card ("sota"), several ("sotas"), by value. */                            \
+    X(kCardOne1, "cardOne1") X(kCardMany1, "cardMany1")                                          \
+    X(kCardOne4, "cardOne4") X(kCardMany4, "cardMany4")                                          \
+    X(kCardOne5, "cardOne5") X(kCardMany5, "cardMany5")                                          \
+    X(kCardOne6, "cardOne6") X(kCardMany6, "cardMany6")                                          \
+    X(kCardOne7, "cardOne7") X(kCardMany7, "cardMany7")                                          \
+    X(kCardOne10, "cardOne10") X(kCardMany10, "cardMany10")                                      \
+    X(kCardOne11, "cardOne11") X(kCardMany11, "cardMany11")                                      \
+    X(kCardOne12, "cardOne12") X(kCardMany12, "cardMany12")                                      \
+    X(kCount2, "count2") X(kCount3, "count3") X(kCount4, "count4")                              \
+    X(kCountOf, "countOf")                 /* "{0} {1}": "tres reyes" */                         \
+    /* A dealt card: "rey de copas"; the suits keep their names. */                              \
+    X(kRankAs, "rankAs") X(kRankSota, "rankSota") X(kRankCaballo, "rankCaballo")               \
+    X(kRankRey, "rankRey")                                                                       \
+    X(kCardName, "cardName")                                                                     \
+    X(kDuplesSame, "duplesSame")                                                                 \
+    X(kDuples, "duples")                                                                         \
+    X(kMedias, "medias")                                                                         \
+    X(kPair, "pair")                                                                             \
+    X(kJuegoReal, "juegoReal")                                                                   \
+    X(kPuntoOf, "puntoOf")                                                                       \
+    /* The command's text. */                                                                    \
+    X(kTxtPlayer, "txtPlayer")                                                                   \
+    X(kTxtRivalScore, "txtRivalScore")                                                           \
+    X(kTxtPosition, "txtPosition")                                                               \
+    X(kTxtJuegoWhen, "txtJuegoWhen")                                                             \
+    X(kTxtLegend, "txtLegend")                                                                   \
+    X(kTxtPuntoNote, "txtPuntoNote")                                                             \
+    X(kTxtScore, "txtScore")                                                                     \
+    X(kTxtBest, "txtBest")                                                                       \
+    X(kTxtBestByScore, "txtBestByScore")                                                         \
+    X(kTxtRange, "txtRange")               /* "{0} {1}–{2}": decisions over scores */           \
+    X(kTxtWhy, "txtWhy")                                                                         \
+    X(kTxtOpeningBest, "txtOpeningBest")                                                         \
+    X(kTxtOpeningOnly, "txtOpeningOnly")                                                         \
+    X(kTxtOpeningTie, "txtOpeningTie")                                                           \
+    X(kTxtParesHeading, "txtParesHeading")                                                       \
+    X(kTxtJuegoHeading, "txtJuegoHeading")                                                       \
+    X(kTxtSituation, "txtSituation")                                                             \
+    X(kTxtNoDeal, "txtNoDeal")                                                                   \
+    X(kTxtAhead, "txtAhead")                                                                     \
+    X(kTxtTie, "txtTie")                                                                         \
+    X(kTxtOnlyChoice, "txtOnlyChoice")                                                           \
+    X(kTxtBeatsHeading, "txtBeatsHeading")                                                       \
+    X(kTxtBeatsNothing, "txtBeatsNothing")                                                       \
+    X(kTxtOthers, "txtOthers")                                                                   \
+    /* The chart. */                                                                             \
+    X(kChartTitle, "chartTitle")                                                                 \
+    X(kChartPlayer, "chartPlayer")                                                               \
+    X(kChartBestNote, "chartBestNote")                                                           \
+    X(kChartXAxis, "chartXAxis")                                                                 \
+    X(kChartYAxis, "chartYAxis")                                                                 \
+    X(kChartNow, "chartNow")                                                                     \
+    X(kChartLabel, "chartLabel")                                                                 \
+    /* The window's tooltips and the page's notes on one value. */                               \
+    X(kTipNoDeal, "tipNoDeal")                                                                   \
+    X(kTipBehind, "tipBehind")                                                                   \
+    X(kTipOnly, "tipOnly")                                                                       \
+    X(kTipTie, "tipTie")                                                                         \
+    X(kTipBest, "tipBest")                                                                       \
+    X(kTipCannotBet, "tipCannotBet")                                                             \
+    X(kTipOnlyWait, "tipOnlyWait")                                                               \
+    X(kTipNoneBeats, "tipNoneBeats")                                                             \
+    X(kTipBeatenBy, "tipBeatenBy")                                                               \
+    X(kTipSituation, "tipSituation")                                                             \
+    X(kTipJuegoSituation, "tipJuegoSituation")                                                   \
+    X(kTipHolders, "tipHolders")           /* "NOSI: solo el segundo rival tiene pares" */       \
+    X(kTipGroup, "tipGroup")               /* "tres reyes y caballo: 2,0 %" */                   \
+    /* The page. */                                                                              \
+    X(kPageBest, "pageBest")                                                                     \
+    X(kPageTie, "pageTie")                                                                       \
+    X(kPageMargin, "pageMargin")                                                                 \
+    X(kPageNoDeal, "pageNoDeal")                                                                 \
+    X(kPageOfferOnly, "pageOfferOnly")                                                           \
+    X(kPageParesCaption, "pageParesCaption")                                                     \
+    X(kPageJuegoCaption, "pageJuegoCaption")                                                     \
+    X(kPageLikelihood, "pageLikelihood")                                                         \
+    X(kPageOthers, "pageOthers")                                                                 \
+    X(kPageCalculating, "pageCalculating")                                                       \
+    X(kPageBlockPares, "pageBlockPares")                                                         \
+    X(kPageBlockJuego, "pageBlockJuego")                                                         \
+    X(kPageLoadFailed, "pageLoadFailed")                                                         \
+    X(kPageModuleFailed, "pageModuleFailed")                                                     \
+    /* The trainer. */                                                                           \
+    X(kTrDeal, "trDeal")                                                                         \
+    X(kTrPlayer, "trPlayer")                                                                     \
+    X(kTrRival, "trRival")                                                                       \
+    X(kTrAskOpening, "trAskOpening")                                                             \
+    X(kTrAskPares, "trAskPares")                                                                 \
+    X(kTrAskJuego, "trAskJuego")                                                                 \
+    X(kTrAskPunto, "trAskPunto")                                                                 \
+    X(kTrSkipPares, "trSkipPares")                                                               \
+    X(kTrSkipJuego, "trSkipJuego")                                                               \
+    X(kTrYourPick, "trYourPick")                                                                 \
+    X(kTrCost, "trCost")                                                                         \
+    X(kTrTheBest, "trTheBest")                                                                   \
+    X(kTrLessons, "trLessons")                                                                   \
+    X(kTrLessonMayor, "trLessonMayor")                                                           \
+    X(kTrLessonPequena, "trLessonPequena")                                                       \
+    X(kTrLessonPares, "trLessonPares")                                                           \
+    X(kTrLessonJuego, "trLessonJuego")                                                           \
+    X(kTrStageOpening, "trStageOpening")                                                         \
+    X(kTrRounds, "trRounds")                                                                     \
+    X(kTrPicks, "trPicks")                                                                       \
+    X(kTrMeanCost, "trMeanCost")                                                                 \
+    X(kTrStreak, "trStreak")                                                                     \
+    X(kTrNoneYet, "trNoneYet")                                                                   \
+    X(kTrWorstEntry, "trWorstEntry")                                                             \
+    X(kTrClearConfirm, "trClearConfirm")
+// clang-format on
+
+enum class Msg : std::size_t {
+#define MUS39_MESSAGE_ENUM(name, key) name,
+    MUS39_MESSAGES(MUS39_MESSAGE_ENUM)
+#undef MUS39_MESSAGE_ENUM
+};
+
+inline constexpr std::size_t kMessageCount = 0
+#define MUS39_MESSAGE_COUNT(name, key) +1
+    MUS39_MESSAGES(MUS39_MESSAGE_COUNT)
+#undef MUS39_MESSAGE_COUNT
+    ;
+
+// The key of a message, as the page reads the catalogue: "reasonNoPares".
+const char* messageKey(Msg message);
+
+}  // namespace mus39

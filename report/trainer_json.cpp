@@ -1,0 +1,240 @@
+#include "report/trainer_json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "report/answer.h"
+#include "report/holdings.h"
+#include "report/page_text.h"
+#include "report/share_address.h"
+#include "report/wording.h"
+#include "solver/trainer.h"
+
+namespace mus39 {
+namespace {
+
+constexpr int kMaxCostDecimals = 6;
+
+std::string_view rankWord(int rank, Language l) {
+    switch (rank) {
+        case 1:
+            return text(l, Msg::kRankAs);
+        case 10:
+            return text(l, Msg::kRankSota);
+        case 11:
+            return text(l, Msg::kRankCaballo);
+        case 12:
+            return text(l, Msg::kRankRey);
+        default:
+            break;
+    }
+    return {};
+}
+
+Json cardJson(const PhysicalCard& c, Language l) {
+    const std::string rank =
+        rankWord(c.rank, l).empty() ? std::to_string(c.rank) : std::string(rankWord(c.rank, l));
+    return {{"rank", c.rank},
+            {"rankName", rank},
+            {"suit", suitKey(c.suit)},
+            {"value", foldedValue(c)},
+            {"name", say(l, Msg::kCardName, {rank, suitKey(c.suit)})}};
+}
+
+Json handJson(const PhysicalHand& hand, Language l) {
+    Json a = Json::array();
+    for (const PhysicalCard& c : hand) {
+        a.push_back(cardJson(c, l));
+    }
+    return a;
+}
+
+const char* stageKey(TrainerStage stage) {
+    switch (stage) {
+        case TrainerStage::kOpening:
+            return "opening";
+        case TrainerStage::kPares:
+            return "pares";
+        case TrainerStage::kJuego:
+            return "juego";
+        case TrainerStage::kEnd:
+            break;
+    }
+    return "end";
+}
+
+struct Option {
+    std::string key;
+    std::string_view name;
+    double value;
+    bool waits;  // leads on to the next stage
+    bool best;   // by the solver's rule of the best choice
+};
+
+// Every option of one stage: its value, what it costs against the best, the verdict, whether it
+// is best, and where the round goes after it.
+Json optionsJson(TrainerStage stage, const TrainerOffer& offer, double best,
+                 const std::vector<Option>& options, Language l) {
+    const NumberStyle style = styleOf(l);
+    Json a = Json::array();
+    for (const Option& o : options) {
+        const Grade grade = gradePick(best, o.value);
+        a.push_back({{"key", o.key},
+                     {"name", o.name},
+                     {"value", o.value},
+                     {"percent", percentText(o.value, style)},
+                     {"exact", formatShortest(o.value, style.decimalSeparator)},
+                     {"cost", grade.costPoints},
+                     {"costText", say(l, Msg::kPoints, {costFigure(grade.costPoints, style)})},
+                     {"verdict", verdictKey(grade.verdict)},
+                     {"verdictText", verdictName(grade.verdict, l)},
+                     {"best", o.best},
+                     {"next", stageKey(stageAfter(stage, o.waits, offer))}});
+    }
+    return a;
+}
+
+bool isBest(const SituationExplanation& s, Choice choice) {
+    return std::find(s.ranking.best.begin(), s.ranking.best.end(), choice) != s.ranking.best.end();
+}
+
+}  // namespace
+
+std::string costFigure(double cost, const NumberStyle& style) {
+    const Verdict verdict = verdictOf(cost);
+    for (int decimals = 1; decimals < kMaxCostDecimals; ++decimals) {
+        // The figure as a reader takes it: its digits over a power of ten. The thresholds are
+        // exact in a double, so the comparison with them is exact too.
+        const std::string shown = formatFixed(cost, decimals);
+        double digits = 0.0;
+        double scale = 1.0;
+        bool fraction = false;
+        for (const char ch : shown) {
+            if (ch >= '0' && ch <= '9') {
+                digits = digits * 10.0 + (ch - '0');
+                scale *= fraction ? 10.0 : 1.0;
+            } else if (ch == '.') {
+                fraction = true;
+            }
+        }
+        const double read = (shown.front() == '-' ? -digits : digits) / scale;
+        if (verdictOf(read) == verdict) {
+            return formatFixed(cost, decimals, style.decimalSeparator);
+        }
+    }
+    return formatFixed(cost, kMaxCostDecimals, style.decimalSeparator);
+}
+
+Json trainerJson(std::uint32_t seed, Language l) {
+    const TrainerRound round = dealRound(seed);
+    const OurCards cards = round.ourCards();
+    const TrainerOffer offer = trainerOffer(round);
+    const Answer answer = answerAt(analyseHands(cards), round.score, Holdings::kInclude);
+    const DecisionValues& d = answer.values;
+    const int p = round.paresSituation;
+    const int c = round.combinedSituation();
+    const SituationExplanation& paresWhy = answer.pares(p);
+    const SituationExplanation& juegoWhy = answer.juego(c);
+    const auto i = static_cast<std::size_t>(p);
+    const auto k = static_cast<std::size_t>(c);
+
+    std::vector<Option> openings;
+    for (const Opening o : answer.offer.openings()) {
+        openings.push_back({openingKey(o), openingName(o, l), openingValue(d, o),
+                            o == Opening::kEsperar, answer.isBest(o)});
+    }
+    const Msg juegoLance = juegoLanceMessage(juegoWhy.lance);
+    const std::string paresCode = situationName(p);
+    const std::string juegoCode = situationName(round.juegoSituation);
+
+    Json stages;
+    stages["opening"] = {
+        {"offered", true},
+        {"question", text(l, Msg::kTrAskOpening)},
+        {"options", optionsJson(TrainerStage::kOpening, offer, bestOpeningValue(d), openings, l)}};
+    if (offer.pares == BetBlock::kNone) {
+        stages["pares"] = {
+            {"offered", true},
+            {"question", say(l, Msg::kTrAskPares, {holders(p, Msg::kParesWord, l), paresCode})},
+            {"options", optionsJson(TrainerStage::kPares, offer,
+                                    bestColumnValue(d.probPares[i], d.probParesWait[i]),
+                                    {{"bet", text(l, Msg::kPares), d.probPares[i], false,
+                                      isBest(paresWhy, Choice::kBet)},
+                                     {"wait", text(l, Msg::kEsperar), d.probParesWait[i], true,
+                                      isBest(paresWhy, Choice::kWait)}},
+                                    l)}};
+    } else {
+        stages["pares"] = {{"offered", false},
+                           {"skip", say(l, Msg::kTrSkipPares, {reasonText(offer.pares, l)})}};
+    }
+    if (offer.juego == BetBlock::kNone) {
+        const std::string question =
+            juegoWhy.lance == JuegoLance::kPunto
+                ? say(l, Msg::kTrAskPunto, {juegoCode})
+                : say(l, Msg::kTrAskJuego,
+                      {holders(round.juegoSituation, Msg::kJuegoWord, l), juegoCode});
+        stages["juego"] = {
+            {"offered", true},
+            {"lance", lanceKey(juegoWhy.lance)},
+            {"question", question},
+            {"options", optionsJson(TrainerStage::kJuego, offer,
+                                    bestColumnValue(d.probJuego[k], d.probJuegoWait[k]),
+                                    {{"bet", text(l, juegoLance), d.probJuego[k], false,
+                                      isBest(juegoWhy, Choice::kBet)},
+                                     {"wait", text(l, Msg::kEsperar), d.probJuegoWait[k], true,
+                                      isBest(juegoWhy, Choice::kWait)}},
+                                    l)}};
+    } else {
+        stages["juego"] = {{"offered", false},
+                           {"skip", say(l, Msg::kTrSkipJuego, {reasonText(offer.juego, l)})}};
+    }
+
+    Json seats = Json::array();
+    for (const PhysicalHand& hand : round.seats) {
+        seats.push_back(handJson(hand, l));
+    }
+    const ShareRequest request{cards.player1(), cards.player2(), round.score, round.position};
+    Json lessons = {
+        {"title", text(l, Msg::kTrLessons)},
+        {"mayor", {{"title", text(l, Msg::kTrLessonMayor)}}},
+        {"pequena", {{"title", text(l, Msg::kTrLessonPequena)}}},
+        {"pares", {{"title", say(l, Msg::kTrLessonPares, {paresCode})}}},
+        {"juego", {{"title", say(l, Msg::kTrLessonJuego, {combinedSituationName(c)})}}},
+    };
+    const Json holdings = holdingsTextJson(answer, l);
+    lessons["mayor"]["holdings"] = holdings["mayor"];
+    lessons["pequena"]["holdings"] = holdings["pequena"];
+    lessons["pares"]["holdings"] = holdings["pares"][i];
+    lessons["juego"]["holdings"] = holdings["juego"][k];
+
+    return {{"seed", round.seed},
+            {"position", positionName(round.position)},
+            {"score", round.score},
+            {"seats", seats},
+            {"player1", handJson(round.player1, l)},
+            {"player2", handJson(round.player2, l)},
+            {"rival1", handJson(round.rival1, l)},
+            {"rival2", handJson(round.rival2, l)},
+            {"address", shareAddress(request)},
+            {"situations",
+             {{"pares", p},
+              {"juego", round.juegoSituation},
+              {"combined", c},
+              {"paresCode", paresCode},
+              {"juegoCode", juegoCode}}},
+            {"stages", stages},
+            {"text",
+             {{"deal", say(l, Msg::kTrDeal,
+                           {std::to_string(round.seed), positionWord(round.position, l),
+                            std::to_string(round.score)})},
+              {"player1", say(l, Msg::kTrPlayer, {"1"})},
+              {"player2", say(l, Msg::kTrPlayer, {"2"})},
+              {"rival1", say(l, Msg::kTrRival, {"1"})},
+              {"rival2", say(l, Msg::kTrRival, {"2"})},
+              {"lessons", lessons}}},
+            {"analysis", analysisJson(answer, {.tallies = true, .explain = true})}};
+}
+
+}  // namespace mus39

@@ -1,0 +1,22 @@
+#pragma once
+// A round of the trainer as the page plays it: the dealt hands, each stage the round can ask with
+// every option's value, cost, verdict and where it leads, the stages it cannot ask and why, and
+// the analysis of our cards with its explanation, all written out in the page's language.
+
+#include <cstdint>
+#include <string>
+
+#include "report/catalogue.h"
+#include "report/json.h"
+#include "report/numbers.h"
+
+namespace mus39 {
+
+Json trainerJson(std::uint32_t seed, Language language);
+
+// A pick's cost in points with as many decimals as it takes for the figure shown to fall on the
+// same side of every verdict's threshold as the cost itself: "2,0" for 1.9996 would read as
+// dudosa, and so it does, but 2.0015 reads "2,002", a mala. One decimal where that suffices.
+std::string costFigure(double costPoints, const NumberStyle& style);
+
+}  // namespace mus39

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "report/numbers.h"
+#include "report/value_format.h"
+
+namespace mus39 {
+namespace {
+
+TEST(NumberFormat, GeneralFormatWithFifteenDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {1.0, "1"},
+        {0.5, "0.5"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {0.0001, "0.0001"},
+        {0.00005, "5E-5"},
+        {0.000123, "0.000123"},
+        {0.0000123, "1.23E-5"},
+        {0.596664290263201, "0.596664290263201"},
+        {0.99999999999999989, "1"},  // rounds up to 15 digits
+        {0.000099999999999999999, "0.0001"},
+        {-0.25, "-0.25"},
+        {-0.00005, "-5E-5"},
+        {123.5, "123.5"},
+        {1e14, "100000000000000"},
+        {1e15, "1E15"},
+        {1.5e-10, "1.5E-10"},
+        {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        {-std::numeric_limits<double>::quiet_NaN(), "-NAN"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatValue(c.value), c.text);
+    }
+}
+
+TEST(NumberFormat, RegionalDecimalSeparator) {
+    EXPECT_EQ(formatValue(0.5, ','), "0,5");
+    EXPECT_EQ(formatValue(1.0 / 3.0, ','), "0,333333333333333");
+    EXPECT_EQ(formatValue(0.0000123, ','), "1,23E-5");
+    EXPECT_EQ(formatValue(1.0, ','), "1");
+}
+
+TEST(NumberFormat, FixedDecimals) {
+    const struct {
+        double value;
+        int decimals;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {25.7312, 1, '.', "25.7"},    {25.75, 1, ',', "25,8"},  // exactly halfway: to even
+        {25.65, 1, '.', "25.6"},  // 25.649999999999998578...: below halfway
+        {0.25, 1, '.', "0.2"},    // exactly halfway: to even
+        {0.35, 1, '.', "0.3"},    // 0.34999999999999997780...
+        {0.0, 1, ',', "0,0"},         {-0.01, 1, '.', "0.0"},  // no "-0.0"
+        {-2.5, 1, '.', "-2.5"},       {100.0, 1, '.', "100.0"},
+        {21.449, 1, ',', "21,4"},     {3.0, 0, ',', "3"},
+        {2.5, 0, '.', "2"},           {0.0005, 3, '.', "0.001"},  // 0.00050000000000000001...
+        {1e-300, 2, '.', "0.00"},     {123456789.125, 2, '.', "123456789.12"},
+        {0.1, 9, '.', "0.100000000"}, {999.96, 1, '.', "1000.0"},
+        {1e15, 1, '.', "1e+15"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatFixed(c.value, c.decimals, c.separator), c.text) << c.value;
+    }
+}
+
+// The writer in integers against the C library's correctly rounded one, over many values and
+// every decimal count the faces use: the same digits.
+TEST(NumberFormat, FixedAgreesWithPrintf) {
+    std::uint64_t state = 39;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
+        const double value = i % 2 == 0 ? unit : 100.0 * unit;
+        const double quantised = std::round(value * 1000.0) / 1000.0 + (i % 3 == 0 ? 5e-4 : 0.0);
+        for (const double v : {value, quantised}) {
+            for (int decimals = 0; decimals <= 4; ++decimals) {
+                char expected[64];
+                std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+                ASSERT_EQ(formatFixed(v, decimals), expected) << v << " " << decimals;
+            }
+        }
+    }
+}
+
+TEST(NumberFormat, ShortestRoundTrip) {
+    EXPECT_EQ(formatShortest(0.980301982531126), "0.980301982531126");
+    EXPECT_EQ(formatShortest(1.0), "1");
+    EXPECT_EQ(formatShortest(0.0), "0");
+    EXPECT_EQ(formatShortest(0.5, ','), "0,5");
+    EXPECT_EQ(formatShortest(0.1 + 0.2), "0.30000000000000004");
+}
+
+// Shares and margins as the faces write them: the one-decimal rule never shows a share that is
+// neither 0 nor 1 as one of them.
+TEST(NumberFormat, PercentagesAndPoints) {
+    const NumberStyle es{Language::kSpanish, ','};
+    const NumberStyle en{Language::kEnglish, '.'};
+    const struct {
+        double share;
+        NumberStyle style;
+        const char* text;
+    } shares[] = {
+        {0.9803, es, "98,0 %"},        {0.9803, en, "98.0%"},          {0.0, es, "0,0 %"},
+        {1.0, es, "100,0 %"},          {0.0004, es, "menos de 0,1 %"}, {0.0004, en, "under 0.1%"},
+        {0.9996, es, "más de 99,9 %"}, {0.9996, en, "over 99.9%"},     {0.0005, es, "0,1 %"},
+        {0.99949, es, "99,9 %"},
+    };
+    for (const auto& c : shares) {
+        EXPECT_EQ(percentText(c.share, c.style), c.text) << c.share;
+    }
+    EXPECT_EQ(pointsText(0.257312, es), "25,7 puntos");
+    EXPECT_EQ(pointsText(0.0002, en), "under 0.1 points");
+    EXPECT_EQ(pointsText(0.0, en), "0.0 points");
+}
+
+}  // namespace
+}  // namespace mus39

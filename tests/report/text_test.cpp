@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "report/answer.h"
+#include "report/text.h"
+#include "report/tips.h"
+#include "report/trainer_json.h"
+
+namespace mus39 {
+namespace {
+
+// The window's tooltips say why a bet cannot be made instead of ranking it.
+TEST(Tips, ReasonWhereTheTeamCannotBet) {
+    const HandsAnalysis a = analyseHands(OurCards({1, 4, 5, 6}, {7, 10, 11, 12}, Position::kMano));
+    const Answer answer = answerAt(a, 20, Holdings::kInclude);
+    const NumberStyle es{Language::kSpanish, ','};
+    EXPECT_EQ(paresTip(answer, 1, Choice::kBet, es),
+              "Situación NOSI: 24,8 % de los repartos\nNo se puede apostar: sin pares");
+    EXPECT_EQ(paresTip(answer, 1, Choice::kWait, es),
+              "Situación NOSI: 24,8 % de los repartos\nEsperar es la única opción: sin pares");
+    const std::string bet = juegoTip(answer, 5, Choice::kBet, es);
+    EXPECT_NE(bet.find("Le ganan:"), std::string::npos) << bet;
+    EXPECT_EQ(juegoTip(answer, 4, Choice::kBet, es).find("Le ganan"), std::string::npos);
+}
+
+// The cost shown and the verdict never disagree: near a threshold the figure takes the decimals
+// it needs to fall on the verdict's side of it.
+TEST(Trainer, CostFigureAgreesWithTheVerdict) {
+    const NumberStyle es{Language::kSpanish, ','};
+    const struct {
+        double cost;
+        const char* shown;
+    } cases[] = {
+        {2.0016, "2,002"},  {1.9996, "2,0"}, {0.523, "0,52"}, {0.5, "0,5"},
+        {0.5004, "0,5004"}, {5.04, "5,04"},  {26.0, "26,0"},  {0.0, "0,0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(costFigure(c.cost, es), c.shown) << c.cost;
+    }
+}
+
+}  // namespace
+}  // namespace mus39
