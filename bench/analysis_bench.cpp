@@ -1,11 +1,13 @@
-// One deterministic workload: a few representative requests, analysed whole (BM_Analysis) and
-// for every score from one enumeration (BM_ScoreSweep). The checksum counter doubles as a
-// fingerprint: any change to a tally changes it.
+// One deterministic workload (bench/fingerprint.h): a few representative requests, analysed
+// whole (BM_Analysis) and for every score from one enumeration (BM_ScoreSweep). The checksum
+// counter of BM_ScoreSweep is the workload's fingerprint: a change to any figure changes it, and
+// a test holds it.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "bench/fingerprint.h"
 #include "solver/analysis.h"
 #include "solver/explain.h"
 #include "solver/partida.h"
@@ -13,14 +15,7 @@
 namespace {
 
 using mus39::Equipo;
-using mus39::Jugador;
-
-const std::array<Equipo, 4> kRequests{
-    Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 20, 1),
-    Equipo(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 33, 0),
-    Equipo(Jugador(7, 7, 7, 10), Jugador(5, 5, 6, 6), 0, 1),
-    Equipo(Jugador(10, 10, 10, 10), Jugador(11, 11, 11, 11), 37, 0),
-};
+using mus39::bench::kRequests;
 
 void BM_Analysis(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
@@ -38,12 +33,12 @@ void BM_ScoreSweep(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
     double checksum = 0.0;
     for (auto _ : state) {
-        const auto values = mus39::sweepScores(mus39::analyseHands(team));
-        checksum = 0.0;
-        for (const auto& d : values) {
-            checksum += d.probEsperar;
-        }
-        benchmark::DoNotOptimize(checksum);
+        const mus39::HandsAnalysis analysis = mus39::analyseHands(team);
+        const auto values = mus39::sweepScores(analysis);
+        benchmark::DoNotOptimize(values);
+        state.PauseTiming();
+        checksum = static_cast<double>(mus39::bench::fingerprint(analysis, values));
+        state.ResumeTiming();
     }
     state.counters["checksum"] = checksum;
 }

@@ -1,9 +1,12 @@
-// The browser module gives the native build's figures, bit for bit.
+// The browser module gives the native build's answers, bit for bit.
 //
 // Deals requests at random from a real 40-card deck (fixed seed), adds the differential test's
 // card sets, and asks both builds for the forty scores of each in both positions: every value
-// and every tally, as the page's sweep call writes them. The JSON text of both must be equal byte
-// for byte; each double is written in its shortest round-trip form, so equal text is equal bits.
+// and every tally, as the page's sweep call writes them. For a share of them it also asks the
+// explanation with the holdings that beat each bet, the page's overview in both languages and
+// rounds of the trainer, and the catalogue. The JSON text of both must be equal byte for byte;
+// each double is written in its shortest round-trip form, so equal text is equal bits. Last, a
+// fault driven through the module's boundary must come back as JSON, not as an abort.
 //
 //   node --no-experimental-fetch tests/web/same_bits.mjs MODULE.cjs WEB_REFERENCE [COUNT]
 
@@ -70,8 +73,24 @@ for (const cards of TABLE) {
   for (const position of ['mano', 'postre']) addresses.push(`#${cards}-0-${position}`);
 }
 
+// [call name for the reference, how the module answers it]
+const requests = addresses.map((a) => [`sweep ${a}`, (m) => m.sweep(a)]);
+addresses.forEach((a, i) => {
+  if (i % 10 === 0) requests.push([`explain ${a}`, (m) => m.analyze(a, true)]);
+  if (i % 20 === 0) {
+    requests.push([`overview-es ${a}`, (m) => m.overview(a, 'es')]);
+    requests.push([`overview-en ${a}`, (m) => m.overview(a, 'en')]);
+  }
+});
+for (let seed = 0; seed < 60; ++seed) {
+  const s = String(seed * 7919);
+  requests.push([`trainer-es ${s}`, (m) => m.trainer(s, 'es')]);
+  requests.push([`trainer-en ${s}`, (m) => m.trainer(s, 'en')]);
+}
+requests.push(['messages-es', (m) => m.messages('es')], ['messages-en', (m) => m.messages('en')]);
+
 const native = spawnSync(resolve(referencePath), {
-  input: addresses.join('\n') + '\n',
+  input: requests.map(([line]) => line).join('\n') + '\n',
   maxBuffer: 1 << 30,
   encoding: 'utf8',
 });
@@ -96,18 +115,40 @@ function firstDifference(a, b, path = '') {
 const createMus39 = createRequire(import.meta.url)(resolve(modulePath));
 const module = await createMus39();
 let different = 0;
-for (let i = 0; i < addresses.length; ++i) {
-  const got = module.sweep(addresses[i]);
+for (let i = 0; i < requests.length; ++i) {
+  const [name, ask] = requests[i];
+  const got = ask(module);
   if (got !== expected[i]) {
     if (++different <= 5) {
-      console.error(`DIFFERENT ${addresses[i]}: ${firstDifference(JSON.parse(got), JSON.parse(expected[i]))}`);
+      console.error(`DIFFERENT ${name}: ${firstDifference(JSON.parse(got), JSON.parse(expected[i]))}`);
     }
   }
   if (JSON.parse(got).error) {
-    console.error(`REFUSED ${addresses[i]}: ${got}`);
+    console.error(`REFUSED ${name}: ${got}`);
     different++;
   }
 }
-console.log(`same_bits: ${addresses.length} requests x 40 scores, every value and tally: ` +
-            `${addresses.length - different} equal, ${different} different`);
-process.exit(different === 0 ? 0 : 1);
+console.log(`same_bits: ${addresses.length} sweeps of 40 scores and ` +
+            `${requests.length - addresses.length} explanations, overviews, trainer rounds and ` +
+            `catalogues: ${requests.length - different} equal, ${different} different`);
+
+// A fault inside the module reaches the boundary, which answers it as JSON.
+let faults = 0;
+for (const what of ['throw', 'throw-other']) {
+  let answer;
+  try {
+    answer = JSON.parse(module.fault(what));
+  } catch (error) {
+    console.error(`FAULT ${what} escaped the module: ${error}`);
+    faults++;
+    continue;
+  }
+  if (answer?.error?.kind !== 'internal' || !answer.error.message.startsWith('Error interno')) {
+    console.error(`FAULT ${what} answered ${JSON.stringify(answer)}`);
+    faults++;
+  }
+}
+// And the module still answers afterwards.
+if (JSON.parse(module.sweep(addresses[0])).scores?.length !== 40) faults++;
+console.log(`same_bits: a fault inside the module ${faults === 0 ? 'answers as JSON' : 'ESCAPES'}`);
+process.exit(different === 0 && faults === 0 ? 0 : 1);
