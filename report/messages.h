@@ -141,13 +141,12 @@ namespace mus39 {
     X(kPageOfferOnly, "pageOfferOnly")                                                           \
     X(kPageParesCaption, "pageParesCaption")                                                     \
     X(kPageJuegoCaption, "pageJuegoCaption")                                                     \
+    X(kPageBetRowPunto, "pageBetRowPunto") /* a Juego table whose NONO column is the Punto */    \
     X(kPageLikelihood, "pageLikelihood")                                                         \
     X(kPageOthers, "pageOthers")                                                                 \
     X(kPageCalculating, "pageCalculating")                                                       \
     X(kPageBlockPares, "pageBlockPares")                                                         \
     X(kPageBlockJuego, "pageBlockJuego")                                                         \
-    X(kPageLoadFailed, "pageLoadFailed")                                                         \
-    X(kPageModuleFailed, "pageModuleFailed")                                                     \
     /* The trainer. */                                                                           \
     X(kTrDeal, "trDeal")                                                                         \
     X(kTrPlayer, "trPlayer")                                                                     \

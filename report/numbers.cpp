@@ -14,6 +14,9 @@ namespace {
 __extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
 
 constexpr int kMaxDecimals = 9;
+// JavaScript writes a number in plain notation from 10^-6 up to below 10^21.
+constexpr int kJavaScriptFixedUpTo = 21;
+constexpr int kJavaScriptFixedFrom = -6;
 constexpr double kLargestFixed = 1e15;  // beyond, the shortest form is clearer
 constexpr int kSignificandBits = 53;
 // With at most 9 decimals the scaled significand stays below 2^53 x 10^9 < 2^83: a shift of 90
@@ -33,15 +36,6 @@ std::string digitsOf(Wide n) {
 constexpr double kOneDecimalStep = 0.1;
 constexpr double kOneDecimalHalf = 0.05;
 
-std::string withSeparator(std::string text, char separator) {
-    for (char& c : text) {
-        if (c == '.') {
-            c = separator;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string formatShortest(double value, char decimalSeparator) {
@@ -51,11 +45,53 @@ std::string formatShortest(double value, char decimalSeparator) {
     if (std::isinf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    std::string text = nlohmann::json(value).dump();
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) {
-        text.resize(text.size() - 2);  // whole numbers as a reader writes them: "1", not "1.0"
+    if (value == 0.0) {
+        return "0";
     }
-    return withSeparator(std::move(text), decimalSeparator);
+    // The shortest digits that read back to the value, from the JSON writer ("9.5e-08"), laid
+    // out again as JavaScript writes a number, so that the page and the command agree.
+    const std::string json = nlohmann::json(std::fabs(value)).dump();
+    std::string digits;
+    int point = 0;  // value = 0.digits x 10^point
+    bool seenPoint = false;
+    std::size_t i = 0;
+    for (; i < json.size() && json[i] != 'e' && json[i] != 'E'; ++i) {
+        if (json[i] == '.') {
+            seenPoint = true;
+        } else {
+            digits += json[i];
+            point += seenPoint ? 0 : 1;
+        }
+    }
+    if (i < json.size()) {
+        point += std::stoi(json.substr(i + 1));
+    }
+    const std::size_t lead = digits.find_first_not_of('0');
+    point -= static_cast<int>(lead);
+    digits.erase(0, lead);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    const int k = static_cast<int>(digits.size());
+    const int n = point;
+    std::string out = value < 0 ? "-" : "";
+    if (k <= n && n <= kJavaScriptFixedUpTo) {
+        out += digits + std::string(static_cast<std::size_t>(n - k), '0');
+    } else if (0 < n && n <= kJavaScriptFixedUpTo) {
+        out += digits.substr(0, static_cast<std::size_t>(n)) + decimalSeparator +
+               digits.substr(static_cast<std::size_t>(n));
+    } else if (kJavaScriptFixedFrom < n && n <= 0) {
+        out += std::string("0") + decimalSeparator +
+               std::string(static_cast<std::size_t>(-n), '0') + digits;
+    } else {
+        out += digits.substr(0, 1);
+        if (k > 1) {
+            out += decimalSeparator + digits.substr(1);
+        }
+        out += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
+    }
+    return out;
 }
 
 std::string formatFixed(double value, int decimals, char decimalSeparator) {

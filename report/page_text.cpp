@@ -98,16 +98,21 @@ Json pageTextJson(const Answer& a, Language l) {
             columns.push_back(columnText(a.juego(c), c, Msg::kJuegoWord, a.values.probJuego[i],
                                          a.values.probJuegoWait[i], style));
         }
-        // The table's bet: "juego", or "punto" where nobody holds juego in any of its columns.
+        // The bet's row: Juego, and the Punto in the NONO column where nobody holds juego.
+        const bool punto = a.juego(4 * p).lance == JuegoLance::kPunto;
         juego.push_back({{"caption", say(l, Msg::kPageJuegoCaption,
                                          {situationName(p), text(l, Msg::kJuegoWord)})},
+                         {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
                          {"columns", columns}});
     }
     return {{"language", languageCode(l)},
             {"opening", opening},
             {"openingMargin", tie ? Json(nullptr) : marginText(a.why.opening.margin, style)},
             {"offerNote", note},
-            {"pares", {{"caption", text(l, Msg::kPageParesCaption)}, {"columns", pares}}},
+            {"pares",
+             {{"caption", text(l, Msg::kPageParesCaption)},
+              {"betRow", text(l, Msg::kPares)},
+              {"columns", pares}}},
             {"juego", juego}};
 }
 

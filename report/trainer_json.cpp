@@ -91,6 +91,7 @@ Json optionsJson(TrainerStage stage, const TrainerOffer& offer, double best,
                      {"verdict", verdictKey(grade.verdict)},
                      {"verdictText", verdictName(grade.verdict, l)},
                      {"best", o.best},
+                     {"waits", o.waits},
                      {"next", stageKey(stageAfter(stage, o.waits, offer))}});
     }
     return a;

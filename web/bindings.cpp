@@ -13,6 +13,7 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("chart", &mus39::web::chart);
     emscripten::function("trainer", &mus39::web::trainer);
     emscripten::function("messages", &mus39::web::messages);
+    emscripten::function("points", &mus39::web::points);
 #ifdef MUS39_FAULT_BINDING
     // Only in the module the tests run under Node: drives a fault through the boundary.
     emscripten::function("fault", &mus39::web::fault);

@@ -8,6 +8,7 @@
 #include "report/answer.h"
 #include "report/chart.h"
 #include "report/json.h"
+#include "report/numbers.h"
 #include "report/page_text.h"
 #include "report/share_address.h"
 #include "report/trainer_json.h"
@@ -173,6 +174,14 @@ std::string trainer(const std::string& seedText, const std::string& language) {
 std::string messages(const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&] { return dumped(messagesJson(l)); });
+}
+
+std::string points(double value, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] {
+        return dumped(
+            Json{{"text", say(l, Msg::kPoints, {formatFixed(value, 1, decimalSeparator(l))})}});
+    });
 }
 
 std::string fault(const std::string& what) {

@@ -39,6 +39,10 @@ std::string chart(const std::string& address, const std::string& language);
 // Every message of the catalogue in the language, by key.
 std::string messages(const std::string& language);
 
+// {"text": "2,3 puntos"}: a number of percentage points as the page writes it (the trainer's mean
+// cost, the one figure the page keeps itself).
+std::string points(double value, const std::string& language);
+
 // Answers as a fault inside the module would: the boundary's own test, run under Node.
 std::string fault(const std::string& what);
 

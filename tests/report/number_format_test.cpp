@@ -58,17 +58,24 @@ TEST(NumberFormat, FixedDecimals) {
         char separator;
         const char* text;
     } cases[] = {
-        {25.7312, 1, '.', "25.7"},    {25.75, 1, ',', "25,8"},  // exactly halfway: to even
+        {25.7312, 1, '.', "25.7"},
+        {25.75, 1, ',', "25,8"},  // exactly halfway: to even
         {25.65, 1, '.', "25.6"},  // 25.649999999999998578...: below halfway
         {0.25, 1, '.', "0.2"},    // exactly halfway: to even
         {0.35, 1, '.', "0.3"},    // 0.34999999999999997780...
-        {0.0, 1, ',', "0,0"},         {-0.01, 1, '.', "0.0"},  // no "-0.0"
-        {-2.5, 1, '.', "-2.5"},       {100.0, 1, '.', "100.0"},
-        {21.449, 1, ',', "21,4"},     {3.0, 0, ',', "3"},
-        {2.5, 0, '.', "2"},           {0.0005, 3, '.', "0.001"},  // 0.00050000000000000001...
-        {1e-300, 2, '.', "0.00"},     {123456789.125, 2, '.', "123456789.12"},
-        {0.1, 9, '.', "0.100000000"}, {999.96, 1, '.', "1000.0"},
-        {1e15, 1, '.', "1e+15"},
+        {0.0, 1, ',', "0,0"},
+        {-0.01, 1, '.', "0.0"},  // no "-0.0"
+        {-2.5, 1, '.', "-2.5"},
+        {100.0, 1, '.', "100.0"},
+        {21.449, 1, ',', "21,4"},
+        {3.0, 0, ',', "3"},
+        {2.5, 0, '.', "2"},
+        {0.0005, 3, '.', "0.001"},  // 0.00050000000000000001...
+        {1e-300, 2, '.', "0.00"},
+        {123456789.125, 2, '.', "123456789.12"},
+        {0.1, 9, '.', "0.100000000"},
+        {999.96, 1, '.', "1000.0"},
+        {1e15, 1, '.', "1000000000000000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatFixed(c.value, c.decimals, c.separator), c.text) << c.value;
@@ -103,6 +110,13 @@ TEST(NumberFormat, ShortestRoundTrip) {
     EXPECT_EQ(formatShortest(0.0), "0");
     EXPECT_EQ(formatShortest(0.5, ','), "0,5");
     EXPECT_EQ(formatShortest(0.1 + 0.2), "0.30000000000000004");
+    // Laid out as JavaScript writes numbers: plain from 10^-6 up to below 10^21.
+    EXPECT_EQ(formatShortest(9.507239763079586e-8), "9.507239763079586e-8");
+    EXPECT_EQ(formatShortest(0.000001), "0.000001");
+    EXPECT_EQ(formatShortest(1.5e-7, ','), "1,5e-7");
+    EXPECT_EQ(formatShortest(123456.0), "123456");
+    EXPECT_EQ(formatShortest(1e21), "1e+21");
+    EXPECT_EQ(formatShortest(-0.25), "-0.25");
 }
 
 // Shares and margins as the faces write them: the one-decimal rule never shows a share that is

@@ -53,11 +53,13 @@ test('every value shown equals the command line, to the last digit', async ({ pa
     }
     for (const [stage, count] of [['pares', 4], ['juego', 16]] as const) {
       for (let i = 0; i < count; ++i) {
-        for (const [choice, key] of [['bet', 'bet'], ['wait', 'wait']]) {
+        for (const choice of ['bet', 'wait'] as const) {
+          // A bet the team cannot make shows why, not a value.
+          if (choice === 'bet' && !json[stage].available[i]) continue;
           expect(
             await shown(page, `[data-stage="${stage}"][data-decision="${choice}"][data-situation="${i}"]`),
             `${p1}-${p2} ${stage} ${choice} ${i}`,
-          ).toBe(exactText(json[stage][key][i]));
+          ).toBe(exactText(json[stage][choice][i]));
         }
       }
     }
@@ -126,11 +128,45 @@ test('malformed or impossible addresses: a Spanish message and the untouched for
   }
 });
 
+// The reason in place of a percentage, wherever the team cannot bet; the Punto named where nobody
+// holds juego.
+test('bets the team cannot make say why, never a percentage', async ({ page }) => {
+  await open(page, '#1,4,5,6-7,10,11,12-20-mano'); // no pares; juego of 37
+  const json = cli('1,4,5,6', '7,10,11,12', 20, 'mano');
+  for (let p = 0; p < 4; ++p) {
+    const cell = page.locator(`.value[data-stage="pares"][data-decision="bet"][data-situation="${p}"]`);
+    await expect(cell).toHaveText('sin pares');
+    await expect(cell).toHaveClass(/unavailable/);
+  }
+  for (let c = 0; c < 16; ++c) {
+    const cell = page.locator(`.value[data-stage="juego"][data-decision="bet"][data-situation="${c}"]`);
+    if (json.juego.available[c]) {
+      await expect(cell.locator('.figure')).toContainText('%');
+    } else {
+      await expect(cell).toHaveText('los rivales no tienen juego');
+    }
+  }
+  await page.getByLabel('Valores exactos').check();
+  await expect(page.locator('.value.unavailable .figure')).toHaveCount(4 + 4);
+  await expect(page.locator('.value.unavailable')).not.toContainText([/\d/]);
+  await page.getByLabel('Valores exactos').uncheck();
+
+  await open(page, '#4,5,6,7-4,5,6,7-20-mano'); // neither pares nor juego
+  const table = page.locator('#juego table').first();
+  await expect(table.locator('tbody tr').nth(1).locator('th')).toHaveText('Punto (NONO) / Juego');
+  await expect(
+    page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="1"]'),
+  ).toHaveText('sin juego');
+  await expect(
+    page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="0"] .figure'),
+  ).toContainText('%');
+});
+
 test('at 38 and 39 only what the score offers, with the reason', async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-38-mano');
   await expect(page.locator('#opening .decision h3')).toHaveText(['Mayor', 'Pequeña']);
   await expect(page.locator('#offer-note')).toHaveText(
-    'A estos tantos solo se ofrece Mayor y Pequeña: no se juega Esperar, ni por tanto los pares ni el juego.',
+    'A estos tantos solo se puede ir a Mayor y Pequeña: no se puede esperar, ni por tanto jugar los pares ni el juego.',
   );
   await expect(page.locator('#pares-stage')).toBeHidden();
   await expect(page.locator('#juego-stage')).toBeHidden();

@@ -1,11 +1,22 @@
-// The shapes of the module's answers: the JSON of `mus39 analyze --format json --explain`.
+// The shapes of the module's answers: the JSON of `mus39 analyze --format json` (docs/
+// analysis.schema.json), with the page's texts beside it (report/page_text.h). Every figure and
+// every word the page shows comes from these answers.
 
 export type OpeningKey = 'mayor' | 'esperar' | 'pequena';
 export type ChoiceKey = 'bet' | 'wait';
 export type Value = number | null; // null: no rival deal reaches the situation
+export type Reason = 'noPares' | 'rivalsNoPares' | 'noJuego' | 'rivalsNoJuego';
 
 export interface RequestError {
-  kind: 'address' | 'notAnInteger' | 'wrongCardCount' | 'illegalValue' | 'tooManyOfValue' | 'scoreOutOfRange';
+  kind:
+    | 'address'
+    | 'internal'
+    | 'seed'
+    | 'notAnInteger'
+    | 'wrongCardCount'
+    | 'illegalValue'
+    | 'tooManyOfValue'
+    | 'scoreOutOfRange';
   message: string;
   player?: number;
   card?: number;
@@ -29,40 +40,58 @@ export interface Stage {
   bet: Value[];
   wait: Value[];
   best: ChoiceKey[][];
+  available: boolean[];
+  reason: Array<Reason | null>;
+  lance?: Array<'juego' | 'punto'>;
 }
 
 export interface SituationWhy {
   situation: string;
-  likelihood: number;
+  likelihood: number | null;
   best: ChoiceKey[];
   margin: number | null;
-}
-
-export interface Label {
-  en: string;
-  es: string;
-}
-
-export interface Group {
-  hand?: number[];
-  valuePares?: number;
-  valueJuego?: number;
-  weight: number;
-  label: Label;
-}
-
-export interface BeatenBy {
-  mayor: Group[];
-  pequena: Group[];
-  pares: Group[][];
-  juego: Group[][];
+  withinPares?: number | null;
 }
 
 export interface Explanation {
   opening: { best: OpeningKey[]; margin: number | null };
   pares: SituationWhy[];
   juego: SituationWhy[];
-  beatenBy?: BeatenBy; // the overview leaves it out; the page asks for it a moment later
+}
+
+// A figure written out: as a percentage and exactly.
+export interface Figure {
+  percent: string;
+  exact: string;
+}
+
+export interface ColumnText {
+  code: string;
+  title: string;
+  likelihood: string | null;
+  withinPares: string | null;
+  betName: string;
+  bet: Figure | null; // null where the team cannot bet, or no deal reaches
+  wait: Figure | null;
+  reason: string | null; // why the team cannot bet
+  betBadge: string | null;
+  waitBadge: string | null;
+  margin: string | null;
+}
+
+export interface StageText {
+  caption: string;
+  betRow: string; // the bet's row heading
+  columns: ColumnText[];
+}
+
+export interface PageText {
+  language: string;
+  opening: Record<OpeningKey, Partial<Figure> & { name: string; badge: string | null }>;
+  openingMargin: string | null;
+  offerNote: string | null;
+  pares: StageText;
+  juego: StageText[];
 }
 
 export interface Analysis {
@@ -73,9 +102,32 @@ export interface Analysis {
   pares: Stage;
   juego: Stage;
   tallies: Record<string, number | number[]>;
-  explain?: Explanation;
+  explain: Explanation;
+  text: PageText;
+}
+
+export interface Holdings {
+  shown: Array<{ name: string; share: string }>;
+  others: string | null;
+}
+
+export interface HoldingsText {
+  mayor: Holdings;
+  pequena: Holdings;
+  pares: Array<Holdings | null>;
+  juego: Holdings[];
 }
 
 export function isRefused(answer: object): answer is Refused {
   return 'error' in answer;
+}
+
+// Every answer of the module is JSON; one that is not is a fault of the module itself, which the
+// page reports like any other.
+export function parseAnswer<T extends object>(text: string): T | Refused {
+  try {
+    return JSON.parse(text) as T | Refused;
+  } catch {
+    return { error: { kind: 'internal', message: text } };
+  }
 }

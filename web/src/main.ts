@@ -1,24 +1,23 @@
 /// <reference types="vite/client" />
 // The page: the form, the results of the module's analysis, the share address. Every figure, every
-// best choice and every refusal comes from the module (the same C++ as the desktop and the
-// command line); this file only reads the form and writes what it is given.
+// best choice, every word about them and every refusal comes from the module (the same C++ as the
+// desktop and the command line); this file only reads the form and places what it is given.
 
 import createMus39, { type Mus39 } from 'mus39-module';
 
 import {
   type Analysis,
-  type BeatenBy,
-  type ChoiceKey,
-  type Group,
-  type OpeningKey,
+  type Figure,
+  type Holdings,
+  type HoldingsText,
   type ReadAddress,
   type RequestError,
-  type SituationWhy,
-  type Value,
+  type StageText,
   isRefused,
+  parseAnswer,
 } from './analysis';
 import { element, make } from './dom';
-import { exact, holders, percent, points } from './format';
+import { type Messages, say, setMessages, t } from './messages';
 import { Trainer } from './trainer';
 
 const CARDS: ReadonlyArray<[number, string]> = [
@@ -32,14 +31,7 @@ const CARDS: ReadonlyArray<[number, string]> = [
   [12, 'rey/tres'],
 ];
 const DEFAULT_ADDRESS = '#1,1,12,12-4,7,10,10-20-mano';
-const OPENING_NAMES: Record<OpeningKey, string> = {
-  mayor: 'Mayor',
-  esperar: 'Esperar',
-  pequena: 'Pequeña',
-};
-const SITUATIONS = ['NONO', 'NOSI', 'SINO', 'SISI'];
-const GROUPS_SHOWN = 5;
-
+const language = 'es';
 
 const form = element<HTMLFormElement>('request');
 const scoreInput = element<HTMLInputElement>('score');
@@ -69,6 +61,7 @@ for (const container of form.querySelectorAll<HTMLDivElement>('.slots')) {
 
 let mus39: Mus39 | null = null;
 let current: Analysis | null = null;
+let holdings: HoldingsText | null = null;
 
 function position(): string {
   const checked = form.querySelector<HTMLInputElement>('input[name="position"]:checked');
@@ -115,33 +108,45 @@ function markInvalid(error: RequestError | null): void {
   }
 }
 
-function valueText(v: Value): string {
-  if (v === null) return '—';
-  return exactBox.checked ? exact(v) : percent(v);
+// A refusal or a fault: the message, and no figures that belong to another request.
+function refuse(error: RequestError): void {
+  showMessage(error.message);
+  markInvalid(error);
+  results.hidden = true;
+  current = null;
+  holdings = null;
 }
 
-// One value cell: the figure, whether it is best, and its margin when it is. `where` names the
-// value as the command's JSON does (stage, decision, situation), for anyone reading the page.
-function valueCell(
-  v: Value,
-  best: boolean,
-  margin: number | null,
-  tie: boolean,
-  where: Record<string, string>,
-): HTMLElement {
+interface Cell {
+  figure: Partial<Figure> | null;
+  badge: string | null;
+  margin: string | null;
+  reason: string | null;
+  where: Record<string, string>;
+}
+
+// One value cell: the figure (or why there is none), whether it is best, and its margin when it
+// is. `where` names the value as the command's JSON does (stage, decision, situation), for anyone
+// reading the page.
+function valueCell(c: Cell): HTMLElement {
   const cell = make('span', 'value');
-  Object.assign(cell.dataset, where);
-  if (v === null) {
-    cell.append(make('span', 'figure none', '—'), make('span', 'why-none', 'ningún reparto'));
-    cell.title = 'Ningún reparto de los rivales llega a esta situación';
+  Object.assign(cell.dataset, c.where);
+  if (c.reason !== null) {
+    cell.classList.add('unavailable');
+    cell.append(make('span', 'figure reason', c.reason));
     return cell;
   }
-  cell.append(make('span', 'figure', valueText(v)));
-  cell.title = exact(v);
-  if (best) {
+  if (!c.figure?.percent || !c.figure.exact) {
+    cell.append(make('span', 'figure none', t('noValue')), make('span', 'why-none', t('pageNoDeal')));
+    cell.title = t('tipNoDeal');
+    return cell;
+  }
+  cell.append(make('span', 'figure', exactBox.checked ? c.figure.exact : c.figure.percent));
+  cell.title = c.figure.exact;
+  if (c.badge !== null) {
     cell.classList.add('best');
-    cell.append(make('span', 'badge', tie ? '★ empate' : '★ mejor'));
-    if (margin !== null && !tie) cell.append(make('span', 'margin', points(margin)));
+    cell.append(make('span', 'badge', c.badge));
+    if (c.margin !== null) cell.append(make('span', 'margin', c.margin));
   }
   return cell;
 }
@@ -149,79 +154,68 @@ function valueCell(
 function renderOpening(a: Analysis): void {
   const box = element<HTMLDivElement>('opening');
   box.replaceChildren();
-  const why = a.explain?.opening;
-  const tie = a.best.length > 1;
   for (const key of a.offered) {
+    const shown = a.text.opening[key];
     const card = make('div', 'decision');
-    card.append(make('h3', '', OPENING_NAMES[key]));
-    const best = a.best.includes(key);
+    card.append(make('h3', '', shown.name));
     card.append(
-      valueCell(a.opening[key], best, why?.margin ?? null, tie, { stage: 'opening', decision: key }),
+      valueCell({
+        figure: shown,
+        badge: shown.badge,
+        margin: a.text.openingMargin,
+        reason: null,
+        where: { stage: 'opening', decision: key },
+      }),
     );
-    if (best) card.classList.add('best');
+    if (shown.badge !== null) card.classList.add('best');
     box.append(card);
   }
   const note = element<HTMLParagraphElement>('offer-note');
-  const missing = (['mayor', 'esperar', 'pequena'] as OpeningKey[]).filter(
-    (k) => !a.offered.includes(k),
-  );
-  note.hidden = missing.length === 0;
-  note.textContent =
-    missing.length === 0
-      ? ''
-      : `A estos tantos solo se ofrece ${a.offered.map((k) => OPENING_NAMES[k]).join(' y ')}: ` +
-        `no se juega ${missing.map((k) => OPENING_NAMES[k]).join(' ni ')}` +
-        (a.pares.offered ? '.' : ', ni por tanto los pares ni el juego.');
+  note.hidden = a.text.offerNote === null;
+  note.textContent = a.text.offerNote ?? '';
+}
+
+interface StageTable extends StageText {
+  stage: 'pares' | 'juego';
+  first: number; // the situation index of the first column, as the JSON counts them
 }
 
 // One table of four situation columns: likelihood, betting, waiting.
-function stageTable(
-  stage: 'pares' | 'juego',
-  first: number,
-  caption: string,
-  names: string[],
-  titles: string[],
-  whys: SituationWhy[],
-  bet: Value[],
-  wait: Value[],
-  best: ChoiceKey[][],
-  betName: string,
-): HTMLTableElement {
+function stageTable(s: StageTable): HTMLTableElement {
   const table = make('table', 'situations');
-  table.append(make('caption', '', caption));
+  table.append(make('caption', '', s.caption));
   const head = make('tr');
   head.append(make('th', '', ''));
-  names.forEach((n, i) => {
-    const th = make('th', '', n);
+  for (const column of s.columns) {
+    const th = make('th', '', column.code);
     th.scope = 'col';
-    th.title = titles[i];
+    th.title = column.title;
     head.append(th);
-  });
+  }
   table.append(make('thead'));
   table.tHead!.append(head);
   const body = make('tbody');
   const likely = make('tr', 'likelihood');
-  const likelyHead = make('th', '', 'Repartos');
+  const likelyHead = make('th', '', t('pageLikelihood'));
   likelyHead.scope = 'row';
   likely.append(likelyHead);
-  for (const w of whys) likely.append(make('td', '', percent(w.likelihood)));
+  for (const column of s.columns) likely.append(make('td', '', column.likelihood ?? t('noValue')));
   body.append(likely);
-  for (const [choice, values, name] of [
-    ['bet', bet, betName],
-    ['wait', wait, 'Esperar'],
-  ] as const) {
+  for (const choice of ['bet', 'wait'] as const) {
     const row = make('tr');
-    const th = make('th', '', name);
+    const th = make('th', '', choice === 'wait' ? t('esperar') : s.betRow);
     th.scope = 'row';
     row.append(th);
-    values.forEach((v, i) => {
+    s.columns.forEach((column, i) => {
       const td = make('td');
-      const isBest = best[i].includes(choice);
+      const isBet = choice === 'bet';
       td.append(
-        valueCell(v, isBest, whys[i].margin, best[i].length > 1, {
-          stage,
-          decision: choice,
-          situation: String(first + i),
+        valueCell({
+          figure: isBet ? column.bet : column.wait,
+          badge: isBet ? column.betBadge : column.waitBadge,
+          margin: column.margin,
+          reason: isBet ? column.reason : null,
+          where: { stage: s.stage, decision: choice, situation: String(s.first + i) },
         }),
       );
       row.append(td);
@@ -235,83 +229,50 @@ function stageTable(
 function renderStages(a: Analysis): void {
   element('pares-stage').hidden = !a.pares.offered;
   element('juego-stage').hidden = !a.juego.offered;
-  const whys = a.explain!;
-  const pares = element<HTMLDivElement>('pares');
-  pares.replaceChildren(
-    stageTable(
-      'pares',
-      0,
-      'Pares o esperar, por situación de pares de los rivales',
-      SITUATIONS,
-      SITUATIONS.map((s, i) => `${s}: ${holders(i, 'pares')}`),
-      whys.pares,
-      a.pares.bet,
-      a.pares.wait,
-      a.pares.best,
-      'Pares',
-    ),
+  element<HTMLDivElement>('pares').replaceChildren(
+    stageTable({ stage: 'pares', first: 0, ...a.text.pares }),
   );
-  const juego = element<HTMLDivElement>('juego');
-  juego.replaceChildren();
-  for (let p = 0; p < 4; ++p) {
-    const slice = (xs: Value[]) => xs.slice(4 * p, 4 * p + 4);
-    juego.append(
-      stageTable(
-        'juego',
-        4 * p,
-        `Si los pares de los rivales son ${SITUATIONS[p]}: juego o esperar`,
-        SITUATIONS,
-        SITUATIONS.map((s, i) => `${s}: ${holders(i, 'juego')}`),
-        whys.juego.slice(4 * p, 4 * p + 4),
-        slice(a.juego.bet),
-        slice(a.juego.wait),
-        a.juego.best.slice(4 * p, 4 * p + 4),
-        'Juego',
-      ),
-    );
-  }
+  element<HTMLDivElement>('juego').replaceChildren(
+    ...a.text.juego.map((table, p) => stageTable({ stage: 'juego', first: 4 * p, ...table })),
+  );
 }
 
 // The heaviest holdings that beat a bet, with their share of the deals it is played in.
-function groupList(groups: Group[], scope: number): HTMLElement {
-  if (groups.length === 0) return make('p', 'help', 'Ninguna mano rival gana esta apuesta.');
+function holdingsList(h: Holdings): HTMLElement {
+  if (h.shown.length === 0) return make('p', 'help', t('tipNoneBeats'));
   const list = make('ol', 'groups');
-  for (const g of groups.slice(0, GROUPS_SHOWN)) {
-    list.append(make('li', '', `${g.label.es}: ${percent(g.weight / scope)}`));
-  }
-  const rest = groups.slice(GROUPS_SHOWN).reduce((s, g) => s + g.weight, 0);
-  if (rest > 0) list.append(make('li', 'others', `otras: ${percent(rest / scope)}`));
+  for (const g of h.shown) list.append(make('li', '', say('tipGroup', g.name, g.share)));
+  if (h.others !== null) list.append(make('li', 'others', say('pageOthers', h.others)));
   return list;
 }
 
-function renderWhy(a: Analysis, beaten: BeatenBy | null): void {
-  const e = a.explain!;
+function renderWhy(a: Analysis): void {
   const why = element<HTMLDivElement>('why');
   why.replaceChildren();
-  if (!beaten) {
-    why.append(make('p', 'help', 'Calculando qué manos rivales ganan cada apuesta…'));
+  if (!holdings) {
+    why.append(make('p', 'help', t('pageCalculating')));
     return;
   }
-  const total = a.tallies.totalWeight as number;
   const block = (title: string, content: HTMLElement, open = true) => {
     const d = make('details');
     d.open = open;
     d.append(make('summary', '', title), content);
     why.append(d);
   };
-  block('Mayor', groupList(beaten.mayor, total));
-  if (a.offered.includes('pequena')) block('Pequeña', groupList(beaten.pequena, total));
+  block(t('mayor'), holdingsList(holdings.mayor));
+  if (a.offered.includes('pequena')) block(t('pequena'), holdingsList(holdings.pequena));
   if (!a.pares.offered) return;
   const paresWeight = a.tallies.paresCaseWeight as number[];
   const juegoWeight = a.tallies.juegoCaseWeight as number[];
   for (let p = 1; p < 4; ++p) {
-    if (paresWeight[p] > 0) {
-      block(`Pares, ${SITUATIONS[p]}`, groupList(beaten.pares[p], paresWeight[p]), false);
+    const h = holdings.pares[p];
+    if (paresWeight[p] > 0 && a.pares.available[p] && h) {
+      block(say('pageBlockPares', a.explain.pares[p].situation), holdingsList(h), false);
     }
   }
   for (let c = 0; c < 16; ++c) {
-    if (juegoWeight[c] > 0) {
-      block(`Juego, ${e.juego[c].situation}`, groupList(beaten.juego[c], juegoWeight[c]), false);
+    if (juegoWeight[c] > 0 && a.juego.available[c]) {
+      block(say('pageBlockJuego', a.explain.juego[c].situation), holdingsList(holdings.juego[c]), false);
     }
   }
 }
@@ -322,47 +283,40 @@ function renderChart(svg: string): void {
   const drawing = figure.querySelector('svg');
   if (drawing) {
     drawing.setAttribute('role', 'img');
-    drawing.setAttribute(
-      'aria-label',
-      'Gráfico de la probabilidad de ganar con Mayor, Esperar y Pequeña según los tantos del rival',
-    );
+    drawing.setAttribute('aria-label', t('chartLabel'));
     drawing.removeAttribute('width');
     drawing.removeAttribute('height');
   }
 }
 
-let beaten: BeatenBy | null = null;
-
 function render(a: Analysis): void {
   renderOpening(a);
   renderStages(a);
-  renderWhy(a, beaten);
+  renderWhy(a);
 }
+
+let lastAnalysis = DEFAULT_ADDRESS;
 
 // Reads the address, analyses it, shows it. A refusal leaves the form as it is and says why.
 function show(address: string, fromForm: boolean): void {
   if (!mus39) return;
-  const read = JSON.parse(mus39.readAddress(address)) as ReadAddress | { error: RequestError };
+  const read = parseAnswer<ReadAddress>(mus39.readAddress(address, language));
   if (isRefused(read)) {
-    showMessage(read.error.message);
-    markInvalid(read.error);
-    results.hidden = true;
-    current = null;
+    refuse(read.error);
     return;
   }
   if (!fromForm) fillForm(read);
-  showMessage(null);
-  markInvalid(null);
-  const answer = JSON.parse(mus39.overview(read.address)) as Analysis | { error: RequestError };
+  const answer = parseAnswer<Analysis>(mus39.overview(read.address, language));
   if (isRefused(answer)) {
-    showMessage(answer.error.message);
-    results.hidden = true;
+    refuse(answer.error);
     return;
   }
+  showMessage(null);
+  markInvalid(null);
   // Every value first; the holdings that beat each bet and the chart, which walk the deals
   // again, right after.
   current = answer;
-  beaten = null;
+  holdings = null;
   render(answer);
   element<HTMLAnchorElement>('share').href = read.address;
   lastAnalysis = read.address;
@@ -371,9 +325,15 @@ function show(address: string, fromForm: boolean): void {
   const shown = answer;
   setTimeout(() => {
     if (current !== shown || !mus39) return; // another request came meanwhile
-    beaten = (JSON.parse(mus39.beatenBy(read.address)) as { beatenBy: BeatenBy }).beatenBy;
-    renderWhy(shown, beaten);
-    renderChart(mus39.chart(read.address));
+    const beaten = parseAnswer<{ text: HoldingsText }>(mus39.beatenBy(read.address, language));
+    const chart = parseAnswer<{ svg: string }>(mus39.chart(read.address, language));
+    if (isRefused(beaten) || isRefused(chart)) {
+      refuse(isRefused(beaten) ? beaten.error : (chart as { error: RequestError }).error);
+      return;
+    }
+    holdings = beaten.text;
+    renderWhy(shown);
+    renderChart(chart.svg);
     performance.mark('mus39-complete');
   }, 0);
 }
@@ -393,7 +353,6 @@ function randomSeed(): number {
 }
 
 let trainer: Trainer | null = null;
-let lastAnalysis = DEFAULT_ADDRESS;
 const TRAINER = /^#entrenador(?:\/(.*))?$/;
 
 // The address says which view: #entrenador[/SEED] the trainer, anything else an analysis.
@@ -405,7 +364,7 @@ function route(): void {
   element('trainer').hidden = inTrainer === null;
   element<HTMLAnchorElement>('to-analysis').href = lastAnalysis;
   if (inTrainer) {
-    trainer ??= new Trainer(mus39, randomSeed);
+    trainer ??= new Trainer(mus39, language, randomSeed);
     if (inTrainer[1] === undefined || inTrainer[1] === '') {
       history.replaceState(null, '', `#entrenador/${randomSeed()}`);
       route();
@@ -417,11 +376,17 @@ function route(): void {
   show(hash || lastAnalysis, false);
 }
 
+// One listener: a card, the score and the position all announce each change as an input event.
 form.addEventListener('input', () => show(formAddress(), true));
-form.addEventListener('change', () => show(formAddress(), true));
 form.addEventListener('submit', (event) => event.preventDefault());
 exactBox.addEventListener('change', () => current && render(current));
 window.addEventListener('hashchange', route);
+
+// Without the module there is no catalogue either: the words are the markup's own.
+function loadFailed(error: unknown): void {
+  const loading = element('loading');
+  loading.textContent = `${loading.dataset.failed ?? ''} ${String(error)}`;
+}
 
 async function start(): Promise<void> {
   // The markup has already begun compiling the .wasm (web/vite.config.ts); without that, the
@@ -434,37 +399,38 @@ async function start(): Promise<void> {
           instantiateWasm(imports, receive) {
             compiled
               .then((m) => WebAssembly.instantiate(m, imports))
-              .then(receive, (error: unknown) => {
-                element('loading').textContent = `No se pudo cargar el cálculo: ${String(error)}`;
-              });
+              .then(receive, loadFailed);
             return {};
           },
         }
       : {},
   );
+  const messages = parseAnswer<Messages>(mus39.messages(language));
+  if (!isRefused(messages)) setMessages(messages);
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;
   route();
   performance.mark('mus39-first-result');
-  // For the speed script: one analysis as the page makes it (values and tallies), timed in
-  // batches of ten because the browser's clock is coarse; milliseconds per analysis.
-  (window as unknown as { mus39Timings: (n: number) => number[] }).mus39Timings = (n) => {
-    const timings: number[] = [];
-    const address = formAddress();
-    for (let i = 0; i < n; ++i) {
-      const t0 = performance.now();
-      for (let k = 0; k < 10; ++k) mus39!.analyze(address, false);
-      timings.push((performance.now() - t0) / 10);
-    }
-    return timings;
-  };
+  if (import.meta.env.MODE === 'bench') {
+    // For the speed script only (a build of its own): one analysis as the page makes it, timed
+    // in batches of ten because the browser's clock is coarse; milliseconds per analysis.
+    const module = mus39;
+    (window as unknown as { mus39Timings: (n: number) => number[] }).mus39Timings = (n) => {
+      const timings: number[] = [];
+      const address = formAddress();
+      for (let i = 0; i < n; ++i) {
+        const t0 = performance.now();
+        for (let k = 0; k < 10; ++k) module.analyze(address, false);
+        timings.push((performance.now() - t0) / 10);
+      }
+      return timings;
+    };
+  }
 }
 
-start().catch((error: unknown) => {
-  element('loading').textContent = `No se pudo cargar el cálculo: ${String(error)}`;
-});
+start().catch(loadFailed);
 
-if ('serviceWorker' in navigator && import.meta.env.PROD) {
+if ('serviceWorker' in navigator && import.meta.env.PROD && import.meta.env.MODE !== 'bench') {
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('./sw.js').catch(() => undefined);
   });

@@ -1,13 +1,16 @@
-// The WebAssembly module built from the solver (web/bindings.cpp). Every call answers JSON text.
+// The WebAssembly module built from the solver (web/bindings.cpp). Every call answers JSON text,
+// refusals and faults included: {"error": {"kind", "message"}}.
 declare module 'mus39-module' {
   export interface Mus39 {
-    readAddress(address: string): string;
+    readAddress(address: string, language: string): string;
     analyze(address: string, withExplanation: boolean): string;
-    overview(address: string): string;
-    beatenBy(address: string): string;
+    overview(address: string, language: string): string;
+    beatenBy(address: string, language: string): string;
     sweep(address: string): string;
-    chart(address: string): string;
-    trainer(seed: string): string;
+    chart(address: string, language: string): string;
+    trainer(seed: string, language: string): string;
+    messages(language: string): string;
+    points(value: number, language: string): string;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;
@@ -17,4 +20,3 @@ declare module 'mus39-module' {
     ) => object;
   }): Promise<Mus39>;
 }
-
