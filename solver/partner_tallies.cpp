@@ -33,12 +33,14 @@ namespace {
 
 constexpr std::size_t kHands = kHandCount;
 constexpr int kHalfValues = 4;
-constexpr int kMaxHalfCards = 8;  // a half of eight cards: the partner's and a rival's
+constexpr int kMaxHalfCards = 8;         // a half of eight cards: the partner's and a rival's
 constexpr std::size_t kBigHalves = 495;  // multisets of at most eight cards over four values
 constexpr std::size_t kBigIndexSize = 9 * 9 * 9 * 9;
 constexpr std::size_t kKinds = 12;       // pares tantos 0..3 x juego tantos 0, 2, 3
 constexpr std::size_t kMaxBuckets = 64;  // distinct Pares or Juego values of the 330 hands
 constexpr std::size_t kMaxSplits = 70;   // ways to split eight cards into two hands of four
+// Where the half combos of each size start among the 70: 1, 4, 10, 20 and 35 of 0 to 4 cards.
+constexpr std::array<std::size_t, 6> kSizeStart{0, 1, 5, 15, 35, 70};
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -58,8 +60,7 @@ int kindOf(const HandFacts& h) {
 }
 
 // A half's key in the order of one lance: digits of 10 per value, as the hand keys use.
-std::int64_t halfKey(const std::array<int, 4>& m, const std::array<int, 4>& values,
-                     bool pequena) {
+std::int64_t halfKey(const std::array<int, 4>& m, const std::array<int, 4>& values, bool pequena) {
     std::int64_t key = 0;
     for (std::size_t q = 0; q < 4; ++q) {
         std::int64_t digit = 1;
@@ -75,7 +76,8 @@ std::int64_t halfKey(const std::array<int, 4>& m, const std::array<int, 4>& valu
 struct HalfOrder {
     std::array<std::uint8_t, kHalfCombos> position{};
     std::array<std::uint8_t, kHalfCombos> combo{};
-    std::array<std::uint8_t, kHalfCombos> size{};  // of the combo at each position
+    std::array<std::uint8_t, kHalfCombos> complement{};  // 4 - size of the combo at each position
+    std::array<std::uint32_t, kHalfCombos> sameSize{};   // all ones unless a new size starts here
 };
 
 HalfOrder halfOrder(const std::array<int, 4>& values, bool pequena, bool bySizeFirst) {
@@ -92,7 +94,9 @@ HalfOrder halfOrder(const std::array<int, 4>& values, bool pequena, bool bySizeF
     for (std::size_t i = 0; i < order.size(); ++i) {
         o.position[at(order[i])] = static_cast<std::uint8_t>(i);
         o.combo[i] = static_cast<std::uint8_t>(order[i]);
-        o.size[i] = static_cast<std::uint8_t>(sizeOf(halfComboMultiplicity(at(order[i]))));
+        o.complement[i] =
+            static_cast<std::uint8_t>(4 - sizeOf(halfComboMultiplicity(at(order[i]))));
+        o.sameSize[i] = i > 0 && o.complement[i] == o.complement[i - 1] ? ~std::uint32_t{0} : 0;
     }
     return o;
 }
@@ -128,12 +132,21 @@ struct Plan {
     int juegoFrom = 0;
     int thirtyOneFrom = 0;
 
-    // Hands by Juego bucket and pares tantos, and by Pares bucket, with where each run ends.
+    // Block order: hands by high half, and by low half within one high half. The hands of one
+    // high half take every low half of the complementary size, which stand together among the
+    // 70 combos, so a block's ways are one high factor times a stretch of the low row.
+    std::array<std::uint16_t, kHands> blockPosition{};
+    std::array<std::uint16_t, kHalfCombos> blockStart{};
+    std::array<std::uint8_t, kHalfCombos> complementSize{};  // of each high half
+
+    // Hands (as block positions) by pares tantos and then Juego bucket, with where each group
+    // (pares tantos, bucket) starts; and by Pares bucket, with where each bucket starts. A
+    // running sum in such an order gives every group's sum as a difference of two entries, with
+    // no loop whose length depends on the group.
     std::array<std::uint16_t, kHands> juegoOrder{};
-    std::array<std::uint16_t, kHands> juegoRunEnd{};  // by cell = bucket x 4 + pares tantos
-    std::array<std::uint16_t, kMaxBuckets * 4> juegoCellEnd{};
+    std::array<std::array<std::uint16_t, kMaxBuckets + 1>, 4> juegoStart{};
     std::array<std::uint16_t, kHands> paresOrder{};
-    std::array<std::uint16_t, kMaxBuckets> paresEnd{};
+    std::array<std::uint16_t, kMaxBuckets + 1> paresStart{};
 
     // Mayor: high halves first, then low halves of the same size; Pequeña the other way round.
     HalfOrder mayorHigh;
@@ -247,11 +260,9 @@ Plan buildPlan() {
         }
     }
     plan.paresCount = buckets(
-        hands, [](const HandFacts& f) { return f.valuePares; }, plan.paresValues,
-        plan.paresBucket);
+        hands, [](const HandFacts& f) { return f.valuePares; }, plan.paresValues, plan.paresBucket);
     plan.juegoCount = buckets(
-        hands, [](const HandFacts& f) { return f.valueJuego; }, plan.juegoValues,
-        plan.juegoBucket);
+        hands, [](const HandFacts& f) { return f.valueJuego; }, plan.juegoValues, plan.juegoBucket);
     if (plan.paresValues[0] != 0 || !holdsPares(plan.paresValues[1])) {
         throw std::logic_error("the first Pares bucket must be the hands without pares");
     }
@@ -279,6 +290,21 @@ Plan buildPlan() {
         }
     }
 
+    {
+        std::size_t next = 0;
+        for (std::size_t k = 0; k < kHalfCombos; ++k) {
+            plan.complementSize[k] =
+                static_cast<std::uint8_t>(4 - sizeOf(halfComboMultiplicity(k)));
+            plan.blockStart[k] = static_cast<std::uint16_t>(next);
+            next += kSizeStart[plan.complementSize[k] + 1] - kSizeStart[plan.complementSize[k]];
+        }
+        for (std::size_t h = 0; h < kHands; ++h) {
+            plan.blockPosition[h] =
+                static_cast<std::uint16_t>(plan.blockStart[plan.high[h]] + plan.low[h] -
+                                           kSizeStart[plan.complementSize[plan.high[h]]]);
+        }
+    }
+
     // Run orders.
     std::array<int, kHands> order{};
     const auto sortBy = [&](auto key) {
@@ -288,23 +314,31 @@ Plan buildPlan() {
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return key(at(a)) < key(at(b)); });
     };
-    const auto cellOf = [&](std::size_t h) {
-        return plan.juegoBucket[h] * 4 + hands[h].tantosPares;
+    const auto groupOf = [&](std::size_t h) {
+        return hands[h].tantosPares * (plan.juegoCount + 1) + plan.juegoBucket[h];
     };
-    sortBy(cellOf);
-    plan.juegoCellEnd.fill(0);
+    sortBy(groupOf);
     for (std::size_t i = 0; i < kHands; ++i) {
-        plan.juegoOrder[i] = static_cast<std::uint16_t>(order[i]);
-        plan.juegoCellEnd[at(cellOf(at(order[i])))] = static_cast<std::uint16_t>(i + 1);
+        plan.juegoOrder[i] = plan.blockPosition[at(order[i])];
     }
-    // Empty cells end where the previous one ended.
-    for (std::size_t c = 1; c < plan.juegoCellEnd.size(); ++c) {
-        plan.juegoCellEnd[c] = std::max(plan.juegoCellEnd[c], plan.juegoCellEnd[c - 1]);
+    for (std::size_t t = 0; t < 4; ++t) {
+        for (std::size_t b = 0; b <= at(plan.juegoCount); ++b) {
+            const auto group = static_cast<int>(t) * (plan.juegoCount + 1) + static_cast<int>(b);
+            plan.juegoStart[t][b] = static_cast<std::uint16_t>(
+                std::find_if(order.begin(), order.end(),
+                             [&](int h) { return groupOf(at(h)) >= group; }) -
+                order.begin());
+        }
     }
     sortBy([&](std::size_t h) { return plan.paresBucket[h]; });
     for (std::size_t i = 0; i < kHands; ++i) {
-        plan.paresOrder[i] = static_cast<std::uint16_t>(order[i]);
-        plan.paresEnd[plan.paresBucket[at(order[i])]] = static_cast<std::uint16_t>(i + 1);
+        plan.paresOrder[i] = plan.blockPosition[at(order[i])];
+    }
+    for (std::size_t b = 0; b <= at(plan.paresCount); ++b) {
+        plan.paresStart[b] = static_cast<std::uint16_t>(
+            std::find_if(order.begin(), order.end(),
+                         [&](int h) { return plan.paresBucket[at(h)] >= b; }) -
+            order.begin());
     }
 
     plan.mayorHigh = halfOrder(kHighValues, false, false);
@@ -321,10 +355,10 @@ Plan buildPlan() {
             std::array<int, 4> lowM{};
             std::array<int, 4> highM{};
             for (std::size_t q = 0; q < 4; ++q) {
-                lowM[q] = halfComboMultiplicity(plan.low[h])[q] +
-                          halfComboMultiplicity(plan.low[r])[q];
-                highM[q] = halfComboMultiplicity(plan.high[h])[q] +
-                           halfComboMultiplicity(plan.high[r])[q];
+                lowM[q] =
+                    halfComboMultiplicity(plan.low[h])[q] + halfComboMultiplicity(plan.low[r])[q];
+                highM[q] =
+                    halfComboMultiplicity(plan.high[h])[q] + halfComboMultiplicity(plan.high[r])[q];
             }
             if (!fitsFullDeck(lowM, kLowValues) || !fitsFullDeck(highM, kHighValues)) {
                 continue;
@@ -371,18 +405,22 @@ const Plan& plan() {
 
 // Ways to deal a half combo (70) once a half of up to eight cards (495) is out of the deck,
 // for one analysis's deck. Rows of halves the deck cannot give are never read.
+// A hand's ways never exceed 1,024 (four values of 8, 8, 4 and 4 cards), so 16 bits hold every
+// factor and every product of a low and a high factor.
+using HalfWays = std::uint16_t;
+
 struct HalfWeights {
-    std::vector<std::int32_t> low;  // [495][70]
-    std::vector<std::int32_t> high;
+    std::vector<HalfWays> low;  // [495][70]
+    std::vector<HalfWays> high;
     std::array<bool, kBigHalves> lowDealable{};
     std::array<bool, kBigHalves> highDealable{};
 
-    const std::int32_t* lowRow(std::size_t r) const { return &low[r * kHalfCombos]; }
-    const std::int32_t* highRow(std::size_t r) const { return &high[r * kHalfCombos]; }
+    const HalfWays* lowRow(std::size_t r) const { return &low[r * kHalfCombos]; }
+    const HalfWays* highRow(std::size_t r) const { return &high[r * kHalfCombos]; }
 };
 
 void fillHalf(const Plan& p, const Counts& deck, const std::array<int, 4>& values,
-              std::vector<std::int32_t>& rows, std::array<bool, kBigHalves>& dealable) {
+              std::vector<HalfWays>& rows, std::array<bool, kBigHalves>& dealable) {
     // factor[q][out][m]: ways to take m more cards of value q when out are already taken.
     std::array<std::array<std::array<int, 5>, kMaxHalfCards + 1>, kHalfValues> factor{};
     std::array<int, 4> left{};
@@ -397,16 +435,16 @@ void fillHalf(const Plan& p, const Counts& deck, const std::array<int, 4>& value
     rows.resize(kBigHalves * kHalfCombos);
     for (std::size_t r = 0; r < kBigHalves; ++r) {
         const auto& out = p.bigMultiplicity[r];
-        dealable[r] = out[0] <= left[0] && out[1] <= left[1] && out[2] <= left[2] &&
-                      out[3] <= left[3];
+        dealable[r] =
+            out[0] <= left[0] && out[1] <= left[1] && out[2] <= left[2] && out[3] <= left[3];
         if (!dealable[r]) {
             continue;
         }
         for (std::size_t k = 0; k < kHalfCombos; ++k) {
             const auto& m = halfComboMultiplicity(k);
             rows[r * kHalfCombos + k] =
-                factor[0][out[0]][at(m[0])] * factor[1][out[1]][at(m[1])] *
-                factor[2][out[2]][at(m[2])] * factor[3][out[3]][at(m[3])];
+                static_cast<HalfWays>(factor[0][out[0]][at(m[0])] * factor[1][out[1]][at(m[1])] *
+                                      factor[2][out[2]][at(m[2])] * factor[3][out[3]][at(m[3])]);
         }
     }
 }
@@ -422,12 +460,13 @@ struct Thresholds {
     int secondPares = 0;
     int secondJuego = 0;
     // The second rival hands beaten at Mayor: the high halves before mayorHighPos, and those of
-    // high half mayorHigh whose low half comes before mayorLowPos (mayorHigh < 0: all of them).
+    // high half mayorHigh whose low half comes before mayorLowPos (0 when every hand is beaten:
+    // the running sum before the first combo is 0). Pequeña the other way round.
     int mayorHighPos = 0;
-    int mayorHigh = -1;
+    int mayorHigh = 0;
     int mayorLowPos = 0;
     int pequenaLowPos = 0;
-    int pequenaLow = -1;
+    int pequenaLow = 0;
     int pequenaHighPos = 0;
 };
 
@@ -487,13 +526,12 @@ struct SecondHandSums {
     std::array<std::uint32_t, kHalfCombos> pequenaHigh{};
 };
 
-// Sums of one half row by size: 1, 4, 10, 20 and 35 combos of 0 to 4 cards.
-std::array<std::uint32_t, 5> bySize(const std::int32_t* row) {
-    constexpr std::array<int, 6> kStart{0, 1, 5, 15, 35, 70};
+// Sums of one half row by size.
+std::array<std::uint32_t, 5> bySize(const HalfWays* row) {
     std::array<std::uint32_t, 5> sums{};
     for (std::size_t s = 0; s < 5; ++s) {
         std::uint32_t sum = 0;
-        for (int k = kStart[s]; k < kStart[s + 1]; ++k) {
+        for (std::size_t k = kSizeStart[s]; k < kSizeStart[s + 1]; ++k) {
             sum += static_cast<std::uint32_t>(row[k]);
         }
         sums[s] = sum;
@@ -501,142 +539,136 @@ std::array<std::uint32_t, 5> bySize(const std::int32_t* row) {
     return sums;
 }
 
-// Running sums over one half in a lance's order, each combo weighted by all the hands it
-// completes (first half of the order) ...
-void runningOverFirstHalf(const HalfOrder& o, const std::int32_t* row,
-                          const std::array<std::uint32_t, 5>& otherBySize,
-                          std::array<std::uint32_t, kHalfCombos + 1>& out) {
-    std::uint32_t sum = 0;
-    out[0] = 0;
-    for (std::size_t i = 0; i < kHalfCombos; ++i) {
-        sum += static_cast<std::uint32_t>(row[o.combo[i]]) * otherBySize[4 - o.size[i]];
-        out[i + 1] = sum;
-    }
-}
-
-// ... or by itself, restarting at every size (second half of the order): before each combo.
-void runningWithinSize(const HalfOrder& o, const std::int32_t* row,
-                       std::array<std::uint32_t, kHalfCombos>& out) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < kHalfCombos; ++i) {
-        if (i > 0 && o.size[i] != o.size[i - 1]) {
-            sum = 0;
-        }
-        out[i] = sum;
-        sum += static_cast<std::uint32_t>(row[o.combo[i]]);
-    }
-}
-
-void sumSecondHands(const Plan& p, const std::int32_t* lowRow, const std::int32_t* highRow,
-                    SecondHandSums& s) {
-    const auto ways = [&](std::size_t h) {
-        return static_cast<std::uint32_t>(lowRow[p.low[h]] * highRow[p.high[h]]);
-    };
-
-    // Juego buckets by pares tantos.
-    std::array<std::array<std::uint32_t, 4>, kMaxBuckets> cell{};
-    {
-        std::size_t i = 0;
-        for (std::size_t c = 0; c < at(p.juegoCount) * 4; ++c) {
-            std::uint32_t sum = 0;
-            for (const std::size_t end = p.juegoCellEnd[c]; i < end; ++i) {
-                sum += ways(p.juegoOrder[i]);
-            }
-            cell[c / 4][c % 4] = sum;
-        }
-    }
-    std::array<std::array<std::uint32_t, 4>, 3> kindSums{};  // [juego tantos kind][pares tantos]
-    s.juego[0][0] = 0;
-    s.juego[1][0] = 0;
-    for (std::size_t b = 0; b < at(p.juegoCount); ++b) {
-        const auto& c = cell[b];
-        s.juego[0][b + 1] = s.juego[0][b] + c[0];
-        s.juego[1][b + 1] = s.juego[1][b] + c[1] + c[2] + c[3];
-        const std::size_t j = b < at(p.juegoFrom) ? 0 : b < at(p.thirtyOneFrom) ? 1 : 2;
-        for (std::size_t t = 0; t < 4; ++t) {
-            kindSums[j][t] += c[t];
-        }
-    }
-    for (std::size_t t = 0; t < 4; ++t) {
-        for (std::size_t j = 0; j < 3; ++j) {
-            s.byKind[3 * t + j] = kindSums[j][t];
-        }
-    }
-
-    // Pares buckets.
-    {
-        std::size_t i = 0;
-        s.pares[0] = 0;
-        for (std::size_t b = 0; b < at(p.paresCount); ++b) {
-            std::uint32_t sum = 0;
-            for (const std::size_t end = p.paresEnd[b]; i < end; ++i) {
-                sum += ways(p.paresOrder[i]);
-            }
-            s.pares[b + 1] = s.pares[b] + sum;
-        }
-    }
-
+// Running sums over the halves in the orders of Mayor and Pequeña. A half that the order reads
+// first stands for every hand it completes: its ways times the other half's sum by size. A half
+// read second counts by itself, among the halves of its size: its sum restarts at every size and
+// is kept from before each combo.
+void halfRunning(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
+                 SecondHandSums& s) {
     const auto lowBySize = bySize(lowRow);
     const auto highBySize = bySize(highRow);
-    runningOverFirstHalf(p.mayorHigh, highRow, lowBySize, s.mayorHigh);
-    runningWithinSize(p.mayorLow, lowRow, s.mayorLow);
-    runningOverFirstHalf(p.pequenaLow, lowRow, highBySize, s.pequenaLow);
-    runningWithinSize(p.pequenaHigh, highRow, s.pequenaHigh);
+    std::uint32_t mayor = 0;
+    std::uint32_t pequena = 0;
+    s.mayorHigh[0] = 0;
+    s.pequenaLow[0] = 0;
+    for (std::size_t i = 0; i < kHalfCombos; ++i) {
+        mayor +=
+            std::uint32_t{highRow[p.mayorHigh.combo[i]]} * lowBySize[p.mayorHigh.complement[i]];
+        pequena +=
+            std::uint32_t{lowRow[p.pequenaLow.combo[i]]} * highBySize[p.pequenaLow.complement[i]];
+        s.mayorHigh[i + 1] = mayor;
+        s.pequenaLow[i + 1] = pequena;
+    }
+    mayor = 0;
+    pequena = 0;
+    for (std::size_t i = 0; i < kHalfCombos; ++i) {
+        mayor &= p.mayorLow.sameSize[i];
+        pequena &= p.pequenaHigh.sameSize[i];
+        s.mayorLow[i] = mayor;
+        s.pequenaHigh[i] = pequena;
+        mayor += lowRow[p.mayorLow.combo[i]];
+        pequena += highRow[p.pequenaHigh.combo[i]];
+    }
+}
+
+void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
+                    SecondHandSums& s) {
+    // Ways of every second hand, in block order.
+    std::array<HalfWays, kHands> block;
+    for (std::size_t k = 0; k < kHalfCombos; ++k) {
+        const HalfWays high = highRow[k];
+        const std::size_t from = kSizeStart[p.complementSize[k]];
+        const std::size_t count = kSizeStart[p.complementSize[k] + 1u] - from;
+        HalfWays* out = &block[p.blockStart[k]];
+        for (std::size_t j = 0; j < count; ++j) {
+            out[j] = static_cast<HalfWays>(high * lowRow[from + j]);
+        }
+    }
+    // Running sums in the Juego order and in the Pares order, side by side.
+    std::array<std::uint32_t, kHands + 1> juego;
+    std::array<std::uint32_t, kHands + 1> pares;
+    {
+        std::uint32_t sumJuego = 0;
+        std::uint32_t sumPares = 0;
+        juego[0] = 0;
+        pares[0] = 0;
+        for (std::size_t i = 0; i < kHands; ++i) {
+            sumJuego += block[p.juegoOrder[i]];
+            sumPares += block[p.paresOrder[i]];
+            juego[i + 1] = sumJuego;
+            pares[i + 1] = sumPares;
+        }
+    }
+    const auto group = [&](std::size_t t, std::size_t from, std::size_t to) {
+        return juego[p.juegoStart[t][to]] - juego[p.juegoStart[t][from]];
+    };
+    const std::array<std::size_t, 4> kindStart{0, at(p.juegoFrom), at(p.thirtyOneFrom),
+                                               at(p.juegoCount)};
+    for (std::size_t t = 0; t < 4; ++t) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            s.byKind[3 * t + j] = group(t, kindStart[j], kindStart[j + 1]);
+        }
+    }
+    for (std::size_t b = 0; b <= at(p.juegoCount); ++b) {
+        s.juego[0][b] = group(0, 0, b);
+        s.juego[1][b] = group(1, 0, b) + group(2, 0, b) + group(3, 0, b);
+    }
+
+    for (std::size_t b = 0; b <= at(p.paresCount); ++b) {
+        s.pares[b] = pares[p.paresStart[b]];
+    }
+
+    halfRunning(p, lowRow, highRow, s);
 }
 
 // A partner hand's sums so far. The kinds of the two rival hands (12 x 12) carry the
 // situations and the rival tantos; the wins are added directly.
+// A partner hand's tallies never exceed its total weight, C(32, 4) x C(28, 4) = 736,281,000, so
+// 32 bits hold them.
 struct ClassSums {
-    std::array<std::array<std::uint64_t, kKinds>, kKinds> byKinds{};
-    std::uint64_t winsMayor = 0;
-    std::uint64_t winsPequena = 0;
-    std::array<std::uint64_t, 4> paresWins{};
-    std::array<std::uint64_t, 16> juegoWins{};
+    std::array<std::array<std::uint32_t, kKinds>, kKinds> byKinds{};
+    std::uint32_t winsMayor = 0;
+    std::uint32_t winsPequena = 0;
+    std::array<std::uint32_t, 4> paresWins{};
+    std::array<std::uint32_t, 16> juegoWins{};
 };
 
+// One first rival hand r1 of a partner hand, with the second rival hands summed: the wins are
+// added with a weight of 0 where our team does not beat r1, which costs less than a branch that
+// the data decide.
 void addSplit(const Plan& p, std::size_t r1, std::uint32_t ways1, const Thresholds& t,
-              const SecondHandSums& s, const std::int32_t* lowRow, const std::int32_t* highRow,
+              const SecondHandSums& s, const HalfWays* lowRow, const HalfWays* highRow,
               ClassSums& sums) {
     auto& row = sums.byKinds[p.kind[r1]];
     for (std::size_t k = 0; k < kKinds; ++k) {
-        row[k] += std::uint64_t{ways1} * s.byKind[k];
+        row[k] += ways1 * s.byKind[k];
     }
-    const int pares1 = p.paresBucket[r1] > 0 ? 1 : 0;
-    if (p.juegoBucket[r1] < t.firstJuego) {
-        const int juego1 = p.juegoBucket[r1] >= p.juegoFrom ? 1 : 0;
-        const std::size_t all = at(t.secondJuego);
-        const std::size_t without = at(std::min(t.secondJuego, p.juegoFrom));
-        for (std::size_t pares2 = 0; pares2 < 2; ++pares2) {
-            const auto& run = s.juego[pares2];
-            const std::size_t c = at(4 * (2 * pares1 + static_cast<int>(pares2)) + 2 * juego1);
-            sums.juegoWins[c] += std::uint64_t{ways1} * run[without];
-            sums.juegoWins[c + 1] += std::uint64_t{ways1} * (run[all] - run[without]);
-        }
+    const std::size_t pares1 = p.paresBucket[r1] > 0 ? 1 : 0;
+    const std::size_t juego1 = p.juegoBucket[r1] >= p.juegoFrom ? 1 : 0;
+
+    const std::uint32_t juego = p.juegoBucket[r1] < t.firstJuego ? ways1 : 0;
+    const std::size_t allJuego = at(t.secondJuego);
+    const std::size_t juegoWithout = at(std::min(t.secondJuego, p.juegoFrom));
+    for (std::size_t pares2 = 0; pares2 < 2; ++pares2) {
+        const auto& run = s.juego[pares2];
+        const std::size_t c = 4 * (2 * pares1 + pares2) + 2 * juego1;
+        sums.juegoWins[c] += juego * run[juegoWithout];
+        sums.juegoWins[c + 1] += juego * (run[allJuego] - run[juegoWithout]);
     }
-    if (p.paresBucket[r1] < t.firstPares) {
-        const std::size_t all = at(t.secondPares);
-        const std::size_t without = std::min<std::size_t>(all, 1);
-        if (pares1 == 1) {
-            sums.paresWins[2] += std::uint64_t{ways1} * s.pares[without];
-        }
-        sums.paresWins[at(2 * pares1 + 1)] +=
-            std::uint64_t{ways1} * (s.pares[all] - s.pares[without]);
-    }
-    if (p.mayorRank[r1] < t.firstMayor) {
-        std::uint32_t beaten = s.mayorHigh[at(t.mayorHighPos)];
-        if (t.mayorHigh >= 0) {
-            beaten += static_cast<std::uint32_t>(highRow[t.mayorHigh]) * s.mayorLow[at(t.mayorLowPos)];
-        }
-        sums.winsMayor += std::uint64_t{ways1} * beaten;
-    }
-    if (p.pequenaRank[r1] < t.firstPequena) {
-        std::uint32_t beaten = s.pequenaLow[at(t.pequenaLowPos)];
-        if (t.pequenaLow >= 0) {
-            beaten += static_cast<std::uint32_t>(lowRow[t.pequenaLow]) *
-                      s.pequenaHigh[at(t.pequenaHighPos)];
-        }
-        sums.winsPequena += std::uint64_t{ways1} * beaten;
-    }
+
+    // Pares is never won against two hands without pares: that situation adds to no tally.
+    const std::uint32_t pares = p.paresBucket[r1] < t.firstPares ? ways1 : 0;
+    const std::size_t allPares = at(t.secondPares);
+    const std::size_t paresWithout = std::min<std::size_t>(allPares, 1);
+    sums.paresWins[2] += pares * static_cast<std::uint32_t>(pares1) * s.pares[paresWithout];
+    sums.paresWins[2 * pares1 + 1] += pares * (s.pares[allPares] - s.pares[paresWithout]);
+
+    const std::uint32_t mayor = p.mayorRank[r1] < t.firstMayor ? ways1 : 0;
+    sums.winsMayor += mayor * (s.mayorHigh[at(t.mayorHighPos)] +
+                               highRow[t.mayorHigh] * s.mayorLow[at(t.mayorLowPos)]);
+    const std::uint32_t pequena = p.pequenaRank[r1] < t.firstPequena ? ways1 : 0;
+    sums.winsPequena += pequena * (s.pequenaLow[at(t.pequenaLowPos)] +
+                                   lowRow[t.pequenaLow] * s.pequenaHigh[at(t.pequenaHighPos)]);
 }
 
 RivalDealTallies talliesOf(const Plan& p, const ClassSums& sums) {
@@ -671,8 +703,7 @@ RivalDealTallies talliesOf(const Plan& p, const ClassSums& sums) {
 
 }  // namespace
 
-std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat,
-                                                     Position position,
+std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat, Position position,
                                                      const PartnerHands& partners) {
     const Plan& p = plan();
     const HandTable& hands = allHands();
@@ -684,8 +715,13 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat,
     fillHalf(p, deck.counts(), kLowValues, weights.low, weights.lowDealable);
     fillHalf(p, deck.counts(), kHighValues, weights.high, weights.highDealable);
 
-    const HandFacts myFacts{mine, keyMayor(mine), keyPequena(mine), valuePares(mine),
-                            valueJuego(mine), tantosPares(mine), tantosJuego(mine)};
+    const HandFacts myFacts{mine,
+                            keyMayor(mine),
+                            keyPequena(mine),
+                            valuePares(mine),
+                            valueJuego(mine),
+                            tantosPares(mine),
+                            tantosJuego(mine)};
     std::vector<PartnerClassTallies> result(at(partners.count));
     std::array<int, kHands> slot{};
     slot.fill(-1);
@@ -729,8 +765,8 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat,
         if (count == 0) {
             continue;
         }
-        const std::int32_t* lowRow = weights.lowRow(eight.low);
-        const std::int32_t* highRow = weights.highRow(eight.high);
+        const HalfWays* lowRow = weights.lowRow(eight.low);
+        const HalfWays* highRow = weights.highRow(eight.high);
         sumSecondHands(p, lowRow, highRow, second);
         for (std::size_t i = 0; i < count; ++i) {
             const Pending& q = pending[i];

@@ -22,8 +22,7 @@ struct PartnerClassTallies {
 
 // mine: four legal values, sorted; seat: 1 when my hand is our first player, 2 when it is our
 // second. One entry per partner hand, in the order of partners.
-std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat,
-                                                     Position position,
+std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat, Position position,
                                                      const PartnerHands& partners);
 
 }  // namespace mus39
