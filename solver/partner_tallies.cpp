@@ -14,9 +14,9 @@
 //
 // 1. A partner hand h, a first rival hand r1 and a second rival hand r2 weigh, for h's tallies,
 //    ways(r1 | deck - h) x ways(r2 | deck - h - r1). The second factor depends on h and r1 only
-//    through the eight cards u = h + r1. About 6,400 such eight-card sets u stand for the
-//    108,900 pairs (h, r1), so the sums over r2 are made once per u and read by every split of
-//    u into a partner hand and a first rival hand.
+//    through the eight cards u = h + r1. The 5,715 eight-card sets u that a deck can hold stand
+//    for all the pairs (h, r1), so the sums over r2 are made once per u and read by every split
+//    of u into a partner hand and a first rival hand.
 // 2. Our team beats the rival team at a lance exactly when it beats each rival from his seat.
 //    Ordered by a lance's number, the rival hands our team beats from one seat are a prefix, so
 //    per u it is enough to keep running sums over r2 in each lance's order, and a partner hand

@@ -332,15 +332,23 @@ TEST(OwnHand, EqualsThePlainLoopWithoutSigns) {
 #endif
 
 TEST(OwnHand, TotalWeightWithoutSigns) {
-    for (const Hand& mine : {Hand{1, 4, 5, 6}, Hand{1, 1, 1, 1}, Hand{12, 4, 12, 4}}) {
-        const OwnHandAnalysis a = analysed(mine, 1, Position::kMano, {});
+    const struct {
+        Hand mine;
+        int seat;
+        int partnerHands;  // the hands the 36 other cards can deal
+    } cases[] = {
+        {{1, 4, 5, 6}, 1, 327},  // no fifth 4, 5 or 6 of a kind: (4, 4, 4, 4) and the like
+        {{1, 1, 1, 1}, 2, 330},  // four aces and twos are still out
+        {{4, 4, 4, 4}, 2, 210},  // no hand with a 4
+    };
+    for (const auto& c : cases) {
+        const OwnHandAnalysis a = analysed(c.mine, c.seat, Position::kMano, {});
+        EXPECT_EQ(a.partnerHands(), c.partnerHands);
         EXPECT_EQ(a.totalWeight, Weight{58'905} * 736'281'000);
-        for (const PartnerClassTallies& c : a.partners) {
-            EXPECT_EQ(c.tallies.totalWeight, 736'281'000);
+        for (const PartnerClassTallies& p : a.partners) {
+            EXPECT_EQ(p.tallies.totalWeight, 736'281'000);
         }
     }
-    EXPECT_EQ(analysed({1, 4, 5, 6}, 1, Position::kMano, {}).partnerHands(), 327);
-    EXPECT_EQ(analysed({4, 4, 4, 4}, 2, Position::kPostre, {}).partnerHands(), 210);
 }
 
 // At 37 a team with pares waits only for NONO. Whether the team has pares depends here on the
