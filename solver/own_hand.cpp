@@ -18,9 +18,7 @@ std::size_t at(int i) {
 }
 
 std::size_t declarationOf(const PartnerHand& partner) {
-    const HandFacts& h = allHands()[at(partner.hand)];
-    return 2 * static_cast<std::size_t>(holdsPares(h.valuePares)) +
-           static_cast<std::size_t>(holdsJuego(h.valueJuego));
+    return partnerDeclaration(allHands()[at(partner.hand)].cards);
 }
 
 template <std::size_t N>
@@ -103,8 +101,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
         OwnHandJuegoColumn& column = v.juego[d];
         column.partnerPares = dt.partnerPares;
         column.partnerJuego = dt.partnerJuego;
-        column.ourPares = dt.ourPares;
-        column.ourJuego = dt.ourJuego;
+        column.ours = dt.ours;
         column.weight = s.juegoCaseWeight;
         column.wins = s.juegoWins;
         column.waitWins = juegoWait[d];
@@ -119,7 +116,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
                          s.juegoWins, s.paresCaseWeight, paresWaitWins, s.juegoCaseWeight, score);
         OwnHandParesColumn& pares = v.pares[d / 2];
         pares.partnerPares = dt.partnerPares;
-        pares.ourPares = dt.ourPares;
+        pares.ourPares = dt.ours.pares;
         for (std::size_t p = 0; p < 4; ++p) {
             pares.weight[p] += s.paresCaseWeight[p];
             pares.wins[p] += s.paresWins[p];
@@ -147,6 +144,13 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
 }
 
 }  // namespace
+
+std::size_t partnerDeclaration(const Hand& partner) {
+    Hand sorted = partner;
+    std::sort(sorted.begin(), sorted.end());
+    return 2 * static_cast<std::size_t>(holdsPares(valuePares(sorted))) +
+           static_cast<std::size_t>(holdsJuego(valueJuego(sorted)));
+}
 
 std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request) {
     if (request.cards.size() != 4) {
@@ -184,8 +188,7 @@ std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest&
         DeclarationTallies& dt = a.byPartner[d];
         dt.partnerPares = d >= 2;
         dt.partnerJuego = d % 2 == 1;
-        dt.ourPares = myPares || dt.partnerPares;
-        dt.ourJuego = myJuego || dt.partnerJuego;
+        dt.ours = {myPares || dt.partnerPares, myJuego || dt.partnerJuego};
     }
     for (const PartnerClassTallies& c : a.partners) {
         DeclarationTallies& dt = a.byPartner[declarationOf(c.partner)];

@@ -38,6 +38,7 @@
 // little per score.
 
 #include <array>
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,7 @@
 #include "cards/partner_signs.h"
 #include "solver/analysis.h"
 #include "solver/match_win_table.h"
+#include "solver/our_team.h"
 #include "solver/partner_tallies.h"
 #include "solver/position.h"
 #include "solver/tallies.h"
@@ -79,12 +81,14 @@ struct OwnHandError {
 // (pares, no juego), (pares, juego). A Pares column joins two of them: index = 2 x pares + juego.
 inline constexpr int kDeclarations = 4;
 
+// The declaration a partner hand makes, as an index in that order.
+std::size_t partnerDeclaration(const Hand& partner);
+
 // The sums of one partner declaration, which do not depend on the score.
 struct DeclarationTallies {
     bool partnerPares = false;
     bool partnerJuego = false;
-    bool ourPares = false;  // P: my hand or the partner's holds pares
-    bool ourJuego = false;  // J
+    TeamHolds ours;         // P and J: my hand or the partner's holds it
     int partnerHands = 0;   // kept partner hands that declare so
     RivalDealTallies sums;  // weight of h x tallies of h, added over those hands
 };
@@ -108,7 +112,7 @@ struct OwnHandAnalysis {
 // The Pares decision for one partner pares declaration, by the rivals' Pares situation p.
 struct OwnHandParesColumn {
     bool partnerPares = false;
-    bool ourPares = false;
+    bool ourPares = false;  // P; J is fixed only within a Juego column
     std::array<Weight, 4> weight{};
     std::array<Weight, 4> wins{};
     std::array<Weight, 4> waitWins{};
@@ -120,8 +124,7 @@ struct OwnHandParesColumn {
 struct OwnHandJuegoColumn {
     bool partnerPares = false;
     bool partnerJuego = false;
-    bool ourPares = false;
-    bool ourJuego = false;
+    TeamHolds ours;
     std::array<Weight, 16> weight{};
     std::array<Weight, 16> wins{};
     std::array<Weight, 16> waitWins{};

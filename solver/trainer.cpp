@@ -140,6 +140,7 @@ TableRound tableRound(std::uint32_t seed) {
     t.partner = t.seat == 1 ? t.round.player2 : t.round.player1;
     t.shown = tableSigns(handValues(t.partner));
     t.known = tableKnowledge(t.shown);
+    t.declaration = partnerDeclaration(handValues(t.partner));
     return t;
 }
 

@@ -88,6 +88,9 @@ struct TableRound {
     PhysicalHand partner{};
     std::vector<Sign> shown;  // the partner's signs
     PartnerSigns known;       // tableKnowledge(shown)
+    // The own-hand columns the round is graded on: the partner's declaration (own_hand.h), and
+    // within it the rivals' situations as dealt (round.paresSituation, round.combinedSituation()).
+    std::size_t declaration = 0;
 };
 
 TableRound tableRound(std::uint32_t seed);

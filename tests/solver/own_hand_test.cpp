@@ -44,11 +44,6 @@ OurCards teamOf(const Hand& mine, const Hand& partner, int seat, Position positi
     return seat == 1 ? OurCards(mine, partner, position) : OurCards(partner, mine, position);
 }
 
-std::size_t declarationOf(const Hand& partner) {
-    return 2 * static_cast<std::size_t>(holdsPares(valuePares(partner))) +
-           static_cast<std::size_t>(holdsJuego(valueJuego(partner)));
-}
-
 TEST(OwnHand, RequestsAreCheckedAtTheDoor) {
     using E = OwnHandErrorKind;
     const struct {
@@ -108,7 +103,7 @@ TEST(OwnHand, OnePartnerHandIsTheTwoHandAnalysis) {
             ASSERT_EQ(a.partnerHands(), 1);
             const HandsAnalysis two =
                 analyseHands(teamOf(mine, p.partner, seat.seat, seat.position));
-            const std::size_t d = declarationOf(p.partner);
+            const std::size_t d = partnerDeclaration(p.partner);
             for (const int score : {0, 20, 35, 37, 38, 39}) {
                 SCOPED_TRACE(::testing::Message()
                              << "mine " << mine[0] << mine[1] << mine[2] << mine[3] << " partner "
@@ -182,8 +177,8 @@ PlainValues plainValues(const Plain& plain, const Hand& mine, int score) {
         const Weight w = plain.weights[i];
         const HandsAnalysis& two = plain.partners[i].second;
         const DecisionValues d = decideAt(two, score);
-        const std::size_t q =
-            declarationOf(two.cards.player1() == mine ? two.cards.player2() : two.cards.player1());
+        const std::size_t q = partnerDeclaration(two.cards.player1() == mine ? two.cards.player2()
+                                                                             : two.cards.player1());
         const RivalDealTallies& t = two.tallies;
         RivalDealTallies& s = v.sums[q];
         s.totalWeight += w * t.totalWeight;
@@ -383,8 +378,8 @@ TEST(OwnHand, DeclarationsTheSignsRuleOut) {
         const OwnHandJuegoColumn& column = v.juego[q];
         EXPECT_EQ(column.partnerPares, q >= 2);
         EXPECT_EQ(column.partnerJuego, q % 2 == 1);
-        EXPECT_EQ(column.ourPares, q >= 2);  // only through the partner
-        EXPECT_EQ(column.ourJuego, q % 2 == 1);
+        EXPECT_EQ(column.ours.pares, q >= 2);  // only through the partner
+        EXPECT_EQ(column.ours.juego, q % 2 == 1);
         EXPECT_EQ(a.byPartner[q].partnerHands > 0, !column.partnerJuego);
         for (std::size_t c = 0; c < 16; ++c) {
             if (column.partnerJuego) {

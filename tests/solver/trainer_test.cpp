@@ -162,17 +162,20 @@ TEST(Trainer, TableModeShowsTheConventionsSigns) {
         std::uint32_t seed;
         int seat;
         Hand partner;
+        std::size_t declaration;
         std::vector<std::string> shown;
         std::vector<std::string> known;
     } cases[] = {
         {7,
          2,
          {4, 7, 10, 12},
+         1,
          {"31"},
          {"31", "no-duples", "no-medias", "no-reyes=2", "no-reyes=3", "no-reyes=4"}},
         {9,
          1,
          {5, 10, 12, 12},
+         3,
          {"juego", "reyes=2"},
          {"juego", "reyes=2", "no-duples", "no-medias", "no-31"}},
     };
@@ -185,6 +188,7 @@ TEST(Trainer, TableModeShowsTheConventionsSigns) {
         EXPECT_EQ(t.mine, c.seat == 1 ? round.player1 : round.player2);
         EXPECT_EQ(t.partner, c.seat == 1 ? round.player2 : round.player1);
         EXPECT_EQ(handValues(t.partner), c.partner);
+        EXPECT_EQ(t.declaration, c.declaration);
         std::vector<std::string> shown;
         for (const Sign& s : t.shown) {
             shown.push_back(signText(s));
