@@ -17,8 +17,13 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
+std::size_t declaration(bool pares, bool juego) {
+    return 2 * static_cast<std::size_t>(pares) + static_cast<std::size_t>(juego);
+}
+
 std::size_t declarationOf(const PartnerHand& partner) {
-    return partnerDeclaration(allHands()[at(partner.hand)].cards);
+    const HandFacts& h = allHands()[at(partner.hand)];
+    return declaration(holdsPares(h.valuePares), holdsJuego(h.valueJuego));
 }
 
 template <std::size_t N>
@@ -148,8 +153,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
 std::size_t partnerDeclaration(const Hand& partner) {
     Hand sorted = partner;
     std::sort(sorted.begin(), sorted.end());
-    return 2 * static_cast<std::size_t>(holdsPares(valuePares(sorted))) +
-           static_cast<std::size_t>(holdsJuego(valueJuego(sorted)));
+    return declaration(holdsPares(valuePares(sorted)), holdsJuego(valueJuego(sorted)));
 }
 
 std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request) {
