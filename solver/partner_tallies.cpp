@@ -703,8 +703,11 @@ RivalDealTallies talliesOf(const Plan& p, const ClassSums& sums) {
 
 }  // namespace
 
-std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat, Position position,
+std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
+                                                     Position position,
                                                      const PartnerHands& partners) {
+    Hand mine = myCards;
+    std::sort(mine.begin(), mine.end());  // the lance numbers read a hand in order
     const Plan& p = plan();
     const HandTable& hands = allHands();
     const int mano = manoFlag(position);

@@ -20,9 +20,11 @@ struct PartnerClassTallies {
     RivalDealTallies tallies;
 };
 
-// mine: four legal values, sorted; seat: 1 when my hand is our first player, 2 when it is our
-// second. One entry per partner hand, in the order of partners.
-std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& mine, int seat, Position position,
+// myCards: four legal values, in any order; seat: 1 when my hand is our first player, 2 when it is
+// our second; partners: the partner hands of my cards (partnerHands). One entry per partner hand,
+// in the order of partners.
+std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
+                                                     Position position,
                                                      const PartnerHands& partners);
 
 }  // namespace mus39
