@@ -1,7 +1,8 @@
 // One deterministic workload (bench/fingerprint.h): a few representative requests, analysed
-// whole (BM_Analysis) and for every score from one enumeration (BM_ScoreSweep). The checksum
-// counter of BM_ScoreSweep is the workload's fingerprint: a change to any figure changes it, and
-// a test holds it.
+// whole (BM_Analysis) and for every score from one enumeration (BM_ScoreSweep); and the first
+// player's four cards of each request alone, with no partner signs (BM_OwnHand at the request's
+// score, BM_OwnHandSweep for every score). The checksum counter of BM_ScoreSweep is the
+// workload's fingerprint: a change to any figure changes it, and a test holds it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "bench/fingerprint.h"
 #include "solver/analysis.h"
 #include "solver/explain.h"
+#include "solver/own_hand.h"
 #include "solver/partida.h"
 
 namespace {
@@ -43,6 +45,43 @@ void BM_ScoreSweep(benchmark::State& state) {
     state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_ScoreSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+mus39::OwnHandRequest ownHandRequest(const Equipo& team) {
+    const mus39::Hand mine = team.getJugador1().hand();
+    return {{mine.begin(), mine.end()}, 1, mus39::positionOf(team.getMano()), {}};
+}
+
+void BM_OwnHand(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    const mus39::OwnHandRequest request = ownHandRequest(team);
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
+        const auto values =
+            std::get<mus39::OwnHandValues>(mus39::decideOwnHand(analysis, team.getTantos()));
+        checksum = values.opening[0] + values.opening[1] + values.opening[2];
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_OwnHand)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_OwnHandSweep(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    const mus39::OwnHandRequest request = ownHandRequest(team);
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
+        const auto values = mus39::sweepOwnHand(analysis);
+        checksum = 0.0;
+        for (const auto& v : values) {
+            checksum += v.opening[1];
+        }
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_OwnHandSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

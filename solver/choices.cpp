@@ -55,17 +55,26 @@ double openingValue(const DecisionValues& values, Opening opening) {
 }
 
 std::vector<Opening> bestOpenings(const DecisionValues& values) {
-    const std::vector<Opening> open = offeredDecisions(values.score).openings();
+    std::array<double, 3> byOpening{};
+    for (const Opening o : kOpenings) {
+        byOpening[static_cast<std::size_t>(o)] = openingValue(values, o);
+    }
+    return bestOpenings(byOpening, values.score);
+}
+
+std::vector<Opening> bestOpenings(const std::array<double, 3>& byOpening, int score) {
+    const std::vector<Opening> open = offeredDecisions(score).openings();
+    const auto value = [&](Opening o) { return byOpening[static_cast<std::size_t>(o)]; };
     double top = -INFINITY;
     for (const Opening o : open) {
-        const double v = openingValue(values, o);
+        const double v = value(o);
         if (!std::isnan(v) && v > top) {
             top = v;
         }
     }
     std::vector<Opening> best;
     for (const Opening o : open) {
-        if (openingValue(values, o) == top) {
+        if (value(o) == top) {
             best.push_back(o);
         }
     }

@@ -35,6 +35,8 @@ double openingValue(const DecisionValues& values, Opening opening);
 // The best opening decisions: every offered decision whose value is the largest. Ties are all
 // best; a decision without a value is never best. In the order of kOpenings.
 std::vector<Opening> bestOpenings(const DecisionValues& values);
+// The same from the three values by Opening, at a score.
+std::vector<Opening> bestOpenings(const std::array<double, 3>& byOpening, int score);
 
 // What our team can bet after waiting, as the decision chain takes it. Only where it weighs betting
 // against waiting is there a bet; anywhere else the hand goes on without one, and the bet's value,

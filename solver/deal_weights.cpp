@@ -8,9 +8,6 @@
 namespace mus39 {
 namespace {
 
-constexpr std::array<int, 4> kLowValues{1, 4, 5, 6};
-constexpr std::array<int, 4> kHighValues{7, 10, 11, 12};
-
 struct HalfCombos {
     std::array<std::array<int, 4>, kHalfCombos> multiplicity{};
     std::array<int, 625> index{};  // by m0*125 + m1*25 + m2*5 + m3
@@ -48,6 +45,10 @@ int halfIndex(const Hand& hand, const std::array<int, 4>& values) {
 
 }  // namespace
 
+const std::array<int, 4>& halfComboMultiplicity(std::size_t k) {
+    return kCombos.multiplicity[k];
+}
+
 const HandSplit& handSplit() {
     static const HandSplit split = [] {
         HandSplit s;
@@ -63,24 +64,6 @@ const HandSplit& handSplit() {
 
 namespace {
 
-// Ways factor for taking m cards of a value with n left: n itself for one card (a negative count
-// stays negative, as in waysToDeal, whose final clamp the caller applies), C(n, m) for more, 0
-// when n < m. The same numbers as binomial(), without its factorials.
-constexpr int factor(int n, int m) {
-    switch (m) {
-        case 0:
-            return 1;
-        case 1:
-            return n;
-        case 2:
-            return n < 2 ? 0 : n * (n - 1) / 2;
-        case 3:
-            return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6;
-        default:
-            return n < 4 ? 0 : n * (n - 1) * (n - 2) * (n - 3) / 24;
-    }
-}
-
 // table[r][k]: unclamped ways of the half-multiset k once the half-multiset r is out of the deck.
 void fillHalfTable(const Counts& deck, const std::array<int, 4>& values, HalfTable& table) {
     for (std::size_t r = 0; r < kHalfCombos; ++r) {
@@ -89,7 +72,7 @@ void fillHalfTable(const Counts& deck, const std::array<int, 4>& values, HalfTab
             const int left =
                 deck[static_cast<std::size_t>(values[q] - 1)] - kCombos.multiplicity[r][q];
             for (int m = 0; m <= 4; ++m) {
-                f[q][static_cast<std::size_t>(m)] = factor(left, m);
+                f[q][static_cast<std::size_t>(m)] = waysFactor(left, m);
             }
         }
         for (std::size_t k = 0; k < kHalfCombos; ++k) {

@@ -15,6 +15,31 @@ namespace mus39 {
 
 inline constexpr int kHalfCombos = 70;  // multisets of at most four cards over four values
 
+inline constexpr std::array<int, 4> kLowValues{1, 4, 5, 6};
+inline constexpr std::array<int, 4> kHighValues{7, 10, 11, 12};
+
+// Cards of each of a half's four values in half combo k, 0 <= k < 70. Combo 0 is empty; combos
+// come in order of size (1 combo of 0 cards, 4 of 1, 10 of 2, 20 of 3, 35 of 4).
+const std::array<int, 4>& halfComboMultiplicity(std::size_t k);
+
+// Ways to take m cards (0 to 4) of one value with n left: n itself for one card (a negative count
+// stays negative, as in waysToDeal, whose final clamp the caller applies), C(n, m) for more, 0
+// when n < m. The same numbers as binomial(), without its factorials.
+constexpr int waysFactor(int n, int m) {
+    switch (m) {
+        case 0:
+            return 1;
+        case 1:
+            return n;
+        case 2:
+            return n < 2 ? 0 : n * (n - 1) / 2;
+        case 3:
+            return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6;
+        default:
+            return n < 4 ? 0 : n * (n - 1) * (n - 2) * (n - 3) / 24;
+    }
+}
+
 // Each hand's two halves, by index into allHands().
 struct HandSplit {
     std::array<std::uint8_t, kHandCount> low{};

@@ -50,6 +50,21 @@ OurTeamNumbers ourTeamNumbers(const OurCards& cards) {
     return n;
 }
 
+OurTeamNumbers ourTeamNumbers(const HandFacts& player1, const HandFacts& player2, int mano) {
+    OurTeamNumbers n;
+    n.mano = mano;
+    n.valuePares1 = player1.valuePares;
+    n.valuePares2 = player2.valuePares;
+    n.valueJuego1 = player1.valueJuego;
+    n.valueJuego2 = player2.valueJuego;
+    n.lancesHeld = lancesHeld(n.valuePares1, n.valuePares2, n.valueJuego1, n.valueJuego2);
+    n.keyMayor = teamNumber(player1.keyMayor, player2.keyMayor, mano);
+    n.keyPequena = teamNumber(player1.keyPequena, player2.keyPequena, mano);
+    n.valuePares = teamNumber(player1.valuePares, player2.valuePares, mano);
+    n.valueJuego = teamNumber(player1.valueJuego, player2.valueJuego, mano);
+    return n;
+}
+
 TeamHolds teamHolds(const OurTeamNumbers& ours) {
     return {holdsPares(ours.valuePares1) || holdsPares(ours.valuePares2),
             holdsJuego(ours.valueJuego1) || holdsJuego(ours.valueJuego2)};

@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "cards/equipo.h"
+#include "cards/hand_table.h"
 #include "solver/position.h"
 
 namespace mus39 {
@@ -45,9 +46,13 @@ struct OurTeamNumbers {
     std::int64_t keyPequena = 0;
     int valuePares = 0;
     int valueJuego = 0;
+
+    friend bool operator==(const OurTeamNumbers&, const OurTeamNumbers&) = default;
 };
 
 OurTeamNumbers ourTeamNumbers(const OurCards& cards);
+// The same numbers from two rows of the hand table, without building a team.
+OurTeamNumbers ourTeamNumbers(const HandFacts& player1, const HandFacts& player2, int mano);
 
 // Which of the lances Pares and Juego our team holds (P and J of the decision chain): at least one
 // of our players holds it.

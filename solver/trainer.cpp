@@ -40,8 +40,10 @@ OurCards TrainerRound::ourCards() const {
     return OurCards(handValues(player1), handValues(player2), position);
 }
 
-TrainerRound dealRound(std::uint32_t seed) {
-    SplitMix64 random(seed);
+namespace {
+
+// Steps 1 to 5 of a round, leaving the generator where table mode goes on.
+TrainerRound dealWith(SplitMix64& random, std::uint32_t seed) {
     SpanishDeck deck = fullSpanishDeck();
     for (std::size_t i = deck.size() - 1; i > 0; --i) {
         std::swap(deck[i], deck[random.below(static_cast<std::uint32_t>(i + 1))]);
@@ -64,6 +66,82 @@ TrainerRound dealRound(std::uint32_t seed) {
     r.paresSituation = paresSituation(valuePares(h1), valuePares(h2));
     r.juegoSituation = juegoSituation(valueJuego(h1), valueJuego(h2));
     return r;
+}
+
+}  // namespace
+
+TrainerRound dealRound(std::uint32_t seed) {
+    SplitMix64 random(seed);
+    return dealWith(random, seed);
+}
+
+std::vector<Sign> tableSigns(const Hand& partner) {
+    const auto holds = [&](SignKind kind, int count = 0) {
+        return holdsSign(partner, Sign{kind, count});
+    };
+    std::vector<Sign> shown;
+    if (holds(SignKind::kDuples)) {
+        shown.push_back({SignKind::kDuples});
+    } else if (holds(SignKind::kMedias)) {
+        shown.push_back({SignKind::kMedias});
+    }
+    if (holds(SignKind::k31)) {
+        shown.push_back({SignKind::k31});
+    } else if (holds(SignKind::kJuego)) {
+        shown.push_back({SignKind::kJuego});
+    } else if (holds(SignKind::kCiego)) {
+        shown.push_back({SignKind::kCiego});
+    }
+    for (int reyes = 2; reyes <= kMaxSignCount; ++reyes) {
+        if (holds(SignKind::kReyes, reyes)) {
+            shown.push_back({SignKind::kReyes, reyes});
+        }
+    }
+    return shown;
+}
+
+PartnerSigns tableKnowledge(const std::vector<Sign>& shown) {
+    const auto showed = [&](SignKind kind) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const Sign& s) { return s.kind == kind; });
+    };
+    PartnerSigns known;
+    for (const Sign& s : shown) {
+        known.push_back({s, true});
+    }
+    const auto exclude = [&](SignKind kind, int count = 0) {
+        known.push_back({Sign{kind, count}, false});
+    };
+    if (!showed(SignKind::kDuples) && !showed(SignKind::kMedias)) {
+        exclude(SignKind::kDuples);
+        exclude(SignKind::kMedias);
+    }
+    if (showed(SignKind::kJuego)) {
+        exclude(SignKind::k31);
+    }
+    if (!showed(SignKind::k31) && !showed(SignKind::kJuego) && !showed(SignKind::kCiego)) {
+        exclude(SignKind::kJuego);
+        exclude(SignKind::kCiego);
+    }
+    if (!showed(SignKind::kReyes)) {
+        for (int reyes = 2; reyes <= kMaxSignCount; ++reyes) {
+            exclude(SignKind::kReyes, reyes);
+        }
+    }
+    return known;
+}
+
+TableRound tableRound(std::uint32_t seed) {
+    SplitMix64 random(seed);
+    TableRound t;
+    t.round = dealWith(random, seed);
+    t.seat = random.below(2) == 0 ? 1 : 2;
+    t.mine = t.seat == 1 ? t.round.player1 : t.round.player2;
+    t.partner = t.seat == 1 ? t.round.player2 : t.round.player1;
+    t.shown = tableSigns(handValues(t.partner));
+    t.known = tableKnowledge(t.shown);
+    t.declaration = partnerDeclaration(handValues(t.partner));
+    return t;
 }
 
 const char* verdictKey(Verdict verdict) {
@@ -96,6 +174,11 @@ Verdict verdictOf(double costPoints) {
 double bestOpeningValue(const DecisionValues& values) {
     const std::vector<Opening> best = bestOpenings(values);
     return best.empty() ? std::nan("") : openingValue(values, best.front());
+}
+
+double bestOpeningValue(const OwnHandValues& values) {
+    const std::vector<Opening> best = bestOpenings(values.opening, values.score);
+    return best.empty() ? std::nan("") : values.opening[static_cast<std::size_t>(best.front())];
 }
 
 double bestColumnValue(double bet, double wait, bool betAvailable) {

@@ -11,14 +11,33 @@
 //   4. below(2) picks our team's position: 0 mano, 1 postre.
 //   5. below(38) picks the rivals' score, 0 to 37, so that every stage of the hand is open.
 // below(n) draws without bias: it rejects the draws that would favour the small numbers.
+//
+// Table mode ("modo mesa") deals the same round and goes on with the same generator:
+//   6. below(2) picks my seat in our team: 0 our first player, 1 our second.
+// I see my four cards and my partner's signs, never his hand. He signs truthfully by this
+// convention, a small and common part of the usual mus señas:
+//   - pares: "duples" if he holds duples (two pairs or four of a kind), else "medias" if he holds
+//     medias, else nothing (a single pair is not signed);
+//   - juego: "31" if he holds exactly 31 points, else "juego" if he holds juego, else "ciego" if
+//     he holds neither pares nor juego, else nothing (pares without juego);
+//   - reyes: "reyes=K" when he holds K = 2, 3 or 4 reyes, else nothing.
+// Knowing the convention, a sign not made is information too. What I know is therefore every
+// sign shown, required, and every sign the convention would have shown in his place, excluded:
+// no duples and no medias when no pares sign is shown; no 31 when "juego" is shown; no juego and
+// no ciego when no juego sign is shown; no reyes=2, 3 or 4 when no reyes sign is shown. Exactly
+// the partner hands that would have shown the same signs pass those tests, and the own-hand
+// analysis (own_hand.h) of my cards with them is what my picks are graded against.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "cards/partner_signs.h"
 #include "cards/spanish_deck.h"
 #include "solver/choices.h"
 #include "solver/decision.h"
 #include "solver/our_team.h"
+#include "solver/own_hand.h"
 #include "solver/position.h"
 
 namespace mus39 {
@@ -56,6 +75,26 @@ struct TrainerRound {
 
 TrainerRound dealRound(std::uint32_t seed);
 
+// The signs my partner shows under the table-mode convention, in the order pares, juego, reyes.
+std::vector<Sign> tableSigns(const Hand& partner);
+// What those signs tell me: each shown sign required, each sign the convention would have shown
+// instead excluded.
+PartnerSigns tableKnowledge(const std::vector<Sign>& shown);
+
+struct TableRound {
+    TrainerRound round;
+    int seat = 1;  // mine in our team: 1 our first player (round.player1), 2 our second
+    PhysicalHand mine{};
+    PhysicalHand partner{};
+    std::vector<Sign> shown;  // the partner's signs
+    PartnerSigns known;       // tableKnowledge(shown)
+    // The own-hand columns the round is graded on: the partner's declaration (own_hand.h), and
+    // within it the rivals' situations as dealt (round.paresSituation, round.combinedSituation()).
+    std::size_t declaration = 0;
+};
+
+TableRound tableRound(std::uint32_t seed);
+
 // The folded values of a dealt hand, in non-decreasing order.
 Hand handValues(const PhysicalHand& hand);
 
@@ -73,6 +112,8 @@ Verdict verdictOf(double costPoints);
 // The value a pick is graded against, by the rule of choices.h: the best offered opening
 // decision's, or the better of betting and waiting in one column. NaN where there is none.
 double bestOpeningValue(const DecisionValues& values);
+// The same for table mode, from the own-hand values.
+double bestOpeningValue(const OwnHandValues& values);
 double bestColumnValue(double bet, double wait, bool betAvailable = true);
 
 struct Grade {

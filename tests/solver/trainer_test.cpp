@@ -4,8 +4,10 @@
 #include <set>
 #include <variant>
 
+#include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "cards/request.h"
+#include "solver/own_hand.h"
 #include "solver/trainer.h"
 
 namespace mus39 {
@@ -149,6 +151,68 @@ TEST(Trainer, OfferFollowsTheDealtHands) {
         const bool juego = valueJuego(p1) >= 310 || valueJuego(p2) >= 310;
         EXPECT_EQ(offer.pares == BetBlock::kNone, pares && r.paresSituation != 0) << seed;
         EXPECT_EQ(offer.juego == BetBlock::kNone, juego == (r.juegoSituation != 0)) << seed;
+    }
+}
+
+// Table mode: the same deal as the round, my seat drawn after it, and the partner's signs by the
+// documented convention. What the signs tell keeps exactly the partner hands that would have
+// shown the same signs, so the own-hand values graded against are those of what was shown.
+TEST(Trainer, TableModeShowsTheConventionsSigns) {
+    const struct {
+        std::uint32_t seed;
+        int seat;
+        Hand partner;
+        std::size_t declaration;
+        std::vector<std::string> shown;
+        std::vector<std::string> known;
+    } cases[] = {
+        {7,
+         2,
+         {4, 7, 10, 12},
+         1,
+         {"31"},
+         {"31", "no-duples", "no-medias", "no-reyes=2", "no-reyes=3", "no-reyes=4"}},
+        {9,
+         1,
+         {5, 10, 12, 12},
+         3,
+         {"juego", "reyes=2"},
+         {"juego", "reyes=2", "no-duples", "no-medias", "no-31"}},
+    };
+    for (const auto& c : cases) {
+        const TableRound t = tableRound(c.seed);
+        const TrainerRound round = dealRound(c.seed);
+        EXPECT_EQ(t.round.seats, round.seats);
+        EXPECT_EQ(t.round.score, round.score);
+        EXPECT_EQ(t.seat, c.seat);
+        EXPECT_EQ(t.mine, c.seat == 1 ? round.player1 : round.player2);
+        EXPECT_EQ(t.partner, c.seat == 1 ? round.player2 : round.player1);
+        EXPECT_EQ(handValues(t.partner), c.partner);
+        EXPECT_EQ(t.declaration, c.declaration);
+        std::vector<std::string> shown;
+        for (const Sign& s : t.shown) {
+            shown.push_back(signText(s));
+        }
+        EXPECT_EQ(shown, c.shown);
+        std::vector<std::string> known;
+        for (const SignTest& s : t.known) {
+            known.push_back(signTestText(s));
+        }
+        EXPECT_EQ(known, c.known);
+
+        for (const HandFacts& h : allHands()) {
+            EXPECT_EQ(passesAll(h.cards, t.known), tableSigns(h.cards) == t.shown);
+        }
+        const Hand mine = handValues(t.mine);
+        const auto analysis =
+            analyseOwnHand({{mine.begin(), mine.end()}, t.seat, t.round.position, t.known});
+        ASSERT_TRUE(std::holds_alternative<OwnHandAnalysis>(analysis));
+        const auto values = decideOwnHand(std::get<OwnHandAnalysis>(analysis), t.round.score);
+        ASSERT_TRUE(std::holds_alternative<OwnHandValues>(values));
+        // Picks are graded against the best opening offered at the round's score (below 38:
+        // all three).
+        const OwnHandValues& v = std::get<OwnHandValues>(values);
+        EXPECT_EQ(bestOpeningValue(v), *std::max_element(v.opening.begin(), v.opening.end()));
     }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The hands my partner may hold once I see my own four cards: each of the 330 hands by values,
+// weighted by the ways the 36 cards I do not hold deal it (a product of binomials), and kept
+// only when it passes every sign the partner showed. Hands the 36 cards cannot deal weigh 0 and
+// are never kept.
+
+#include <array>
+#include <cstdint>
+
+#include "cards/card.h"
+#include "cards/partner_signs.h"
+
+namespace mus39 {
+
+struct PartnerHand {
+    int hand = 0;    // index into allHands()
+    int weight = 0;  // ways to deal it from the 36 cards I do not hold
+};
+
+struct PartnerHands {
+    int count = 0;
+    std::array<PartnerHand, kHandCount> hands{};  // the first count entries, in hand-table order
+
+    std::int64_t totalWeight() const;
+};
+
+// mine: four legal values, in any order.
+PartnerHands partnerHands(const Hand& mine, const PartnerSigns& signs);
+
+}  // namespace mus39

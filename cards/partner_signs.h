@@ -1,0 +1,81 @@
+#pragma once
+// The partner's signs (señas): tests on the partner's four cards that a player may know at the
+// table. Each sign is a plain value; a sign test says whether the partner holds it or not.
+//
+//   reyes=K  exactly K reyes (value 12: rey or tres), K from 0 to 4
+//   ases=K   exactly K ases (value 1: as or dos), K from 0 to 4
+//   pares    pares of any kind
+//   medias   three cards of one value, not four
+//   duples   two pairs, or four cards of one value
+//   juego    31 points or more
+//   31       exactly 31 points (7, 7, 7, 10 included)
+//   ciego    neither pares nor juego
+//
+// Text forms: the names above, lower case; a sign test that excludes is written with a leading
+// "no-" ("no-juego", "no-reyes=2"). Parsing accepts surrounding blanks and any letter case;
+// writing back gives the canonical form, which parses to the same value.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cards/card.h"
+
+namespace mus39 {
+
+enum class SignKind { kReyes, kAses, kPares, kMedias, kDuples, kJuego, k31, kCiego };
+
+inline constexpr int kMaxSignCount = 4;  // reyes=K and ases=K: K from 0 to 4
+
+struct Sign {
+    SignKind kind = SignKind::kPares;
+    int count = 0;  // read only by reyes and ases
+
+    friend bool operator==(const Sign&, const Sign&) = default;
+};
+
+// A sign the partner holds (required) or does not hold (excluded).
+struct SignTest {
+    Sign sign;
+    bool required = true;
+
+    friend bool operator==(const SignTest&, const SignTest&) = default;
+};
+
+// Every test must hold; an empty list keeps every hand.
+using PartnerSigns = std::vector<SignTest>;
+
+enum class SignErrorKind {
+    kEmpty,             // no text where a sign was expected
+    kUnknown,           // text: no sign has this name
+    kMissingCount,      // text: reyes or ases without "=K"
+    kCountNotANumber,   // text: the count after "=" is not a whole number
+    kCountOutOfRange,   // count: a number outside 0..4
+    kUnexpectedCount,   // text: "=" after a sign that takes no count
+    kExcludedNotValid,  // text: "no-" where only a required sign is accepted
+};
+
+struct SignError {
+    SignErrorKind kind = SignErrorKind::kUnknown;
+    std::string text;  // the sign's text as given, blanks trimmed
+    int count = 0;
+
+    friend bool operator==(const SignError&, const SignError&) = default;
+};
+
+// One sign's text, without "no-": "reyes=2", "juego", "31".
+std::variant<Sign, SignError> parseSign(std::string_view text);
+// One sign test's text: a sign, or "no-" and a sign.
+std::variant<SignTest, SignError> parseSignTest(std::string_view text);
+
+// The canonical text: "reyes=2", "juego"; "no-juego" for an excluded test.
+std::string signText(const Sign& sign);
+std::string signTestText(const SignTest& test);
+
+// Whether a hand of four legal values, in any order, shows the sign.
+bool holdsSign(const Hand& hand, const Sign& sign);
+bool passes(const Hand& hand, const SignTest& test);
+bool passesAll(const Hand& hand, const PartnerSigns& signs);
+
+}  // namespace mus39

@@ -1,0 +1,30 @@
+#pragma once
+// The two-hand tallies of my four cards beside every hand my partner may hold, all in one pass.
+// For each partner hand the result is exactly what the two-hand enumeration (enumeration.h)
+// gives for my hand and that hand in our seats; the pass shares the rival deals between the
+// partner hands instead of enumerating 330 x 330 rival deals once per partner hand.
+
+#include <vector>
+
+#include "cards/card.h"
+#include "cards/partner_hands.h"
+#include "solver/our_team.h"
+#include "solver/position.h"
+#include "solver/tallies.h"
+
+namespace mus39 {
+
+struct PartnerClassTallies {
+    PartnerHand partner;
+    OurTeamNumbers ours;  // my hand and the partner's, each in its seat
+    RivalDealTallies tallies;
+};
+
+// myCards: four legal values, in any order; seat: 1 when my hand is our first player, 2 when it is
+// our second; partners: the partner hands of my cards (partnerHands). One entry per partner hand,
+// in the order of partners.
+std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
+                                                     Position position,
+                                                     const PartnerHands& partners);
+
+}  // namespace mus39

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <variant>
+
+#include "cards/baraja.h"
+#include "cards/dealing.h"
+#include "cards/hand_table.h"
+#include "cards/partner_hands.h"
+#include "cards/partner_signs.h"
+
+namespace mus39 {
+namespace {
+
+Sign sign(SignKind kind, int count = 0) {
+    return {kind, count};
+}
+
+// Every text form reads back to the same value, and the canonical form reads as the value again.
+TEST(PartnerSigns, TextRoundTrip) {
+    const struct {
+        const char* text;
+        SignTest test;
+        const char* canonical;
+    } cases[] = {
+        {"reyes=0", {sign(SignKind::kReyes, 0), true}, "reyes=0"},
+        {"reyes=4", {sign(SignKind::kReyes, 4), true}, "reyes=4"},
+        {" Ases=2 ", {sign(SignKind::kAses, 2), true}, "ases=2"},
+        {"pares", {sign(SignKind::kPares), true}, "pares"},
+        {"MEDIAS", {sign(SignKind::kMedias), true}, "medias"},
+        {"duples", {sign(SignKind::kDuples), true}, "duples"},
+        {"juego", {sign(SignKind::kJuego), true}, "juego"},
+        {"31", {sign(SignKind::k31), true}, "31"},
+        {"ciego", {sign(SignKind::kCiego), true}, "ciego"},
+        {"no-juego", {sign(SignKind::kJuego), false}, "no-juego"},
+        {"No-Reyes=2", {sign(SignKind::kReyes, 2), false}, "no-reyes=2"},
+        {"no-31", {sign(SignKind::k31), false}, "no-31"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseSignTest(c.text);
+        ASSERT_TRUE(std::holds_alternative<SignTest>(parsed)) << c.text;
+        EXPECT_EQ(std::get<SignTest>(parsed), c.test) << c.text;
+        EXPECT_EQ(signTestText(c.test), c.canonical);
+        EXPECT_EQ(std::get<SignTest>(parseSignTest(c.canonical)), c.test);
+        if (c.test.required) {
+            EXPECT_EQ(std::get<Sign>(parseSign(c.text)), c.test.sign) << c.text;
+        }
+    }
+}
+
+TEST(PartnerSigns, ParseErrorsNameWhatIsWrong) {
+    const struct {
+        const char* text;
+        bool excludedForm;  // parsed as a sign test, where "no-" is accepted
+        SignError error;
+    } cases[] = {
+        {"", false, {SignErrorKind::kEmpty, "", 0}},
+        {"  ", true, {SignErrorKind::kEmpty, "", 0}},
+        {"rey", false, {SignErrorKind::kUnknown, "rey", 0}},
+        {"reyes", false, {SignErrorKind::kMissingCount, "reyes", 0}},
+        {"ases=", false, {SignErrorKind::kCountNotANumber, "ases=", 0}},
+        {"reyes=x", false, {SignErrorKind::kCountNotANumber, "reyes=x", 0}},
+        {"reyes=-1", false, {SignErrorKind::kCountNotANumber, "reyes=-1", 0}},
+        {"reyes=5", false, {SignErrorKind::kCountOutOfRange, "reyes=5", 5}},
+        {"no-ases=12", true, {SignErrorKind::kCountOutOfRange, "no-ases=12", 12}},
+        {"juego=1", false, {SignErrorKind::kUnexpectedCount, "juego=1", 0}},
+        {"no-juego", false, {SignErrorKind::kExcludedNotValid, "no-juego", 0}},
+        {"no-no-juego", true, {SignErrorKind::kUnknown, "no-no-juego", 0}},
+        {"no-", true, {SignErrorKind::kEmpty, "", 0}},
+    };
+    for (const auto& c : cases) {
+        const SignError got = c.excludedForm ? std::get<SignError>(parseSignTest(c.text))
+                                             : std::get<SignError>(parseSign(c.text));
+        EXPECT_EQ(got.kind, c.error.kind) << c.text;
+        EXPECT_EQ(got.count, c.error.count) << c.text;
+        if (c.error.kind != SignErrorKind::kEmpty) {
+            EXPECT_EQ(got.text, c.error.text) << c.text;
+        }
+    }
+}
+
+TEST(PartnerSigns, WhatEachHandShows) {
+    using K = SignKind;
+    const struct {
+        Hand hand;
+        std::vector<Sign> holds;  // of pares, medias, duples, juego, 31, ciego
+        int reyes;
+        int ases;
+    } cases[] = {
+        {{7, 7, 7, 10}, {sign(K::kPares), sign(K::kMedias), sign(K::kJuego), sign(K::k31)}, 0, 0},
+        {{10, 7, 7, 7}, {sign(K::kPares), sign(K::kMedias), sign(K::kJuego), sign(K::k31)}, 0, 0},
+        {{5, 5, 5, 5}, {sign(K::kPares), sign(K::kDuples)}, 0, 0},
+        {{12, 1, 12, 1}, {sign(K::kPares), sign(K::kDuples)}, 2, 2},
+        {{1, 4, 5, 6}, {sign(K::kCiego)}, 0, 1},
+        {{1, 10, 11, 12}, {sign(K::kJuego), sign(K::k31)}, 1, 1},
+        {{5, 5, 10, 10}, {sign(K::kPares), sign(K::kDuples)}, 0, 0},  // 30 points
+        {{10, 11, 12, 12}, {sign(K::kPares), sign(K::kJuego)}, 2, 0},
+        {{12, 12, 12, 12}, {sign(K::kPares), sign(K::kDuples), sign(K::kJuego)}, 4, 0},
+        {{1, 1, 1, 4}, {sign(K::kPares), sign(K::kMedias)}, 0, 3},
+    };
+    const std::vector<Sign> tested{sign(K::kPares), sign(K::kMedias), sign(K::kDuples),
+                                   sign(K::kJuego), sign(K::k31),     sign(K::kCiego)};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        for (const Sign& s : tested) {
+            const bool expected = std::find(c.holds.begin(), c.holds.end(), s) != c.holds.end();
+            EXPECT_EQ(holdsSign(c.hand, s), expected) << i << " " << signText(s);
+        }
+        for (int k = 0; k <= kMaxSignCount; ++k) {
+            EXPECT_EQ(holdsSign(c.hand, sign(K::kReyes, k)), k == c.reyes) << i;
+            EXPECT_EQ(holdsSign(c.hand, sign(K::kAses, k)), k == c.ases) << i;
+        }
+    }
+}
+
+Counts deckWithout(const Hand& mine) {
+    Baraja deck;
+    deck.removeHand(Jugador(mine));
+    return deck.counts();
+}
+
+// The partner hands are the hands the 36 cards deal, weighted by their ways: C(36, 4) in all.
+// Signs keep exactly the hands that pass them, with the same weights.
+TEST(PartnerHands, WeightsAndSigns) {
+    const Hand hands[] = {
+        {1, 4, 5, 6}, {1, 1, 1, 1}, {12, 12, 12, 12}, {4, 4, 4, 4}, {7, 7, 7, 10}};
+    const std::vector<PartnerSigns> signs{
+        {},
+        {{sign(SignKind::kReyes, 0), true}},
+        {{sign(SignKind::kJuego), false}, {sign(SignKind::kPares), true}},
+        {{sign(SignKind::kDuples), true}, {sign(SignKind::kAses, 2), false}},
+    };
+    for (const Hand& mine : hands) {
+        const Counts deck = deckWithout(mine);
+        for (const PartnerSigns& s : signs) {
+            const PartnerHands kept = partnerHands(mine, s);
+            std::int64_t expected = 0;
+            int count = 0;
+            for (const HandFacts& h : allHands()) {
+                const int w = waysToDeal(h.cards, deck);
+                if (w > 0 && passesAll(h.cards, s)) {
+                    expected += w;
+                    ++count;
+                }
+            }
+            EXPECT_EQ(kept.count, count);
+            EXPECT_EQ(kept.totalWeight(), expected);
+            for (int i = 0; i < kept.count; ++i) {
+                const PartnerHand& p = kept.hands[static_cast<std::size_t>(i)];
+                EXPECT_TRUE(passesAll(allHands()[static_cast<std::size_t>(p.hand)].cards, s));
+            }
+            if (s.empty()) {
+                EXPECT_EQ(kept.totalWeight(), 58'905);  // C(36, 4)
+            }
+        }
+    }
+}
+
+TEST(PartnerHands, SignsAtTheirEdges) {
+    const auto only = [](const Hand& mine, const PartnerSigns& s) {
+        const PartnerHands kept = partnerHands(mine, s);
+        return kept.count == 1 ? kept.hands[0] : PartnerHand{-1, 0};
+    };
+    // Holding four aces, the partner can still hold the other four, in one way only.
+    const PartnerHand aces = only({1, 1, 1, 1}, {{sign(SignKind::kAses, 4), true}});
+    EXPECT_EQ(allHands()[static_cast<std::size_t>(aces.hand)].cards, (Hand{1, 1, 1, 1}));
+    EXPECT_EQ(aces.weight, 1);
+    EXPECT_EQ(only({1, 4, 5, 6}, {{sign(SignKind::kAses, 4), true}}).weight, 35);  // C(7, 4)
+    EXPECT_EQ(only({12, 12, 12, 12}, {{sign(SignKind::kReyes, 4), true}}).weight, 1);
+    EXPECT_EQ(only({1, 4, 5, 6}, {{sign(SignKind::kReyes, 4), true}}).weight, 70);  // C(8, 4)
+
+    // No reyes: every hand without a 12, C(28, 4) ways from the 28 other cards.
+    EXPECT_EQ(partnerHands({1, 4, 5, 6}, {{sign(SignKind::kReyes, 0), true}}).totalWeight(),
+              20'475);
+    // Contradictions keep nothing.
+    const std::vector<PartnerSigns> none{
+        {{sign(SignKind::kPares), true}, {sign(SignKind::kCiego), true}},
+        {{sign(SignKind::k31), true}, {sign(SignKind::kJuego), false}},
+        {{sign(SignKind::kMedias), true}, {sign(SignKind::kDuples), true}},
+        {{sign(SignKind::kReyes, 2), true}, {sign(SignKind::kReyes, 3), true}},
+        {{sign(SignKind::kPares), true}, {sign(SignKind::kPares), false}},
+    };
+    for (const PartnerSigns& s : none) {
+        EXPECT_EQ(partnerHands({1, 4, 5, 6}, s).count, 0) << signTestText(s[0]);
+    }
+}
+
+}  // namespace
+}  // namespace mus39
