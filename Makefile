@@ -57,12 +57,20 @@ package:
 	@scripts/install-deps package
 	@scripts/package
 
+TS_SOURCES = '*.ts' '*.mjs' '*.js' '*.json' ':!package-lock.json' ':!web/public/*'
+
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
+	@scripts/npm-deps
+	@git ls-files --cached --others --exclude-standard $(TS_SOURCES) | xargs npx prettier --log-level warn --write
 
-# Fails, naming the files, when any source is not as clang-format writes it.
+# Fails, naming the files, when any source is not as clang-format (C++) or the lockfile's Prettier
+# (TypeScript, scripts, JSON) writes it, or when ESLint finds a fault in the TypeScript and scripts.
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@scripts/npm-deps
+	@git ls-files $(TS_SOURCES) | xargs npx prettier --log-level warn --check
+	@npx eslint --max-warnings 0 .
 
 clean:
 	rm -rf build
