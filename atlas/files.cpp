@@ -196,9 +196,8 @@ std::optional<std::string> writeAtlasSqlite(const std::string& path,
     std::string create = "CREATE TABLE cases (";
     std::string insert = "INSERT INTO cases VALUES (";
     for (std::size_t i = 0; i < kAtlasColumns.size(); ++i) {
-        const bool key = i < 4;  // hand, seat, position, score are never NULL
         create += std::string(i == 0 ? "" : ", ") + kAtlasColumns[i].name + " " +
-                  kAtlasColumns[i].sqlType + (key ? " NOT NULL" : "");
+                  kAtlasColumns[i].sqlType + (kAtlasColumns[i].nullable ? "" : " NOT NULL");
         insert += i == 0 ? "?" : ", ?";
     }
     create += ")";

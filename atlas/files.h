@@ -22,23 +22,24 @@ std::optional<AtlasFormat> atlasFormatNamed(std::string_view name);
 struct AtlasColumn {
     const char* name;
     const char* sqlType;  // INTEGER, REAL or TEXT
+    bool nullable;
 };
 inline constexpr std::array<AtlasColumn, 15> kAtlasColumns{{
-    {"hand", "TEXT"},
-    {"seat", "INTEGER"},
-    {"position", "TEXT"},
-    {"score", "INTEGER"},
-    {"mayor", "REAL"},
-    {"esperar", "REAL"},
-    {"pequena", "REAL"},
-    {"best", "TEXT"},
-    {"margin", "REAL"},
-    {"pares_no", "TEXT"},
-    {"pares_si", "TEXT"},
-    {"juego_nono", "TEXT"},
-    {"juego_nosi", "TEXT"},
-    {"juego_sino", "TEXT"},
-    {"juego_sisi", "TEXT"},
+    {"hand", "TEXT", false},
+    {"seat", "INTEGER", false},
+    {"position", "TEXT", false},
+    {"score", "INTEGER", false},
+    {"mayor", "REAL", true},
+    {"esperar", "REAL", true},
+    {"pequena", "REAL", true},
+    {"best", "TEXT", false},
+    {"margin", "REAL", true},
+    {"pares_no", "TEXT", true},
+    {"pares_si", "TEXT", true},
+    {"juego_nono", "TEXT", true},
+    {"juego_nosi", "TEXT", true},
+    {"juego_sino", "TEXT", true},
+    {"juego_sisi", "TEXT", true},
 }};
 
 // "1,1,12,12": the hand's values, lowest first.

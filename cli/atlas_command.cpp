@@ -251,30 +251,6 @@ int interrupted(const std::string& temporary, const Plan& plan, std::ostream& er
     return 128 + (signal == 0 ? SIGINT : signal);
 }
 
-}  // namespace
-
-CLI::App* addAtlasCommand(CLI::App& app, AtlasInputs& in) {
-    CLI::App* atlas = app.add_subcommand(
-        "atlas",
-        "The best opening for every hand, seat, position and rival score, from my four cards "
-        "alone (no signs)");
-    atlas->add_option("--out", in.out,
-                      "Write the whole atlas to this file, e.g. --out atlas.sqlite");
-    atlas->add_option("--format", in.format, "With --out: sqlite (default), csv or json");
-    atlas->add_option("--jobs", in.jobs,
-                      "Threads to compute on (default: every core), e.g. --jobs 1");
-    atlas->add_option("--chart", in.chart,
-                      "Draw one position's and seat's printable A4 sheet, e.g. --chart mano-1.svg");
-    atlas->add_option("--position", in.position, "With --chart: mano or postre");
-    atlas->add_option("--seat", in.seat, "With --chart: my seat in our team, 1 or 2");
-    atlas->add_option("--lang", in.lang,
-                      "Language of the messages and the sheet: es or en (default: the messages "
-                      "from LANG, the sheet in Spanish)");
-    return atlas;
-}
-
-namespace {
-
 int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
                  std::string& temporaryPath) {
     const Language l = in.lang.empty() ? language : languageFromCode(in.lang).value_or(language);
@@ -333,6 +309,26 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
 }
 
 }  // namespace
+
+CLI::App* addAtlasCommand(CLI::App& app, AtlasInputs& in) {
+    CLI::App* atlas = app.add_subcommand(
+        "atlas",
+        "The best opening for every hand, seat, position and rival score, from my four cards "
+        "alone (no signs)");
+    atlas->add_option("--out", in.out,
+                      "Write the whole atlas to this file, e.g. --out atlas.sqlite");
+    atlas->add_option("--format", in.format, "With --out: sqlite (default), csv or json");
+    atlas->add_option("--jobs", in.jobs,
+                      "Threads to compute on (default: every core), e.g. --jobs 1");
+    atlas->add_option("--chart", in.chart,
+                      "Draw one position's and seat's printable A4 sheet, e.g. --chart mano-1.svg");
+    atlas->add_option("--position", in.position, "With --chart: mano or postre");
+    atlas->add_option("--seat", in.seat, "With --chart: my seat in our team, 1 or 2");
+    atlas->add_option("--lang", in.lang,
+                      "Language of the messages and the sheet: es or en (default: the messages "
+                      "from LANG, the sheet in Spanish)");
+    return atlas;
+}
 
 int runAtlasCommand(const AtlasInputs& in, std::ostream& /*out*/, std::ostream& err,
                     Language language) {

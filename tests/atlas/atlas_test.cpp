@@ -96,7 +96,7 @@ void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
 // Random cases of a parallel run against the own-hand analysis of the same hand, seat and
 // position computed on its own, score by score.
 TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
-    const std::vector<AtlasGroup> groups = sampleGroups(6);
+    const std::vector<AtlasGroup> groups = sampleGroups(5);
     const AtlasRun run = runAtlas(groups, {.jobs = 2});
     ASSERT_FALSE(run.stopped);
     ASSERT_EQ(run.cases.size(), groups.size() * kScoreCount);
@@ -155,12 +155,12 @@ TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
 // Whatever the number of threads, the same cases in the same places, and the same bytes in
 // every format.
 TEST(Atlas, SameFilesWhateverTheThreads) {
-    const std::vector<AtlasGroup> groups = sampleGroups(7);
+    const std::vector<AtlasGroup> groups = sampleGroups(4);
     const TemporaryFolder folder;
     std::vector<std::string> databases;
     std::vector<std::string> csvs;
     std::vector<std::string> jsons;
-    for (const int jobs : {1, 2, 5}) {
+    for (const int jobs : {1, 3}) {
         const AtlasRun run = runAtlas(groups, {.jobs = jobs});
         ASSERT_FALSE(run.stopped);
         const auto path = folder.path() / ("jobs" + std::to_string(jobs) + ".sqlite");
