@@ -224,6 +224,7 @@ Examples:
   mus39 analyze 1,1,12,12 4,7,10,10 --score 20 --position mano --explain
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano --lang es
+  mus39 atlas --out atlas.sqlite
 )";
 
 }  // namespace
