@@ -32,10 +32,12 @@ test:
 	@scripts/web-test
 	@scripts/package-test
 
-# Native benchmarks, then the page's speed in chromium beside the native analysis.
+# Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
+# page's speed in chromium beside the native analysis.
 bench: build
 	@scripts/install-deps test
 	@build/release/bench/mus39_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	@build/release/bench/atlas_bench
 	@scripts/web-bench
 
 # A longer fuzzing run from a random seed: make fuzz FUZZ_SECONDS=600
