@@ -127,7 +127,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTxtBeatsHeading, "What beats each bet (share of the deals it is played in):"},
     {Msg::kTxtBeatsNothing, "nothing: the bet wins every deal"},
     {Msg::kTxtOthers, "others {0}"},
-    {Msg::kChartTitle, "Chance of winning the match, one tanto short"},
+    {Msg::kChartTitle, "Chance of winning, one tanto short"},
     {Msg::kChartPlayer, "Player {0}"},
     {Msg::kChartBestNote, "a dot marks the best decision at each score"},
     {Msg::kChartXAxis, "Rival's score (tantos)"},

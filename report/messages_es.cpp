@@ -125,7 +125,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTxtBeatsHeading, "Qué gana a cada apuesta (parte de los repartos en que se juega):"},
     {Msg::kTxtBeatsNothing, "nada: la apuesta gana en todos los repartos"},
     {Msg::kTxtOthers, "otras {0}"},
-    {Msg::kChartTitle, "Probabilidad de ganar la partida, a falta de un tanto"},
+    {Msg::kChartTitle, "Probabilidad de ganar, a falta de un tanto"},
     {Msg::kChartPlayer, "Jugador {0}"},
     {Msg::kChartBestNote, "un punto marca la mejor decisión en cada tanteo"},
     {Msg::kChartXAxis, "Tantos del rival"},
