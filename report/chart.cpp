@@ -136,7 +136,8 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
     const double yMin = std::max(0.0, std::floor(low * 10.0 - 1e-9) / 10.0);
     const double yMax = 1.0;
     const double plotW = kWidth - kLeft - kRight;
-    const double plotTop = kTitleTop + 3 * kLine;  // the title and two lines under it
+    // The title and two lines under it, and a line for the marked score's label.
+    const double plotTop = kTitleTop + 3.4 * kLine;
     const double plotBottom = plotTop + kPlotHeight;
     const auto x = [&](int score) {
         return kLeft + plotW * (score - kMinScore) / double(kMaxScore - kMinScore);
@@ -209,10 +210,10 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
         // The label on the side with room for it.
         const bool right = *markedScore < (kMinScore + kMaxScore) / 2;
         svg << "<g class=\"marked\" data-score=\"" << *markedScore << "\">\n<line x1=\""
-            << num(x(*markedScore)) << "\" y1=\"" << num(plotTop) << "\" x2=\""
+            << num(x(*markedScore)) << "\" y1=\"" << num(plotTop - 18) << "\" x2=\""
             << num(x(*markedScore)) << "\" y2=\"" << num(plotBottom)
             << "\" stroke=\"#222222\" stroke-width=\"1.5\" stroke-dasharray=\"3 3\"/>\n<text x=\""
-            << num(x(*markedScore) + (right ? 5 : -5)) << "\" y=\"" << num(plotBottom - 8)
+            << num(x(*markedScore) + (right ? 5 : -5)) << "\" y=\"" << num(plotTop - 5)
             << "\" text-anchor=\"" << (right ? "start" : "end") << "\" fill=\"#222222\">"
             << text(l, Msg::kChartNow) << " (" << *markedScore << ")</text>\n</g>\n";
     }
