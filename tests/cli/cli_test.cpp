@@ -497,7 +497,7 @@ TEST(CliSweep, SvgChartHoldsEverySeries) {
             EXPECT_THAT(marks, HasSubstr("data-score=\"" + std::to_string(score) + "\""));
         }
     }
-    EXPECT_THAT(svg, HasSubstr("Chance of winning the match"));
+    EXPECT_THAT(svg, HasSubstr("Chance of winning, one tanto short"));
     // Nothing is left beside it: no temporary file from the write.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),

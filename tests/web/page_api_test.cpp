@@ -37,6 +37,8 @@ TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
     const std::string svg = json::parse(chart("#1,1,12,12-4,7,10,10-20-mano", "es"))["svg"];
     EXPECT_NE(svg.find("Tantos del rival"), std::string::npos);
     EXPECT_NE(svg.find("class=\"marked\" data-score=\"20\""), std::string::npos);
+    // Mayor and Pequeña are worth the same at every score here: the legend says so.
+    EXPECT_NE(svg.find("Pequeña: igual que Mayor"), std::string::npos);
     const std::string english = json::parse(chart("#1,1,12,12-4,7,10,10-20-mano", "en"))["svg"];
     EXPECT_NE(english.find("Rival's score (tantos)"), std::string::npos);
 }
