@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,81 +19,90 @@
 namespace mus39 {
 namespace {
 
-constexpr std::uint32_t kMaxSeed = 0xFFFFFFFFU;
+constexpr std::size_t kWorstShown = 10;
+constexpr long long kMaxCount = 1000000000000LL;  // more than any reader will ever play
 
-// What the page stored, read defensively: it comes from the browser's storage.
-double number(const Json& j, const char* key) {
-    if (!j.is_object()) {
-        return 0.0;
+std::vector<std::string_view> words(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    while (!text.empty()) {
+        const std::size_t end = text.find(separator);
+        if (end != 0) {
+            out.push_back(text.substr(0, end));
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
     }
-    const auto found = j.find(key);
-    if (found == j.end() || !found->is_number()) {
-        return 0.0;
-    }
-    const double v = found->get<double>();
-    return std::isfinite(v) ? v : 0.0;
+    return out;
 }
 
-long long count(const Json& j, const char* key) {
-    const double v = number(j, key);
-    return v > 0.0 && v < 1e15 ? static_cast<long long>(v) : 0;
-}
-
-const Json& member(const Json& j, const char* key) {
-    static const Json kNull;
-    if (!j.is_object()) {
-        return kNull;
-    }
-    const auto found = j.find(key);
-    return found == j.end() ? kNull : *found;
-}
-
-struct Pick {
-    std::uint32_t seed = 0;
-    TrainerStage stage = TrainerStage::kOpening;
-    std::string choice;
-    double cost = 0.0;
-};
-
-std::optional<Pick> pickOf(const Json& j) {
-    const Json& seed = member(j, "seed");
-    const Json& stage = member(j, "stage");
-    const Json& choice = member(j, "choice");
-    if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > kMaxSeed || !stage.is_string() ||
-        !choice.is_string()) {
+std::optional<std::uint64_t> whole(std::string_view text) {
+    if (text.empty() || text.size() > 13 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
-    Pick p;
-    p.seed = static_cast<std::uint32_t>(seed.get<std::uint64_t>());
-    const std::string s = stage.get<std::string>();
-    if (s == "opening") {
+    std::uint64_t v = 0;
+    for (const char c : text) {
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return v;
+}
+
+long long count(std::string_view text) {
+    const std::optional<std::uint64_t> v = whole(text);
+    return v && *v <= static_cast<std::uint64_t>(kMaxCount) ? static_cast<long long>(*v) : 0;
+}
+
+// A cost as JavaScript writes a number: 2.0015390862999305, 0, 1e-7.
+double points(std::string_view text) {
+    if (text.empty() || text.size() > 40 ||
+        text.find_first_not_of("0123456789.e+-") != std::string_view::npos) {
+        return 0.0;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    const double v = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(v) && v > 0.0 ? v : 0.0;
+}
+
+std::optional<TrainerPick> pickOf(std::string_view text) {
+    const std::vector<std::string_view> parts = words(text, ',');
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> seed = whole(parts[0]);
+    if (!seed || *seed > 0xFFFFFFFFULL) {
+        return std::nullopt;
+    }
+    TrainerPick p;
+    p.seed = static_cast<std::uint32_t>(*seed);
+    if (parts[1] == "opening") {
         p.stage = TrainerStage::kOpening;
-    } else if (s == "pares") {
+    } else if (parts[1] == "pares") {
         p.stage = TrainerStage::kPares;
-    } else if (s == "juego") {
+    } else if (parts[1] == "juego") {
         p.stage = TrainerStage::kJuego;
     } else {
         return std::nullopt;
     }
-    p.choice = choice.get<std::string>();
-    const bool opening = p.stage == TrainerStage::kOpening;
-    const bool known = opening
-                           ? (p.choice == "mayor" || p.choice == "esperar" || p.choice == "pequena")
-                           : (p.choice == "bet" || p.choice == "wait");
+    const std::string_view c = parts[2];
+    const bool known = p.stage == TrainerStage::kOpening
+                           ? (c == "mayor" || c == "esperar" || c == "pequena")
+                           : (c == "bet" || c == "wait");
     if (!known) {
         return std::nullopt;
     }
-    p.cost = std::max(0.0, number(j, "cost"));
+    p.choice = std::string(c);
+    p.cost = points(parts[3]);
     return p;
 }
 
-std::vector<Pick> picksOf(const Json& list) {
-    std::vector<Pick> picks;
-    if (list.is_array()) {
-        for (const Json& j : list) {
-            if (const auto p = pickOf(j)) {
-                picks.push_back(*p);
-            }
+std::vector<TrainerPick> picksFrom(const std::vector<std::string_view>& w, std::size_t from) {
+    std::vector<TrainerPick> picks;
+    for (std::size_t i = from; i < w.size(); ++i) {
+        if (const auto p = pickOf(w[i])) {
+            picks.push_back(*p);
         }
     }
     return picks;
@@ -111,7 +121,7 @@ std::string_view stageName(TrainerStage stage, Language l) {
 }
 
 // The pick's name as the round offered it: the bet at Juego is the Punto where nobody held juego.
-std::string_view choiceName(const Pick& p, const TrainerRound& round, Language l) {
+std::string_view choiceName(const TrainerPick& p, const TrainerRound& round, Language l) {
     if (p.choice == "mayor") {
         return openingName(Opening::kMayor, l);
     }
@@ -147,10 +157,10 @@ std::string meanCost(double total, long long picks, Language l) {
                {formatFixed(total / static_cast<double>(picks), 1, decimalSeparator(l))});
 }
 
-Json worstJson(const std::vector<Pick>& worst, Language l) {
+Json worstJson(const std::vector<TrainerPick>& worst, Language l) {
     const NumberStyle style = styleOf(l);
     Json list = Json::array();
-    for (const Pick& p : worst) {
+    for (const TrainerPick& p : worst) {
         const TrainerRound round = dealRound(p.seed);
         const OurCards cards = round.ourCards();
         const ShareRequest request{cards.player1(), cards.player2(), round.score, round.position};
@@ -165,7 +175,7 @@ Json worstJson(const std::vector<Pick>& worst, Language l) {
     return list;
 }
 
-Json summaryJson(const std::vector<Pick>& picks, long long deals, Language l) {
+Json summaryJson(const std::vector<TrainerPick>& picks, long long deals, Language l) {
     Json head = Json::array({text(l, Msg::kTrSummaryStage), text(l, Msg::kTrPicks)});
     for (const Verdict v : kVerdicts) {
         head.push_back(capitalised(verdictName(v, l)));
@@ -176,7 +186,7 @@ Json summaryJson(const std::vector<Pick>& picks, long long deals, Language l) {
         std::array<long long, 4> byVerdict{};
         long long n = 0;
         double total = 0.0;
-        for (const Pick& p : picks) {
+        for (const TrainerPick& p : picks) {
             if (!stage || p.stage == *stage) {
                 ++n;
                 total += p.cost;
@@ -197,7 +207,7 @@ Json summaryJson(const std::vector<Pick>& picks, long long deals, Language l) {
     row(text(l, Msg::kTrSummaryAll), std::nullopt);
     long long run = 0;
     long long best = 0;
-    for (const Pick& p : picks) {
+    for (const TrainerPick& p : picks) {
         run = verdictOf(p.cost) == Verdict::kBuena ? run + 1 : 0;
         best = std::max(best, run);
     }
@@ -209,44 +219,62 @@ Json summaryJson(const std::vector<Pick>& picks, long long deals, Language l) {
 
 }  // namespace
 
-Json trainerRecordJson(const Json& state, Language l) {
-    const Json& record = member(state, "record");
-    const Json& verdicts = member(record, "verdicts");
-    Json figures = Json::array();
-    const auto add = [&](std::string term, std::string value) {
-        figures.push_back({{"term", std::move(term)}, {"value", std::move(value)}});
-    };
-    const long long picks = count(record, "picks");
-    add(std::string(text(l, Msg::kTrRounds)), std::to_string(count(record, "deals")));
-    add(std::string(text(l, Msg::kTrPicks)), std::to_string(picks));
-    for (const Verdict v : kVerdicts) {
-        add(capitalised(verdictName(v, l)), std::to_string(count(verdicts, verdictKey(v))));
+TrainerRecord readTrainerRecord(std::string_view text) {
+    const std::vector<std::string_view> w = words(text, ' ');
+    const auto at = [&](std::size_t i) { return i < w.size() ? w[i] : std::string_view(); };
+    TrainerRecord r;
+    r.deals = count(at(0));
+    r.picks = count(at(1));
+    r.totalCost = points(at(2));
+    r.streak = count(at(3));
+    r.bestStreak = count(at(4));
+    for (std::size_t v = 0; v < r.verdicts.size(); ++v) {
+        r.verdicts[v] = count(at(5 + v));
     }
-    add(std::string(text(l, Msg::kTrMeanCost)),
-        meanCost(std::max(0.0, number(record, "totalCost")), picks, l));
-    add(std::string(text(l, Msg::kTrStreak)), std::to_string(count(record, "streak")));
-    add(std::string(text(l, Msg::kTrBestStreak)), std::to_string(count(record, "bestStreak")));
+    r.worst = picksFrom(w, 9);
+    return r;
+}
 
-    std::vector<Pick> worst = picksOf(member(record, "worst"));
+std::optional<TrainerSeries> readTrainerSeries(std::string_view text) {
+    const std::vector<std::string_view> w = words(text, ' ');
+    if (w.empty()) {
+        return std::nullopt;
+    }
+    const auto at = [&](std::size_t i) { return i < w.size() ? w[i] : std::string_view(); };
+    return TrainerSeries{count(at(0)), count(at(1)), count(at(2)), picksFrom(w, 3)};
+}
+
+Json trainerRecordJson(const TrainerRecord& record, const std::optional<TrainerSeries>& series,
+                       Language l) {
+    Json figures = Json::array();
+    const auto add = [&](std::string_view term, std::string value) {
+        figures.push_back({{"term", term}, {"value", std::move(value)}});
+    };
+    add(text(l, Msg::kTrRounds), std::to_string(record.deals));
+    add(text(l, Msg::kTrPicks), std::to_string(record.picks));
+    for (const Verdict v : kVerdicts) {
+        add(capitalised(verdictName(v, l)),
+            std::to_string(record.verdicts[static_cast<std::size_t>(v)]));
+    }
+    add(text(l, Msg::kTrMeanCost), meanCost(record.totalCost, record.picks, l));
+    add(text(l, Msg::kTrStreak), std::to_string(record.streak));
+    add(text(l, Msg::kTrBestStreak), std::to_string(record.bestStreak));
+
+    std::vector<TrainerPick> worst = record.worst;
     std::stable_sort(worst.begin(), worst.end(),
-                     [](const Pick& a, const Pick& b) { return a.cost > b.cost; });
-    constexpr std::size_t kWorstShown = 10;
+                     [](const TrainerPick& a, const TrainerPick& b) { return a.cost > b.cost; });
     worst.resize(std::min(worst.size(), kWorstShown));
 
-    Json series = nullptr;
-    const Json& s = member(state, "series");
-    if (s.is_object()) {
-        const long long size = count(s, "size");
-        const long long deals = count(s, "deals");
-        const bool done = size > 0 && deals >= size;
-        series = {
-            {"progress",
-             say(l, Msg::kTrSeriesProgress,
-                 {std::to_string(std::min(count(s, "current"), size)), std::to_string(size)})},
-            {"done", done},
-            {"summary", done ? summaryJson(picksOf(member(s, "picks")), deals, l) : Json(nullptr)}};
+    Json s = nullptr;
+    if (series) {
+        const bool done = series->size > 0 && series->deals >= series->size;
+        s = {{"progress", say(l, Msg::kTrSeriesProgress,
+                              {std::to_string(std::min(series->current, series->size)),
+                               std::to_string(series->size)})},
+             {"done", done},
+             {"summary", done ? summaryJson(series->picks, series->deals, l) : Json(nullptr)}};
     }
-    return {{"figures", figures}, {"worst", worstJson(worst, l)}, {"series", series}};
+    return {{"figures", figures}, {"worst", worstJson(worst, l)}, {"series", s}};
 }
 
 }  // namespace mus39

@@ -292,11 +292,11 @@ std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
     });
 }
 
-std::string trainerRecord(const std::string& state, const std::string& language) {
+std::string trainerRecord(const std::string& record, const std::string& series,
+                          const std::string& language) {
     const Language l = languageOf(language);
-    return guarded(l, [&]() -> std::string {
-        const Json parsed = Json::parse(state, nullptr, false);
-        return dumped(trainerRecordJson(parsed.is_discarded() ? Json() : parsed, l));
+    return guarded(l, [&] {
+        return dumped(trainerRecordJson(readTrainerRecord(record), readTrainerSeries(series), l));
     });
 }
 

@@ -60,8 +60,9 @@ std::string readScore(const std::string& text, const std::string& language);
 std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
                         const std::string& position, const std::string& language);
 
-// The trainer's record and series as the page keeps them (JSON), written out:
-// report/trainer_record.h.
-std::string trainerRecord(const std::string& state, const std::string& language);
+// The trainer's record and series as the page keeps them, written out: report/trainer_record.h
+// (an empty series: none).
+std::string trainerRecord(const std::string& record, const std::string& series,
+                          const std::string& language);
 
 }  // namespace mus39::web

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 mustBeJsonObject(mus39::web::readScore(text, language));
                 break;
             case 6:
-                mustBeJsonObject(mus39::web::trainerRecord(text, language));
+                mustBeJsonObject(mus39::web::trainerRecord(text, text, language));
                 break;
             default:
                 break;

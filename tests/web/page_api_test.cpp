@@ -209,18 +209,11 @@ TEST(PageApi, TrainerSettingsAndRecord) {
 
     // The record as the page keeps it: numbers and keys. The costliest pick near a threshold
     // shows the digits that keep it on the verdict's side; a finished series sums up by stage.
-    const json state = json::parse(R"({
-        "record": {"deals": 2, "picks": 3, "totalCost": 2.5235, "streak": 1, "bestStreak": 1,
-                   "verdicts": {"buena": 1, "dudosa": 2},
-                   "worst": [{"seed": 20, "stage": "opening", "choice": "mayor", "cost": 0.523},
-                             {"seed": 20, "stage": "juego", "choice": "bet", "cost": 2.0005},
-                             {"seed": "bad"}]},
-        "series": {"size": 2, "current": 2, "deals": 2,
-                   "picks": [{"seed": 20, "stage": "opening", "choice": "esperar", "cost": 0},
-                             {"seed": 20, "stage": "juego", "choice": "bet", "cost": 2.0005},
-                             {"seed": 7, "stage": "opening", "choice": "mayor", "cost": 0.523}]}
-    })");
-    const json r = json::parse(trainerRecord(state.dump(), "es"));
+    const std::string record =
+        "2 3 2.5235 1 1 1 2 0 0 20,opening,mayor,0.523 20,juego,bet,2.0005 bad,pick 7,opening";
+    const std::string series =
+        "2 2 2 20,opening,esperar,0 20,juego,bet,2.0005 7,opening,mayor,0.523";
+    const json r = json::parse(trainerRecord(record, series, "es"));
     EXPECT_EQ(r["figures"][0], json::parse(R"({"term": "Repartos jugados", "value": "2"})"));
     EXPECT_EQ(r["figures"][6], json::parse(R"({"term": "Coste medio", "value": "0,8 p. p."})"));
     ASSERT_EQ(r["worst"].size(), 2u);
@@ -234,9 +227,11 @@ TEST(PageApi, TrainerSettingsAndRecord) {
               json::parse(R"(["Salida", "2", "1", "1", "0", "0", "0,3 p. p."])"));
     EXPECT_EQ(summary["rows"][3][1], "3");
     EXPECT_EQ(summary["streak"]["value"], "1");
+    EXPECT_TRUE(json::parse(trainerRecord(record, "", "es"))["series"].is_null());
     // Whatever the browser kept, the answer is the record's texts, never a fault.
-    for (const char* junk : {"", "null", "[]", "{\"record\": 5}", "{\"series\": {\"size\": -3}}"}) {
-        EXPECT_TRUE(json::parse(trainerRecord(junk, "en")).contains("figures")) << junk;
+    for (const char* junk :
+         {"", "x y z", "-1 1e999 nan", "99999999999999999999 ,,, 1,juego,bet,-3"}) {
+        EXPECT_TRUE(json::parse(trainerRecord(junk, junk, "en")).contains("figures")) << junk;
     }
 }
 

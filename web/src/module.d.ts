@@ -13,7 +13,7 @@ declare module 'mus39-module' {
     points(value: number, language: string): string;
     readScore(text: string, language: string): string;
     trainerSeed(from: string, scoreFrom: number, scoreTo: number, position: string, language: string): string;
-    trainerRecord(state: string, language: string): string;
+    trainerRecord(record: string, series: string, language: string): string;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;

@@ -189,6 +189,23 @@ function lessonView(lesson: Lesson): HTMLElement {
   return box;
 }
 
+// The record and the series as the module reads them (report/trainer_record.h): words separated
+// by blanks, a pick as SEED,STAGE,CHOICE,COST.
+const VERDICT_KEYS = ['buena', 'dudosa', 'mala', 'muy-mala'];
+
+function picksText(picks: Pick[]): string[] {
+  return picks.map((p) => `${p.seed},${p.stage},${p.choice},${p.cost}`);
+}
+
+function recordText(r: Marcador): string {
+  const counts = VERDICT_KEYS.map((v) => r.verdicts[v] ?? 0);
+  return [r.deals, r.picks, r.totalCost, r.streak, r.bestStreak, ...counts, ...picksText(r.worst)].join(' ');
+}
+
+function seriesText(s: Series): string {
+  return [s.size, s.deals, s.current, ...picksText(s.picks)].join(' ');
+}
+
 function figuresView(list: HTMLDListElement, figures: Array<{ term: string; value: string }>): void {
   list.replaceChildren();
   for (const f of figures) list.append(make('dt', '', f.term), make('dd', '', f.value));
@@ -511,7 +528,7 @@ export class Trainer {
 
   private renderRecord(): void {
     const answer = parseAnswer<RecordText>(
-      this.mus39.trainerRecord(JSON.stringify({ record: this.record, series: this.series }), this.language),
+      this.mus39.trainerRecord(recordText(this.record), seriesText(this.series), this.language),
     );
     if (isRefused(answer)) {
       this.showMessage(answer.error.message);
