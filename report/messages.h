@@ -244,8 +244,6 @@ namespace mus39 {
     X(kTrOutcomeTitle, "trOutcomeTitle")                                                         \
     X(kTrOutcomeWins, "trOutcomeWins")     /* "Mayor: gana Rival 1, con dos reyes..." */         \
     X(kTrOutcomeNobody, "trOutcomeNobody")                                                       \
-    X(kTrOutcomeUs, "trOutcomeUs")                                                               \
-    X(kTrOutcomeThem, "trOutcomeThem")                                                           \
     X(kTrAnalysisLink, "trAnalysisLink")                                                         \
     X(kTrRecordTitle, "trRecordTitle")                                                           \
     X(kTrWorstTitle, "trWorstTitle")                                                             \

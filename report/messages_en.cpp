@@ -280,8 +280,6 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrOutcomeTitle, "Who wins each lance in this deal"},
     {Msg::kTrOutcomeWins, "{0}: {1} wins, with {2}"},
     {Msg::kTrOutcomeNobody, "{0}: nobody holds pares"},
-    {Msg::kTrOutcomeUs, "you"},
-    {Msg::kTrOutcomeThem, "the rivals"},
     {Msg::kTrAnalysisLink, "Analyse this deal with every value"},
     {Msg::kTrRecordTitle, "Your record"},
     {Msg::kTrWorstTitle, "The ten costliest decisions"},

@@ -279,8 +279,6 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrOutcomeTitle, "Quién gana cada lance en este reparto"},
     {Msg::kTrOutcomeWins, "{0}: gana {1}, con {2}"},
     {Msg::kTrOutcomeNobody, "{0}: nadie tiene pares"},
-    {Msg::kTrOutcomeUs, "vosotros"},
-    {Msg::kTrOutcomeThem, "los rivales"},
     {Msg::kTrAnalysisLink, "Analizar este reparto con todos los valores"},
     {Msg::kTrRecordTitle, "Tu marcador"},
     {Msg::kTrWorstTitle, "Las diez decisiones más caras"},

@@ -234,6 +234,7 @@ function renderOpening(a: Analysis): void {
   element('opening-title').textContent = a.text.openingTitle;
   const box = element<HTMLDivElement>('opening');
   box.replaceChildren();
+  box.classList.toggle('exact', exactBox.checked);
   for (const key of a.offered) {
     const shown = a.text.opening[key];
     const card = make('div', 'decision');
