@@ -55,7 +55,7 @@ long long count(std::string_view text) {
 }
 
 // A cost as JavaScript writes a number: 2.0015390862999305, 0, 1e-7.
-double points(std::string_view text) {
+double costPoints(std::string_view text) {
     if (text.empty() || text.size() > 40 ||
         text.find_first_not_of("0123456789.e+-") != std::string_view::npos) {
         return 0.0;
@@ -94,7 +94,7 @@ std::optional<TrainerPick> pickOf(std::string_view text) {
         return std::nullopt;
     }
     p.choice = std::string(c);
-    p.cost = points(parts[3]);
+    p.cost = costPoints(parts[3]);
     return p;
 }
 
@@ -225,7 +225,7 @@ TrainerRecord readTrainerRecord(std::string_view text) {
     TrainerRecord r;
     r.deals = count(at(0));
     r.picks = count(at(1));
-    r.totalCost = points(at(2));
+    r.totalCost = costPoints(at(2));
     r.streak = count(at(3));
     r.bestStreak = count(at(4));
     for (std::size_t v = 0; v < r.verdicts.size(); ++v) {
