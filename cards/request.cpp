@@ -81,6 +81,32 @@ std::optional<RequestError> checkScore(int score) {
     return std::nullopt;
 }
 
+std::variant<int, RequestError> readScore(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (const std::optional<int> score = parseInteger(text)) {
+        if (auto error = checkScore(*score)) {
+            error->text = std::string(text);
+            return *error;
+        }
+        return *score;
+    }
+    // A whole number too large for an int is still a number, and out of range.
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        digits.remove_prefix(1);
+    }
+    const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+    return RequestError{
+        .kind = whole ? RequestErrorKind::kScoreOutOfRange : RequestErrorKind::kNotAnInteger,
+        .text = std::string(text)};
+}
+
 std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& player1,
                                                         const std::vector<int>& player2,
                                                         int score) {

@@ -21,7 +21,7 @@ enum class RequestErrorKind {
     kWrongCardCount,   // player, count
     kIllegalValue,     // player, card (1-based), value
     kTooManyOfValue,   // value, count
-    kScoreOutOfRange,  // value
+    kScoreOutOfRange,  // value; text too when read from a text (it may not fit an int)
 };
 
 struct RequestError {
@@ -57,5 +57,10 @@ std::variant<std::vector<int>, CardListError> parseCardList(std::string_view tex
 std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& player1,
                                                         const std::vector<int>& player2, int score);
 std::optional<RequestError> checkScore(int score);
+
+// The rival's score as typed: a whole number from 0 to 39, blanks around it allowed. Anything
+// else is refused: a whole number of any length outside the range as kScoreOutOfRange (with its
+// text, as it may not fit an int), any other text as kNotAnInteger.
+std::variant<int, RequestError> readScore(std::string_view text);
 
 }  // namespace mus39

@@ -10,12 +10,15 @@
 namespace mus39 {
 namespace {
 
-constexpr double kWidth = 920;
-constexpr double kHeight = 560;
-constexpr double kLeft = 80;
-constexpr double kRight = 200;  // room for the legend
-constexpr double kTop = 70;
-constexpr double kBottom = 70;
+// Narrow enough for a phone: drawn 360 px wide, the smallest text still reads at 12 px.
+constexpr double kWidth = 460;
+constexpr double kLeft = 78;
+constexpr double kRight = 14;
+constexpr double kTitleTop = 22;
+constexpr double kLine = 22;  // between lines of text
+constexpr double kPlotHeight = 260;
+constexpr int kFont = 16;  // every text but the title
+constexpr int kTitleFont = 17;
 
 // The document as it is written: text and whole numbers only, so that every coordinate goes
 // through num() and no stream (with its locale machinery) is needed.
@@ -81,6 +84,41 @@ std::string handText(const Hand& h) {
            std::to_string(h[3]);
 }
 
+// The width each decision's line is drawn with, widest first: where two lines coincide (Mayor
+// and Pequeña often do), the narrower one shows inside the wider.
+std::string_view widthOf(Opening o) {
+    switch (o) {
+        case Opening::kMayor:
+            return "7";
+        case Opening::kEsperar:
+            return "4";
+        case Opening::kPequena:
+            return "2";
+    }
+    return "2";
+}
+
+// A decision whose line lies on another's at every score both are offered: "igual que Mayor".
+std::optional<Opening> sameAs(const SweepAnswer& s, Opening o) {
+    for (const Opening other : kOpenings) {
+        if (other == o) {
+            return std::nullopt;  // only an earlier decision is named
+        }
+        bool same = true;
+        bool shared = false;
+        for (const int score : offeredScores(o)) {
+            if (offeredDecisions(score).offers(other)) {
+                shared = true;
+                same = same && openingValue(at(s, score), o) == openingValue(at(s, score), other);
+            }
+        }
+        if (same && shared) {
+            return other;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle& style,
@@ -98,26 +136,39 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
     const double yMin = std::max(0.0, std::floor(low * 10.0 - 1e-9) / 10.0);
     const double yMax = 1.0;
     const double plotW = kWidth - kLeft - kRight;
-    const double plotH = kHeight - kTop - kBottom;
+    // The title and two lines under it, and a line for the marked score's label.
+    const double plotTop = kTitleTop + 3.4 * kLine;
+    const double plotBottom = plotTop + kPlotHeight;
     const auto x = [&](int score) {
         return kLeft + plotW * (score - kMinScore) / double(kMaxScore - kMinScore);
     };
-    const auto y = [&](double v) { return kTop + plotH * (yMax - v) / (yMax - yMin); };
+    const auto y = [&](double v) { return plotTop + kPlotHeight * (yMax - v) / (yMax - yMin); };
     const double step = (yMax - yMin) > 0.5 ? 0.1 : 0.05;
+    const bool several = series.size() > 1;
+    double legendRows = 0;
+    for (const SweepAnswer& s : series) {
+        legendRows += 1;
+        for (const Opening o : kOpenings) {
+            legendRows += sameAs(s, o) ? 1 : 0;
+        }
+    }
+    const double legendTop = plotBottom + 2.4 * kLine;
+    const double height = legendTop + legendRows * kLine + kLine * 0.6;
 
     Svg svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(kWidth) << "\" height=\""
-        << num(kHeight) << "\" viewBox=\"0 0 " << num(kWidth) << " " << num(kHeight)
-        << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
+        << num(height) << "\" viewBox=\"0 0 " << num(kWidth) << " " << num(height)
+        << "\" font-family=\"sans-serif\" font-size=\"" << kFont << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
 
     const OurCards& first = series.front().analysis.cards;
-    svg << "<text x=\"" << num(kLeft) << "\" y=\"28\" font-size=\"17\" font-weight=\"bold\">"
-        << text(l, Msg::kChartTitle) << "</text>\n"
-        << "<text x=\"" << num(kLeft) << "\" y=\"50\" fill=\"#444444\">"
+    svg << "<text x=\"8\" y=\"" << num(kTitleTop) << "\" font-size=\"" << kTitleFont
+        << "\" font-weight=\"bold\">" << text(l, Msg::kChartTitle) << "</text>\n"
+        << "<text x=\"8\" y=\"" << num(kTitleTop + kLine) << "\" fill=\"#444444\">"
         << say(l, Msg::kChartPlayer, {"1"}) << ": " << handText(first.player1()) << " · "
-        << say(l, Msg::kChartPlayer, {"2"}) << ": " << handText(first.player2()) << " · "
+        << say(l, Msg::kChartPlayer, {"2"}) << ": " << handText(first.player2()) << "</text>\n"
+        << "<text x=\"8\" y=\"" << num(kTitleTop + 2 * kLine) << "\" fill=\"#444444\">"
         << text(l, Msg::kChartBestNote) << "</text>\n";
 
     // Grid and axes.
@@ -127,73 +178,96 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
             << num(kLeft + plotW) << "\" y2=\"" << num(y(v)) << "\"/>\n";
     }
     for (int score = kMinScore; score <= kMaxScore; score += 5) {
-        svg << "<line x1=\"" << num(x(score)) << "\" y1=\"" << num(kTop) << "\" x2=\""
-            << num(x(score)) << "\" y2=\"" << num(kTop + plotH) << "\"/>\n";
+        svg << "<line x1=\"" << num(x(score)) << "\" y1=\"" << num(plotTop) << "\" x2=\""
+            << num(x(score)) << "\" y2=\"" << num(plotBottom) << "\"/>\n";
     }
     svg << "</g>\n<g stroke=\"#333333\" stroke-width=\"1.5\">\n"
-        << "<line x1=\"" << num(kLeft) << "\" y1=\"" << num(kTop + plotH) << "\" x2=\""
-        << num(kLeft + plotW) << "\" y2=\"" << num(kTop + plotH) << "\"/>\n"
-        << "<line x1=\"" << num(kLeft) << "\" y1=\"" << num(kTop) << "\" x2=\"" << num(kLeft)
-        << "\" y2=\"" << num(kTop + plotH) << "\"/>\n</g>\n";
+        << "<line x1=\"" << num(kLeft) << "\" y1=\"" << num(plotBottom) << "\" x2=\""
+        << num(kLeft + plotW) << "\" y2=\"" << num(plotBottom) << "\"/>\n"
+        << "<line x1=\"" << num(kLeft) << "\" y1=\"" << num(plotTop) << "\" x2=\"" << num(kLeft)
+        << "\" y2=\"" << num(plotBottom) << "\"/>\n</g>\n";
 
+    // The axes in percent, as every other figure of the faces.
     svg << "<g fill=\"#333333\">\n";
     for (double v = yMin; v <= yMax + 1e-9; v += step) {
-        const std::string label = formatFixed(v, 2, style.decimalSeparator);
-        svg << "<text x=\"" << num(kLeft - 8) << "\" y=\"" << num(y(v) + 4)
+        const std::string label =
+            say(l, Msg::kPercent, {formatFixed(100.0 * v, 0, style.decimalSeparator)});
+        svg << "<text x=\"" << num(kLeft - 6) << "\" y=\"" << num(y(v) + 5)
             << "\" text-anchor=\"end\">" << label << "</text>\n";
     }
     for (int score = kMinScore; score <= kMaxScore; score += 5) {
-        svg << "<text x=\"" << num(x(score)) << "\" y=\"" << num(kTop + plotH + 20)
+        svg << "<text x=\"" << num(x(score)) << "\" y=\"" << num(plotBottom + kLine)
             << "\" text-anchor=\"middle\">" << score << "</text>\n";
     }
-    svg << "<text x=\"" << num(x(kMaxScore)) << "\" y=\"" << num(kTop + plotH + 20)
+    svg << "<text x=\"" << num(x(kMaxScore)) << "\" y=\"" << num(plotBottom + kLine)
         << "\" text-anchor=\"middle\">" << kMaxScore << "</text>\n"
-        << "<text x=\"" << num(kLeft + plotW / 2) << "\" y=\"" << num(kHeight - 22)
+        << "<text x=\"" << num(kLeft + plotW / 2) << "\" y=\"" << num(plotBottom + 2 * kLine)
         << "\" text-anchor=\"middle\">" << text(l, Msg::kChartXAxis) << "</text>\n"
-        << "<text transform=\"translate(22 " << num(kTop + plotH / 2)
+        << "<text transform=\"translate(18 " << num(plotTop + kPlotHeight / 2)
         << ") rotate(-90)\" text-anchor=\"middle\">" << text(l, Msg::kChartYAxis)
         << "</text>\n</g>\n";
     if (markedScore && *markedScore >= kMinScore && *markedScore <= kMaxScore) {
+        // The label on the side with room for it.
+        const bool right = *markedScore < (kMinScore + kMaxScore) / 2;
         svg << "<g class=\"marked\" data-score=\"" << *markedScore << "\">\n<line x1=\""
-            << num(x(*markedScore)) << "\" y1=\"" << num(kTop) << "\" x2=\"" << num(x(*markedScore))
-            << "\" y2=\"" << num(kTop + plotH) << "\" stroke=\"#222222\" stroke-width=\"1.5\" "
-            << "stroke-dasharray=\"3 3\"/>\n<text x=\"" << num(x(*markedScore) + 4) << "\" y=\""
-            << num(kTop + 12) << "\" fill=\"#222222\">" << text(l, Msg::kChartNow) << " ("
-            << *markedScore << ")</text>\n</g>\n";
+            << num(x(*markedScore)) << "\" y1=\"" << num(plotTop - 18) << "\" x2=\""
+            << num(x(*markedScore)) << "\" y2=\"" << num(plotBottom)
+            << "\" stroke=\"#222222\" stroke-width=\"1.5\" stroke-dasharray=\"3 3\"/>\n<text x=\""
+            << num(x(*markedScore) + (right ? 5 : -5)) << "\" y=\"" << num(plotTop - 5)
+            << "\" text-anchor=\"" << (right ? "start" : "end") << "\" fill=\"#222222\">"
+            << text(l, Msg::kChartNow) << " (" << *markedScore << ")</text>\n</g>\n";
     }
 
-    // One line per decision and position: solid for mano, dashed for postre.
-    double legendY = kTop + 10;
+    // One line per decision and position: solid for mano, dashed for postre; one legend row per
+    // position, and a row for each line that lies on another.
+    double legendY = legendTop;
     for (const SweepAnswer& s : series) {
         const Position position = s.analysis.cards.position();
-        const char* dash = position == Position::kMano ? "" : " stroke-dasharray=\"7 4\"";
+        const char* dash = position == Position::kMano ? "" : " stroke-dasharray=\"9 5\"";
+        double lx = 8;
+        if (several) {
+            svg << "<text x=\"" << num(lx) << "\" y=\"" << num(legendY + 5) << "\">"
+                << positionWord(position, l) << "</text>\n";
+            lx += 58;
+        }
         for (const Opening o : kOpenings) {
             svg << "<polyline class=\"series\" data-decision=\"" << openingKey(o)
                 << "\" data-position=\"" << positionName(position) << "\" fill=\"none\" stroke=\""
-                << colourOf(o) << "\" stroke-width=\"2.2\"" << dash << " points=\"";
+                << colourOf(o) << "\" stroke-width=\"" << widthOf(o) << "\""
+                << (o == Opening::kMayor ? " stroke-opacity=\"0.55\"" : "") << dash << " points=\"";
             const char* gap = "";
             for (const int score : offeredScores(o)) {
                 svg << gap << num(x(score)) << "," << num(y(openingValue(at(s, score), o)));
                 gap = " ";
             }
             svg << "\"/>\n";
-            const double lx = kLeft + plotW + 20;
+            const std::string_view name = openingName(o, l);
             svg << "<line x1=\"" << num(lx) << "\" y1=\"" << num(legendY) << "\" x2=\""
-                << num(lx + 30) << "\" y2=\"" << num(legendY) << "\" stroke=\"" << colourOf(o)
-                << "\" stroke-width=\"2.2\"" << dash << "/>\n"
-                << "<text x=\"" << num(lx + 38) << "\" y=\"" << num(legendY + 4) << "\">"
-                << openingName(o, l) << " (" << positionWord(position, l) << ")</text>\n";
-            legendY += 24;
+                << num(lx + 26) << "\" y2=\"" << num(legendY) << "\" stroke=\"" << colourOf(o)
+                << "\" stroke-width=\"" << widthOf(o) << "\""
+                << (o == Opening::kMayor ? " stroke-opacity=\"0.55\"" : "") << dash << "/>\n"
+                << "<text x=\"" << num(lx + 31) << "\" y=\"" << num(legendY + 5) << "\">" << name
+                << "</text>\n";
+            // About the width of the name at this size: 9 units a letter.
+            lx += 31 + 9.0 * static_cast<double>(name.size()) + 14;
         }
-        legendY += 10;
+        legendY += kLine;
+        for (const Opening o : kOpenings) {
+            if (const std::optional<Opening> same = sameAs(s, o)) {
+                svg << "<text class=\"same\" x=\"" << num(several ? 66 : 8) << "\" y=\""
+                    << num(legendY + 5) << "\" fill=\"#444444\">" << openingName(o, l) << ": "
+                    << say(l, Msg::kChartSame, {openingName(*same, l)}) << "</text>\n";
+                legendY += kLine;
+            }
+        }
         // The best decision at each score, as the solver decides it (ties all marked).
         svg << "<g class=\"best\" data-position=\"" << positionName(position) << "\">\n";
         for (const DecisionValues& d : s.values) {
             for (const Opening o : bestOpenings(d)) {
                 svg << "<circle cx=\"" << num(x(d.score)) << "\" cy=\""
-                    << num(y(openingValue(d, o))) << "\" r=\"3.2\" fill=\"" << colourOf(o)
-                    << "\" data-score=\"" << d.score << "\" data-decision=\"" << openingKey(o)
-                    << "\"/>\n";
+                    << num(y(openingValue(d, o))) << "\" r=\"4\" fill=\"" << colourOf(o)
+                    << "\" stroke=\"#ffffff\" stroke-width=\"1\" data-score=\"" << d.score
+                    << "\" data-decision=\"" << openingKey(o) << "\"/>\n";
             }
         }
         svg << "</g>\n";

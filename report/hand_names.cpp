@@ -43,10 +43,23 @@ std::string many(int value, Language language) {
 }
 
 Msg countMessage(int n) {
-    return n == 2 ? Msg::kCount2 : n == 3 ? Msg::kCount3 : Msg::kCount4;
+    static constexpr Msg kCounts[] = {Msg::kCount2, Msg::kCount3, Msg::kCount4, Msg::kCount5,
+                                      Msg::kCount6, Msg::kCount7, Msg::kCount8};
+    if (n < 2 || n > 8) {
+        throw std::invalid_argument("no count word for " + std::to_string(n));
+    }
+    return kCounts[static_cast<std::size_t>(n - 2)];
 }
 
 }  // namespace
+
+std::string countWord(int count, Language language) {
+    return std::string(text(language, countMessage(count)));
+}
+
+std::string cardCount(int count, int value, Language language) {
+    return say(language, Msg::kCountOf, {countWord(count, language), many(value, language)});
+}
 
 std::string handName(const Hand& hand, NameOrder order, Language language) {
     Hand sorted = hand;

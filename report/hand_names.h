@@ -16,6 +16,11 @@ enum class NameOrder { kHighFirst, kLowFirst };
 
 // A hand of four legal values, in any order. Throws std::invalid_argument for other values.
 std::string handName(const Hand& hand, NameOrder order, Language language);
+// A number of cards, 2 to 8, in words: "cinco", "five".
+std::string countWord(int count, Language language);
+// Several cards of one value: "cinco cuatros", "five 4s". Throws std::invalid_argument for a count
+// outside 2..8 or a value that is no card's.
+std::string cardCount(int count, int value, Language language);
 // A Pares value of a hand that holds pares (valuePares of 10 or more, a multiple of 10).
 std::string paresName(int valuePares, Language language);
 // A Juego value: the juego it names, or the punto below 31.

@@ -209,7 +209,89 @@ namespace mus39 {
     /* {0} cases done of {1}, {2} a percentage, {3} cases a second, {4} the time left */          \
     X(kAtlasProgressLine, "atlasProgressLine")                                                    \
     X(kAtlasProgressBar, "atlasProgressBar") /* after the bar: {0} %, {1} a second, {2} left */   \
-    X(kAtlasDone, "atlasDone")              /* {0} cases, {1} seconds, {2} the file */
+    X(kAtlasDone, "atlasDone")              /* {0} cases, {1} seconds, {2} the file */           \
+    /* The page. */                                                                              \
+    X(kCount5, "count5") X(kCount6, "count6") X(kCount7, "count7") X(kCount8, "count8")          \
+    X(kPageMissingCard, "pageMissingCard")                                                       \
+    X(kPageMissingPosition, "pageMissingPosition")                                               \
+    X(kPageScoreRange, "pageScoreRange")   /* the score box's own error */                       \
+    X(kPageDocTitle, "pageDocTitle")                                                             \
+    X(kPageDocRequest, "pageDocRequest")   /* the title naming a request */                      \
+    X(kPageDescription, "pageDescription")                                                       \
+    X(kPageIntro, "pageIntro")                                                                   \
+    X(kPageSections, "pageSections")                                                             \
+    X(kPageToAnalysis, "pageToAnalysis")                                                         \
+    X(kPageToTrainer, "pageToTrainer")                                                           \
+    X(kPageLanguage, "pageLanguage")                                                             \
+    X(kPageCardSlot, "pageCardSlot")                                                             \
+    X(kPageCard1, "pageCard1") X(kPageCard4, "pageCard4") X(kPageCard5, "pageCard5")             \
+    X(kPageCard6, "pageCard6") X(kPageCard7, "pageCard7") X(kPageCard10, "pageCard10")           \
+    X(kPageCard11, "pageCard11") X(kPageCard12, "pageCard12")                                    \
+    X(kPageCardUnread, "pageCardUnread")   /* a slot a refused link left unread */               \
+    X(kPageRivalScore, "pageRivalScore")                                                         \
+    X(kPageScoreHelp, "pageScoreHelp")                                                           \
+    X(kPagePosition, "pagePosition")                                                             \
+    X(kPageManoLabel, "pageManoLabel")                                                           \
+    X(kPagePostreLabel, "pagePostreLabel")                                                       \
+    X(kPageLoading, "pageLoading")                                                               \
+    X(kPageLoadFailed, "pageLoadFailed")                                                         \
+    X(kPageAnswerHeading, "pageAnswerHeading")                                                   \
+    X(kPageExact, "pageExact")                                                                   \
+    X(kPageShare, "pageShare")                                                                   \
+    X(kPageShared, "pageShared")                                                                 \
+    X(kPageCopyThis, "pageCopyThis")                                                             \
+    X(kPageOr, "pageOr")                   /* "{0} o {1}": the last of a list of choices */      \
+    X(kPageOpeningTitle, "pageOpeningTitle")                                                     \
+    X(kPageParesTitle, "pageParesTitle")                                                         \
+    X(kPageParesHelp, "pageParesHelp")                                                           \
+    X(kPageJuegoTitle, "pageJuegoTitle")                                                         \
+    X(kPageJuegoHelp, "pageJuegoHelp")                                                           \
+    X(kPageWhyTitle, "pageWhyTitle")                                                             \
+    X(kPageChartTitle, "pageChartTitle")                                                         \
+    X(kPageFooter, "pageFooter")                                                                 \
+    X(kPageSituation, "pageSituation")                                                           \
+    X(kPagePointsLong, "pagePointsLong")   /* the first margin on the page, unit in full */      \
+    X(kPageAnswerBest, "pageAnswerBest")                                                         \
+    X(kPageAnswerTie, "pageAnswerTie")                                                           \
+    X(kPageAnswerOnly, "pageAnswerOnly")                                                         \
+    X(kPageAnswerWhy, "pageAnswerWhy")                                                           \
+    X(kPageAnswerWhyNone, "pageAnswerWhyNone")                                                   \
+    X(kPagePlanPares, "pagePlanPares")                                                           \
+    X(kPagePlanJuego, "pagePlanJuego")                                                           \
+    X(kPagePlanItem, "pagePlanItem")                                                             \
+    X(kPagePlanTie, "pagePlanTie")                                                               \
+    X(kPagePlanNoBet, "pagePlanNoBet")                                                           \
+    X(kPagePlanSeparator, "pagePlanSeparator")                                                   \
+    X(kPagePlanNotReached, "pagePlanNotReached")                                                 \
+    X(kPagePlanAlways, "pagePlanAlways")                                                         \
+    X(kPagePlanAlwaysBet, "pagePlanAlwaysBet") /* the same where some situations have no bet */  \
+    X(kChartSame, "chartSame")             /* a line that lies on another all along */           \
+    X(kTrHelp, "trHelp")                                                                         \
+    X(kTrThresholds, "trThresholds")                                                             \
+    X(kTrSettings, "trSettings")                                                                 \
+    X(kTrScoreFrom, "trScoreFrom")                                                               \
+    X(kTrScoreTo, "trScoreTo")                                                                   \
+    X(kTrRandom, "trRandom")                                                                     \
+    X(kTrSeriesSize, "trSeriesSize")                                                             \
+    X(kTrSettingsNote, "trSettingsNote")                                                         \
+    X(kTrSettingsNone, "trSettingsNone")                                                         \
+    X(kTrNext, "trNext")                                                                         \
+    X(kTrNewSeries, "trNewSeries")                                                               \
+    X(kTrRevealTitle, "trRevealTitle")                                                           \
+    X(kTrOutcomeTitle, "trOutcomeTitle")                                                         \
+    X(kTrOutcomeWins, "trOutcomeWins")     /* "Mayor: gana Rival 1, con dos reyes..." */         \
+    X(kTrOutcomeNobody, "trOutcomeNobody")                                                       \
+    X(kTrAnalysisLink, "trAnalysisLink")                                                         \
+    X(kTrRecordTitle, "trRecordTitle")                                                           \
+    X(kTrWorstTitle, "trWorstTitle")                                                             \
+    X(kTrWorstAnalysis, "trWorstAnalysis")                                                       \
+    X(kTrClear, "trClear")                                                                       \
+    X(kTrBestStreak, "trBestStreak")                                                             \
+    X(kTrSeriesProgress, "trSeriesProgress")                                                     \
+    X(kTrSummaryTitle, "trSummaryTitle")                                                         \
+    X(kTrSummaryStage, "trSummaryStage")                                                         \
+    X(kTrSummaryAll, "trSummaryAll")                                                             \
+    X(kTrShowExact, "trShowExact")
 // clang-format on
 
 enum class Msg : std::size_t {

@@ -10,11 +10,16 @@
 
 namespace mus39 {
 
-// {"opening": {...}, "offerNote", "pares": {...}, "juego": [4 tables]}: see docs/page.md.
+// {"title": the document's, naming the request, "openingTitle": "Salida: Mayor o Pequeña",
+//  "answer": the best opening in one line, with its chance and margin, "plans": {"pares",
+//  "juego"} (null where the score offers no Pares and Juego), "opening": {...}, "openingMargin",
+//  "offerNote", "pares": {...}, "juego": [4 tables, each with "open": whether its stage is played
+//  on the best plan]}.
 Json pageTextJson(const Answer& answer, Language language);
 
-// The holdings that beat each bet, written out: {"mayor": {"shown": [{"name", "share"}],
-// "others"}, "pequena", "pares": [4], "juego": [16]}.
+// The holdings that beat each bet, written out: {"answer": the answer line with what beats the
+// bet in question, "mayor": {"shown": [{"name", "share"}], "others"}, "pequena", "pares": [4],
+// "juego": [16]}.
 Json holdingsTextJson(const Answer& answer, Language language);
 
 // Every message of the catalogue in one language, by key: the page's fixed words.

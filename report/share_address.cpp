@@ -1,5 +1,7 @@
 #include "report/share_address.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "report/wording.h"
@@ -19,60 +21,102 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-std::variant<std::vector<int>, AddressError> readCards(std::string_view text, int player) {
-    auto read = parseCardList(text);
-    if (const auto* error = std::get_if<CardListError>(&read)) {
-        return AddressError{.kind = AddressErrorKind::kCardNotNumber,
-                            .player = player,
-                            .card = error->card,
-                            .text = error->text};
+// Each part of a card list as a value, nullopt where the part is not a whole number.
+std::vector<std::optional<int>> readCards(std::string_view text) {
+    std::vector<std::optional<int>> cards;
+    for (const std::string_view part : split(text, ',')) {
+        cards.push_back(parseInteger(part));
     }
-    return std::get<std::vector<int>>(std::move(read));
+    return cards;
+}
+
+std::optional<AddressError> unreadableCard(std::string_view text, int player) {
+    const std::vector<std::string_view> parts = split(text, ',');
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parseInteger(parts[i])) {
+            return AddressError{.kind = AddressErrorKind::kCardNotNumber,
+                                .player = player,
+                                .card = static_cast<int>(i) + 1,
+                                .text = std::string(parts[i])};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<int> valuesOf(const std::vector<std::optional<int>>& cards) {
+    std::vector<int> values;
+    for (const std::optional<int>& c : cards) {
+        values.push_back(c.value_or(0));
+    }
+    return values;
 }
 
 }  // namespace
 
-std::variant<ShareRequest, AddressError> readShareAddress(std::string_view address) {
+AddressReading readAddressFields(std::string_view address) {
     if (!address.empty() && address.front() == '#') {
         address.remove_prefix(1);
     }
     if (address.empty()) {
-        return AddressError{.kind = AddressErrorKind::kEmpty};
+        return {{}, AddressError{.kind = AddressErrorKind::kEmpty}};
     }
     const std::vector<std::string_view> parts = split(address, '-');
     if (parts.size() != 4) {
-        return AddressError{.kind = AddressErrorKind::kPartCount,
-                            .count = static_cast<int>(parts.size())};
+        // Which part is which cannot be told: nothing is read.
+        return {{},
+                AddressError{.kind = AddressErrorKind::kPartCount,
+                             .count = static_cast<int>(parts.size())}};
     }
-    const auto p1 = readCards(parts[0], 1);
-    if (const auto* error = std::get_if<AddressError>(&p1)) {
-        return *error;
+    AddressReading reading;
+    AddressFields& f = reading.fields;
+    f.player1 = readCards(parts[0]);
+    f.player2 = readCards(parts[1]);
+    const std::variant<int, RequestError> score = readScore(parts[2]);
+    const RequestError* scoreError = std::get_if<RequestError>(&score);
+    f.score = scoreError ? parseInteger(parts[2]) : std::optional<int>(std::get<int>(score));
+    if (parts[3] == positionName(Position::kMano)) {
+        f.position = Position::kMano;
+    } else if (parts[3] == positionName(Position::kPostre)) {
+        f.position = Position::kPostre;
     }
-    const auto p2 = readCards(parts[1], 2);
-    if (const auto* error = std::get_if<AddressError>(&p2)) {
-        return *error;
+
+    const auto refuse = [&](AddressError error) {
+        reading.result = std::move(error);
+        return reading;
+    };
+    for (const auto& [text, player] : {std::pair{parts[0], 1}, std::pair{parts[1], 2}}) {
+        if (auto error = unreadableCard(text, player)) {
+            return refuse(*error);
+        }
     }
-    const std::optional<int> score = parseInteger(parts[2]);
-    if (!score) {
-        return AddressError{.kind = AddressErrorKind::kScoreNotNumber,
-                            .text = std::string(parts[2])};
+    if (scoreError && scoreError->kind == RequestErrorKind::kNotAnInteger) {
+        return refuse(
+            AddressError{.kind = AddressErrorKind::kScoreNotNumber, .text = std::string(parts[2])});
     }
-    Position position = Position::kMano;
-    if (parts[3] == positionName(Position::kPostre)) {
-        position = Position::kPostre;
-    } else if (parts[3] != positionName(Position::kMano)) {
-        return AddressError{.kind = AddressErrorKind::kBadPosition, .text = std::string(parts[3])};
+    if (!f.position) {
+        return refuse(
+            AddressError{.kind = AddressErrorKind::kBadPosition, .text = std::string(parts[3])});
     }
-    const auto& cards1 = std::get<std::vector<int>>(p1);
-    const auto& cards2 = std::get<std::vector<int>>(p2);
-    const auto checked = checkRequest(cards1, cards2, *score);
+    const std::vector<int> cards1 = valuesOf(f.player1);
+    const std::vector<int> cards2 = valuesOf(f.player2);
+    const auto checked = checkRequest(cards1, cards2, f.score.value_or(kMinScore));
     if (const auto* error = std::get_if<RequestError>(&checked)) {
-        return AddressError{.kind = AddressErrorKind::kRequest, .request = *error};
+        const bool range = error->kind == RequestErrorKind::kScoreOutOfRange;
+        return refuse(AddressError{.kind = AddressErrorKind::kRequest,
+                                   .request = range && scoreError ? *scoreError : *error});
     }
-    return ShareRequest{{cards1[0], cards1[1], cards1[2], cards1[3]},
-                        {cards2[0], cards2[1], cards2[2], cards2[3]},
-                        *score,
-                        position};
+    if (scoreError) {  // a whole number too large for an int
+        return refuse(AddressError{.kind = AddressErrorKind::kRequest, .request = *scoreError});
+    }
+    reading.result = ShareRequest{{cards1[0], cards1[1], cards1[2], cards1[3]},
+                                  {cards2[0], cards2[1], cards2[2], cards2[3]},
+                                  *f.score,
+                                  *f.position};
+    return reading;
+}
+
+std::variant<ShareRequest, AddressError> readShareAddress(std::string_view address) {
+    return readAddressFields(address).result;
 }
 
 std::string shareAddress(const ShareRequest& r) {
@@ -98,6 +142,10 @@ std::string describe(const AddressError& e, Language language) {
             reason = say(language, Msg::kErrAddressParts, {std::to_string(e.count)});
             break;
         case AddressErrorKind::kCardNotNumber:
+            if (e.text.empty()) {  // a slot left empty, in the page's form or a link
+                return say(language, Msg::kPageMissingCard,
+                           {std::to_string(e.card), std::to_string(e.player)});
+            }
             reason =
                 say(language, Msg::kErrAddressCard, {quoted(e.text), std::to_string(e.player)});
             break;
@@ -105,6 +153,9 @@ std::string describe(const AddressError& e, Language language) {
             reason = say(language, Msg::kErrAddressScore, {quoted(e.text)});
             break;
         case AddressErrorKind::kBadPosition:
+            if (e.text.empty()) {
+                return std::string(text(language, Msg::kPageMissingPosition));
+            }
             reason = say(language, Msg::kErrAddressPosition, {quoted(e.text)});
             break;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cards/card.h"
 #include "cards/request.h"
@@ -47,6 +48,27 @@ struct AddressError {
 
 // Accepts the fragment with or without its leading '#'.
 std::variant<ShareRequest, AddressError> readShareAddress(std::string_view address);
+
+// What an address said, as far as it could be read, so that a refused link can be shown as it
+// was written and never with cards or a score it did not hold.
+struct AddressFields {
+    // Each player's cards as written, in order: the value of each part that is a whole number,
+    // nullopt where a part is not. Empty when the address has no such part.
+    std::vector<std::optional<int>> player1;
+    std::vector<std::optional<int>> player2;
+    std::optional<int> score;  // a whole number that fits an int, in range or not
+    std::optional<Position> position;
+};
+
+struct AddressReading {
+    AddressFields fields;
+    // The first fault in the order a reader meets them: the cards as written, the score as
+    // written, the position, then the request itself (card counts, values, the deck, the
+    // score's range). The request when there is none.
+    std::variant<ShareRequest, AddressError> result;
+};
+
+AddressReading readAddressFields(std::string_view address);
 
 // "#1,1,12,12-4,7,10,10-20-mano".
 std::string shareAddress(const ShareRequest& request);

@@ -1,15 +1,18 @@
 #include "report/trainer_json.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "report/answer.h"
+#include "report/hand_names.h"
 #include "report/holdings.h"
 #include "report/page_text.h"
 #include "report/share_address.h"
 #include "report/wording.h"
+#include "solver/deal_outcome.h"
 #include "solver/trainer.h"
 
 namespace mus39 {
@@ -95,6 +98,69 @@ Json optionsJson(TrainerStage stage, const TrainerOffer& offer, double best,
                      {"next", stageKey(stageAfter(stage, o.waits, offer))}});
     }
     return a;
+}
+
+// Who sits in a seat from the mano, as the round names the hands.
+struct SeatName {
+    const char* key;  // "player1", "rival2"
+    Msg message;      // kTrPlayer or kTrRival
+    const char* number;
+    bool ours;
+};
+
+SeatName seatName(int seat, Position position) {
+    // Seats 0 and 2 are the mano team's first and second players, 1 and 3 the postre team's.
+    const bool ours = (seat % 2 == 0) == (position == Position::kMano);
+    const bool first = seat < 2;
+    if (ours) {
+        return {first ? "player1" : "player2", Msg::kTrPlayer, first ? "1" : "2", true};
+    }
+    return {first ? "rival1" : "rival2", Msg::kTrRival, first ? "1" : "2", false};
+}
+
+// Who wins each lance with the four hands dealt, in words.
+Json outcomeJson(const TrainerRound& round, Language l) {
+    std::array<Hand, 4> seats{};
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        seats[i] = handValues(round.seats[i]);
+    }
+    const DealOutcome o = dealOutcome(seats);
+    Json lances = Json::array();
+    const auto add = [&](const char* key, Msg lance, const LanceWinner& w,
+                         const std::string& hand) {
+        if (!w.seat) {
+            lances.push_back({{"lance", key},
+                              {"winner", nullptr},
+                              {"ours", nullptr},
+                              {"text", say(l, Msg::kTrOutcomeNobody, {text(l, lance)})}});
+            return;
+        }
+        const SeatName who = seatName(*w.seat, round.position);
+        lances.push_back(
+            {{"lance", key},
+             {"winner", who.key},
+             {"ours", who.ours},
+             {"text", say(l, Msg::kTrOutcomeWins,
+                          {text(l, lance), say(l, who.message, {who.number}), hand})}});
+    };
+    const auto seatHand = [&](const LanceWinner& w) {
+        return seats[static_cast<std::size_t>(w.seat.value_or(0))];
+    };
+    add("mayor", Msg::kMayor, o.mayor, handName(seatHand(o.mayor), NameOrder::kHighFirst, l));
+    add("pequena", Msg::kPequena, o.pequena,
+        handName(seatHand(o.pequena), NameOrder::kLowFirst, l));
+    add("pares", Msg::kPares, o.pares, o.pares.seat ? paresName(o.pares.value, l) : "");
+    add(o.punto ? "punto" : "juego", o.punto ? Msg::kPunto : Msg::kJuego, o.juego,
+        juegoName(o.juego.value, l));
+    return {{"title", text(l, Msg::kTrOutcomeTitle)}, {"lances", lances}};
+}
+
+// The verdicts' thresholds, as trainer.h sets them.
+std::string thresholdsText(Language l) {
+    const char separator = decimalSeparator(l);
+    return say(l, Msg::kTrThresholds,
+               {formatShortest(kBuenaUpTo, separator), formatShortest(kDudosaUpTo, separator),
+                formatShortest(kMalaUpTo, separator)});
 }
 
 bool isBest(const SituationExplanation& s, Choice choice) {
@@ -234,6 +300,8 @@ Json trainerJson(std::uint32_t seed, Language l) {
               {"player2", say(l, Msg::kTrPlayer, {"2"})},
               {"rival1", say(l, Msg::kTrRival, {"1"})},
               {"rival2", say(l, Msg::kTrRival, {"2"})},
+              {"thresholds", thresholdsText(l)},
+              {"outcome", outcomeJson(round, l)},
               {"lessons", lessons}}},
             {"analysis", analysisJson(answer, {.tallies = true, .explain = true})}};
 }

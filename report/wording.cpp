@@ -1,5 +1,7 @@
 #include "report/wording.h"
 
+#include "report/hand_names.h"
+
 namespace mus39 {
 
 std::string_view openingName(Opening opening, Language language) {
@@ -109,10 +111,12 @@ std::string describe(const RequestError& e, Language language) {
         case RequestErrorKind::kIllegalValue:
             return say(language, Msg::kErrIllegalValue, {n(e.card), n(e.player), n(e.value)});
         case RequestErrorKind::kTooManyOfValue:
+            // Only values the deck holds four of can be held five to eight times.
             return say(language, Msg::kErrTooManyOfValue,
-                       {n(e.count), n(e.value), n(fullDeckCount(e.value))});
+                       {cardCount(e.count, e.value, language),
+                        countWord(fullDeckCount(e.value), language)});
         case RequestErrorKind::kScoreOutOfRange:
-            return say(language, Msg::kErrScoreOutOfRange, {n(e.value)});
+            return say(language, Msg::kErrScoreOutOfRange, {e.text.empty() ? n(e.value) : e.text});
     }
     return {};
 }

@@ -14,6 +14,9 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("trainer", &mus39::web::trainer);
     emscripten::function("messages", &mus39::web::messages);
     emscripten::function("points", &mus39::web::points);
+    emscripten::function("readScore", &mus39::web::readScore);
+    emscripten::function("trainerSeed", &mus39::web::trainerSeed);
+    emscripten::function("trainerRecord", &mus39::web::trainerRecord);
 #ifdef MUS39_FAULT_BINDING
     // Only in the module the tests run under Node: drives a fault through the boundary.
     emscripten::function("fault", &mus39::web::fault);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <variant>
+#include <vector>
 
 #include "report/answer.h"
 #include "report/chart.h"
@@ -12,7 +13,9 @@
 #include "report/page_text.h"
 #include "report/share_address.h"
 #include "report/trainer_json.h"
+#include "report/trainer_record.h"
 #include "report/wording.h"
+#include "solver/trainer_settings.h"
 
 namespace mus39::web {
 namespace {
@@ -37,15 +40,62 @@ const char* errorKind(RequestErrorKind kind) {
     return "";
 }
 
-std::string refused(const AddressError& error, Language language) {
+// Which field of the page's form an address error is about.
+const char* errorField(const AddressError& error) {
+    switch (error.kind) {
+        case AddressErrorKind::kEmpty:
+        case AddressErrorKind::kPartCount:
+            return "address";
+        case AddressErrorKind::kCardNotNumber:
+            return "card";
+        case AddressErrorKind::kScoreNotNumber:
+            return "score";
+        case AddressErrorKind::kBadPosition:
+            return "position";
+        case AddressErrorKind::kRequest:
+            break;
+    }
+    switch (error.request ? error.request->kind : RequestErrorKind::kNotAnInteger) {
+        case RequestErrorKind::kWrongCardCount:
+            return "player";
+        case RequestErrorKind::kIllegalValue:
+            return "card";
+        case RequestErrorKind::kTooManyOfValue:
+            return "value";
+        case RequestErrorKind::kScoreOutOfRange:
+            return "score";
+        case RequestErrorKind::kNotAnInteger:
+            break;
+    }
+    return "address";
+}
+
+Json errorWithField(const AddressError& error, Language language) {
     Json e = errorJson("address", describe(error, language));
+    e["error"]["field"] = errorField(error);
+    if (error.kind == AddressErrorKind::kCardNotNumber) {
+        e["error"]["player"] = error.player;
+        e["error"]["card"] = error.card;
+    }
     if (error.request) {
         e["error"]["kind"] = errorKind(error.request->kind);
         e["error"]["player"] = error.request->player;
         e["error"]["card"] = error.request->card;
         e["error"]["value"] = error.request->value;
     }
-    return dumped(e);
+    return e;
+}
+
+std::string refused(const AddressError& error, Language language) {
+    return dumped(errorWithField(error, language));
+}
+
+Json cardsRead(const std::vector<std::optional<int>>& cards) {
+    Json a = Json::array();
+    for (const std::optional<int>& c : cards) {
+        a.push_back(c ? Json(*c) : Json(nullptr));
+    }
+    return a;
 }
 
 // The one door out of the module: whatever happens inside, the page gets JSON.
@@ -100,12 +150,22 @@ std::optional<std::uint32_t> readSeed(const std::string& text) {
 
 std::string readAddress(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
-    return withRequest(address, l, [](const ShareRequest& r) {
-        return dumped(Json{{"player1", r.player1},
-                           {"player2", r.player2},
-                           {"score", r.score},
-                           {"position", positionName(r.position)},
-                           {"address", shareAddress(r)}});
+    return guarded(l, [&]() -> std::string {
+        const AddressReading reading = readAddressFields(address);
+        if (const auto* r = std::get_if<ShareRequest>(&reading.result)) {
+            return dumped(Json{{"player1", r->player1},
+                               {"player2", r->player2},
+                               {"score", r->score},
+                               {"position", positionName(r->position)},
+                               {"address", shareAddress(*r)}});
+        }
+        const AddressFields& f = reading.fields;
+        Json e = errorWithField(std::get<AddressError>(reading.result), l);
+        e["read"] = {{"player1", cardsRead(f.player1)},
+                     {"player2", cardsRead(f.player2)},
+                     {"score", f.score ? Json(*f.score) : Json(nullptr)},
+                     {"position", f.position ? Json(positionName(*f.position)) : Json(nullptr)}};
+        return dumped(e);
     });
 }
 
@@ -193,6 +253,50 @@ std::string fault(const std::string& what) {
             throw 39;
         }
         return dumped(Json{{"fault", what}});
+    });
+}
+
+std::string readScore(const std::string& text, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const std::variant<int, RequestError> score = mus39::readScore(text);
+        if (const int* value = std::get_if<int>(&score)) {
+            return dumped(Json{{"score", *value}});
+        }
+        Json e = errorJson("score", std::string(mus39::text(l, Msg::kPageScoreRange)));
+        e["error"]["field"] = "score";
+        return dumped(e);
+    });
+}
+
+std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
+                        const std::string& position, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const std::optional<std::uint32_t> start = readSeed(from);
+        if (!start) {
+            return dumped(errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {from})})));
+        }
+        TrainerSettings settings{scoreFrom, scoreTo, std::nullopt};
+        if (position == positionName(Position::kMano)) {
+            settings.position = Position::kMano;
+        } else if (position == positionName(Position::kPostre)) {
+            settings.position = Position::kPostre;
+        }
+        const std::optional<std::uint32_t> seed = seedFitting(*start, settings);
+        if (!seed) {
+            const std::string range = std::to_string(scoreFrom) + "–" + std::to_string(scoreTo);
+            return dumped(errorJson("settings", say(l, Msg::kTrSettingsNone, {range})));
+        }
+        return dumped(Json{{"seed", *seed}});
+    });
+}
+
+std::string trainerRecord(const std::string& record, const std::string& series,
+                          const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] {
+        return dumped(trainerRecordJson(readTrainerRecord(record), readTrainerSeries(series), l));
     });
 }
 

@@ -10,7 +10,11 @@
 
 namespace mus39::web {
 
-// The request as written (for the form) and its canonical address.
+// The request as written (for the form) and its canonical address. A refusal also says what the
+// address held as far as it could be read, {"read": {"player1": [1, null, ...], "player2",
+// "score", "position"}}, and which field its error is about: "error.field" is "address" (nothing
+// could be read), "card" (player, card), "player", "value" (every card of that value), "score"
+// or "position".
 std::string readAddress(const std::string& address, const std::string& language);
 
 // The analysis at the address's score with its tallies and, when asked, its explanation with the
@@ -45,5 +49,20 @@ std::string points(double value, const std::string& language);
 
 // Answers as a fault inside the module would: the boundary's own test, run under Node.
 std::string fault(const std::string& what);
+
+// The score box as typed, checked on its own: {"score": 20}, or {"error": {"kind": "score",
+// "field": "score", "message"}} for anything but a whole number from 0 to 39.
+std::string readScore(const std::string& text, const std::string& language);
+
+// The seed of the trainer's next round under its settings: the first from `from` (a seed, in
+// decimal) whose round has the rivals' score within scoreFrom..scoreTo and our position
+// ("mano", "postre" or "" for either): {"seed": 123}, or an error naming the settings.
+std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
+                        const std::string& position, const std::string& language);
+
+// The trainer's record and series as the page keeps them, written out: report/trainer_record.h
+// (an empty series: none).
+std::string trainerRecord(const std::string& record, const std::string& series,
+                          const std::string& language);
 
 }  // namespace mus39::web

@@ -9,6 +9,8 @@ import { fileURLToPath } from 'node:url';
 
 import { defineConfig, type Plugin } from 'vite';
 
+import { catalogue } from './catalogue_plugin.ts';
+
 const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
 const outDir = fileURLToPath(new URL('../build/web/', import.meta.url));
@@ -81,5 +83,5 @@ export default defineConfig({
   },
   server: { host: '127.0.0.1', port: 8039, strictPort: true, fs: { allow: [root, moduleDir] } },
   preview: { host: '127.0.0.1', port: 8039, strictPort: true },
-  plugins: [compileModuleEarly(), serviceWorker()],
+  plugins: [catalogue(join(moduleDir, 'mus39-node.cjs')), compileModuleEarly(), serviceWorker()],
 });

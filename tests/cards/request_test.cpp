@@ -115,18 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {4, 5, 6, 7},
                 0,
                 RequestErrorKind::kTooManyOfValue,
-                "the two players hold 5 cards of value 4 but the deck has only 4; it holds 8 cards "
-                "of values 1 and 12 and 4 of every other value",
-                "Los dos jugadores tienen 5 cartas de valor 4 y la baraja solo tiene 4; hay 8 "
-                "cartas de los valores 1 y 12 y 4 de cada uno de los demás."},
+                "the two players hold five 4s but the deck has only four; it holds eight aces "
+                "(with the twos), eight kings (with the threes) and four of every other card",
+                "Los dos jugadores tienen cinco cuatros y la baraja solo tiene cuatro; tiene ocho "
+                "ases (con los doses), ocho reyes (con los treses) y cuatro de cada una de las "
+                "demás cartas."},
         Refusal{{10, 10, 10, 10},
                 {1, 10, 11, 12},
                 0,
                 RequestErrorKind::kTooManyOfValue,
-                "the two players hold 5 cards of value 10 but the deck has only 4; it holds 8 "
-                "cards of values 1 and 12 and 4 of every other value",
-                "Los dos jugadores tienen 5 cartas de valor 10 y la baraja solo tiene 4; hay 8 "
-                "cartas de los valores 1 y 12 y 4 de cada uno de los demás."},
+                "the two players hold five jacks but the deck has only four; it holds eight aces "
+                "(with the twos), eight kings (with the threes) and four of every other card",
+                "Los dos jugadores tienen cinco sotas y la baraja solo tiene cuatro; tiene ocho "
+                "ases (con los doses), ocho reyes (con los treses) y cuatro de cada una de las "
+                "demás cartas."},
         Refusal{{1, 4, 5},
                 {1, 1, 1, 1},
                 0,

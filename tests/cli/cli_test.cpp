@@ -396,9 +396,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"analyze", "1,4,5,6", "7,10,11,2", "--score", "1", "--position", "mano"},
                 "card 4 of player 2 is 2, which is not a card value; accepted values are 1, 4, 5, "
                 "6, 7, 10, 11 and 12"},
-        Refused{{"analyze", "4,4,4,4", "4,10,11,12", "--score", "1", "--position", "mano"},
-                "the two players hold 5 cards of value 4 but the deck has only 4; it holds 8 cards "
-                "of values 1 and 12 and 4 of every other value"},
+        Refused{
+            {"analyze", "4,4,4,4", "4,10,11,12", "--score", "1", "--position", "mano"},
+            "the two players hold five 4s but the deck has only four; it holds eight aces (with "
+            "the twos), eight kings (with the threes) and four of every other card"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "40", "--position", "mano"},
                 "rival score 40 is out of range; accepted scores are 0 to 39"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "-1", "--position", "mano"},
@@ -496,7 +497,7 @@ TEST(CliSweep, SvgChartHoldsEverySeries) {
             EXPECT_THAT(marks, HasSubstr("data-score=\"" + std::to_string(score) + "\""));
         }
     }
-    EXPECT_THAT(svg, HasSubstr("Chance of winning the match"));
+    EXPECT_THAT(svg, HasSubstr("Chance of winning, one tanto short"));
     // Nothing is left beside it: no temporary file from the write.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),

@@ -60,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4:
                 mustBeJsonObject(mus39::web::messages(text));
                 break;
+            case 5:
+                mustBeJsonObject(mus39::web::readScore(text, language));
+                break;
+            case 6:
+                mustBeJsonObject(mus39::web::trainerRecord(text, text, language));
+                break;
             default:
                 break;
         }

@@ -137,7 +137,7 @@ TEST(NumberFormat, PercentagesAndPoints) {
     for (const auto& c : shares) {
         EXPECT_EQ(percentText(c.share, c.style), c.text) << c.share;
     }
-    EXPECT_EQ(pointsText(0.257312, es), "25,7 puntos");
+    EXPECT_EQ(pointsText(0.257312, es), "25,7 p. p.");
     EXPECT_EQ(pointsText(0.0002, en), "under 0.1 points");
     EXPECT_EQ(pointsText(0.0, en), "0.0 points");
 }

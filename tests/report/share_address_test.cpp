@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "report/share_address.h"
 
@@ -44,17 +46,19 @@ TEST(ShareAddress, RefusalsNameWhatIsWrong) {
         {"#1,1,12,12-4,7,10,10-20", "debe tener 4 partes separadas por guiones y tiene 3"},
         {"#1,1,12,12-4,7,10,10-20-mano-x", "tiene 5"},
         {"#1,1,x,12-4,7,10,10-20-mano", "la carta «x» del jugador 1 no es un número"},
-        {"#1,1,12,12-4,7,,10-20-mano", "la carta «» del jugador 2 no es un número"},
+        {"#1,1,12,12-4,7,,10-20-mano", "Falta la carta 3 del jugador 2"},
         {"#1,1,12,12-4,7,10,10-veinte-mano", "los tantos «veinte» no son un número"},
         {"#1,1,12,12-4,7,10,10-20-primero", "la posición «primero» no es mano ni postre"},
         {"#1,1,12-4,7,10,10-20-mano", "El jugador 1 tiene 3 cartas"},
         {"#1,1,12,12-4,7,10,2-20-mano", "La carta 4 del jugador 2 vale 2"},
-        {"#4,4,4,4-4,7,10,10-20-mano", "Los dos jugadores tienen 5 cartas de valor 4"},
+        {"#4,4,4,4-4,7,10,10-20-mano", "Los dos jugadores tienen cinco cuatros"},
         {"#1,1,12,12-4,7,10,10-40-mano", "Los tantos del rival son 40, fuera de rango"},
         {"#1,1,12,12-4,7,10,10--3-mano", "debe tener 4 partes"},
         {"#99999999999,1,1,1-1,1,1,1-0-mano", "no es un número"},
+        // A score too large for any integer is still a number, and out of range.
+        {"#1,1,12,12-4,7,10,10-99999999999-mano", "Los tantos del rival son 99999999999, fuera"},
         // An empty position is no position: never read as mano.
-        {"#1,1,12,12-4,7,10,10-20-", "la posición «» no es mano ni postre"},
+        {"#1,1,12,12-4,7,10,10-20-", "Falta la posición"},
     };
     for (const auto& c : cases) {
         const auto read = readShareAddress(c.address);
@@ -62,6 +66,77 @@ TEST(ShareAddress, RefusalsNameWhatIsWrong) {
         const std::string message = describe(std::get<AddressError>(read), Language::kSpanish);
         EXPECT_NE(message.find(c.message), std::string::npos) << c.address << ": " << message;
     }
+}
+
+// A refused address still says what it held, as far as it could be read: the page shows that,
+// never cards or a score the link did not hold.
+TEST(ShareAddress, RefusedAddressesKeepWhatTheySaid) {
+    using Cards = std::vector<std::optional<int>>;
+    const auto none = std::nullopt;
+    const struct {
+        const char* address;
+        Cards player1;
+        Cards player2;
+        std::optional<int> score;
+        std::optional<Position> position;
+        AddressErrorKind kind;
+    } cases[] = {
+        {"#4,4,4,4-4,7,10,10-20-mano",
+         {4, 4, 4, 4},
+         {4, 7, 10, 10},
+         20,
+         Position::kMano,
+         AddressErrorKind::kRequest},
+        {"#1,1,12,12-4,7,10,10-40-mano",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         40,
+         Position::kMano,
+         AddressErrorKind::kRequest},
+        {"#1,1,x,12-4,7,10,10-20-postre",
+         {1, 1, none, 12},
+         {4, 7, 10, 10},
+         20,
+         Position::kPostre,
+         AddressErrorKind::kCardNotNumber},
+        {"#1,1,12-4,7,10,3,5-9-postre",
+         {1, 1, 12},
+         {4, 7, 10, 3, 5},
+         9,
+         Position::kPostre,
+         AddressErrorKind::kRequest},
+        {"#1,1,12,12-4,7,10,10-abc-",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         none,
+         none,
+         AddressErrorKind::kScoreNotNumber},
+        {"#1,1,12,12-4,7,10,10-99999999999-mano",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         none,
+         Position::kMano,
+         AddressErrorKind::kRequest},
+        {"#hola", {}, {}, none, none, AddressErrorKind::kPartCount},
+        {"#1,1,12,12-4,7,10,10-20-mano-5", {}, {}, none, none, AddressErrorKind::kPartCount},
+    };
+    for (const auto& c : cases) {
+        const AddressReading r = readAddressFields(c.address);
+        EXPECT_EQ(r.fields.player1, c.player1) << c.address;
+        EXPECT_EQ(r.fields.player2, c.player2) << c.address;
+        EXPECT_EQ(r.fields.score, c.score) << c.address;
+        EXPECT_EQ(r.fields.position, c.position) << c.address;
+        ASSERT_TRUE(std::holds_alternative<AddressError>(r.result)) << c.address;
+        EXPECT_EQ(std::get<AddressError>(r.result).kind, c.kind) << c.address;
+    }
+    // A score too large for an int is refused as out of range, and the first fault in reading
+    // order is the one reported: the cards before the score.
+    const auto huge = std::get<AddressError>(readShareAddress("#1,1,1,1-1,1,1,1-99999999999-mano"));
+    ASSERT_TRUE(huge.request.has_value());
+    EXPECT_EQ(huge.request->kind, RequestErrorKind::kScoreOutOfRange);
+    const auto first = std::get<AddressError>(readShareAddress("#1,1,1,1-1,1,1,1,1-99-mano"));
+    ASSERT_TRUE(first.request.has_value());
+    EXPECT_EQ(first.request->kind, RequestErrorKind::kWrongCardCount);
 }
 
 TEST(ShareAddress, EnglishRefusal) {

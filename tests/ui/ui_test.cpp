@@ -290,16 +290,16 @@ TEST_F(Windows, TooltipsSayWhy) {
     QLocale::setDefault(previous);
     // Esperar 0.980, Mayor and Pequeña 0.723: 25.7 points apart.
     EXPECT_EQ(form2->Edit2->toolTip(),
-              QStringLiteral("Mejor opción, 25,7 puntos por delante de Mayor"));
+              QStringLiteral("Mejor opción, 25,7 p. p. por delante de Mayor"));
     EXPECT_TRUE(form2->Edit1->toolTip().startsWith(QStringLiteral(
-        "25,7 puntos por detrás de Esperar\nLe ganan:\n  dos reyes, caballo y as: 2,0 %")))
+        "25,7 p. p. por detrás de Esperar\nLe ganan:\n  dos reyes, caballo y as: 2,0 %")))
         << form2->Edit1->toolTip().toStdString();
     // Rank, heading, five holdings, the others.
     EXPECT_EQ(form2->Edit1->toolTip().count(u'\n'), 7);
     EXPECT_TRUE(form2->Edit3->toolTip().contains(QStringLiteral("dos ases")));
     // Pares, NOSI: the situation's likelihood first.
     EXPECT_TRUE(form2->Edit5->toolTip().startsWith(
-        QStringLiteral("Situación NOSI: 24,8 % de los repartos\nMejor opción, menos de 0,1 puntos "
+        QStringLiteral("Situación NOSI: 24,8 % de los repartos\nMejor opción, menos de 0,1 p. p. "
                        "por delante de Esperar\nLe ganan:\n  duples de reyes y cincos")))
         << form2->Edit5->toolTip().toStdString();
     EXPECT_TRUE(form2->Edit9->toolTip().contains(QStringLiteral("por detrás de Pares")));
@@ -377,8 +377,9 @@ TEST_F(Windows, RefusedRequestsChangeNothing) {
          "1, 4, 5, 6, 7, 10, 11 y 12."},
         {{"4", "4", "4", "4", "4", "10", "11", "12"},
          "20",
-         "Los dos jugadores tienen 5 cartas de valor 4 y la baraja solo tiene 4; hay 8 cartas de "
-         "los valores 1 y 12 y 4 de cada uno de los demás."},
+         "Los dos jugadores tienen cinco cuatros y la baraja solo tiene cuatro; tiene ocho ases "
+         "(con los doses), ocho reyes (con los treses) y cuatro de cada una de las demás "
+         "cartas."},
         {{"1", "4", "5", "6", "7", "10", "11", "12"},
          "40",
          "Los tantos del rival son 40, fuera de rango; se admiten de 0 a 39."},

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "web/page_api.h"
 
@@ -35,6 +37,8 @@ TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
     const std::string svg = json::parse(chart("#1,1,12,12-4,7,10,10-20-mano", "es"))["svg"];
     EXPECT_NE(svg.find("Tantos del rival"), std::string::npos);
     EXPECT_NE(svg.find("class=\"marked\" data-score=\"20\""), std::string::npos);
+    // Mayor and Pequeña are worth the same at every score here: the legend says so.
+    EXPECT_NE(svg.find("Pequeña: igual que Mayor"), std::string::npos);
     const std::string english = json::parse(chart("#1,1,12,12-4,7,10,10-20-mano", "en"))["svg"];
     EXPECT_NE(english.find("Rival's score (tantos)"), std::string::npos);
 }
@@ -51,7 +55,7 @@ TEST(PageApi, OverviewTextForThePage) {
     EXPECT_EQ(es["juego"][1]["columns"][0]["reason"], "los rivales no tienen juego");
     EXPECT_EQ(es["opening"]["esperar"]["percent"], "95,5 %");
     EXPECT_EQ(es["opening"]["esperar"]["badge"], "★ mejor");
-    EXPECT_EQ(es["openingMargin"], "+35,5 puntos");
+    EXPECT_EQ(es["openingMargin"], "+35,5 p. p.");
     const json en = json::parse(overview("#4,5,6,7-4,5,6,7-20-mano", "en"))["text"];
     EXPECT_EQ(en["juego"][2]["columns"][0]["betName"], "Punto");
     EXPECT_EQ(en["juego"][2]["columns"][1]["reason"], "no juego");
@@ -61,6 +65,71 @@ TEST(PageApi, OverviewTextForThePage) {
               "A estos tantos solo se puede ir a Mayor y Pequeña: no se puede esperar, ni por "
               "tanto jugar los pares ni el juego.");
     EXPECT_EQ(at38["opening"]["mayor"]["badge"], "★ empate");
+}
+
+// A refused link says what it held, as far as it could be read, and which field is wrong: the
+// page shows exactly that, never other cards or another score.
+TEST(PageApi, RefusedLinksSayWhatTheyHeld) {
+    const json fiveFours = json::parse(readAddress("#4,4,4,4-4,7,10,10-20-mano", "es"));
+    EXPECT_EQ(fiveFours["error"]["field"], "value");
+    EXPECT_EQ(fiveFours["error"]["value"], 4);
+    EXPECT_EQ(fiveFours["read"]["player1"], json::parse("[4,4,4,4]"));
+    EXPECT_EQ(fiveFours["read"]["score"], 20);
+    const json score40 = json::parse(readAddress("#1,1,12,12-4,7,10,10-40-mano", "es"));
+    EXPECT_EQ(score40["error"]["field"], "score");
+    EXPECT_EQ(score40["read"]["score"], 40);
+    EXPECT_EQ(score40["read"]["position"], "mano");
+    const json card = json::parse(readAddress("#1,1,x,12-4,7,10,10-20-postre", "en"));
+    EXPECT_EQ(card["error"]["field"], "card");
+    EXPECT_EQ(card["error"]["player"], 1);
+    EXPECT_EQ(card["error"]["card"], 3);
+    EXPECT_EQ(card["read"]["player1"], json::parse("[1,1,null,12]"));
+    const json nothing = json::parse(readAddress("#hola", "es"));
+    EXPECT_EQ(nothing["error"]["field"], "address");
+    EXPECT_EQ(nothing["read"]["player1"], json::array());
+    EXPECT_TRUE(nothing["read"]["score"].is_null());
+}
+
+// The score box is checked on its own: every way of typing it wrong is one field error.
+TEST(PageApi, ScoreBox) {
+    for (const char* wrong : {"-5", "", " ", "3.5", "1e1", "99999999999", "40", "veinte", "0x10"}) {
+        const json e = json::parse(readScore(wrong, "es"));
+        EXPECT_EQ(e["error"]["field"], "score") << wrong;
+        EXPECT_EQ(e["error"]["message"], "Los tantos van de 0 a 39.") << wrong;
+    }
+    EXPECT_EQ(json::parse(readScore("-5", "en"))["error"]["message"],
+              "The score goes from 0 to 39.");
+    for (const auto& [typed, score] : {std::pair{"0", 0}, {" 20 ", 20}, {"39", 39}, {"+7", 7}}) {
+        EXPECT_EQ(json::parse(readScore(typed, "es"))["score"], score) << typed;
+    }
+}
+
+// The answer first: the best opening with its chance, its margin and why, then the plans of the
+// two later stages, and which Juego tables are played.
+TEST(PageApi, TheAnswerFirst) {
+    const std::string address = "#1,1,12,12-4,7,10,10-20-mano";
+    const json es = json::parse(overview(address, "es"))["text"];
+    EXPECT_EQ(es["answer"], "Esperar: 98,0 %, 25,7 puntos porcentuales más que Mayor");
+    EXPECT_EQ(json::parse(beatenBy(address, "es"))["text"]["answer"],
+              "Esperar: 98,0 %, 25,7 puntos porcentuales más que Mayor; a Mayor os ganan sobre "
+              "todo dos reyes, caballo y as (2,0 % de los repartos)");
+    EXPECT_EQ(es["plans"]["pares"], "Pares: Pares en NOSI y SINO; Esperar en SISI.");
+    EXPECT_EQ(es["plans"]["juego"],
+              "Juego: Juego en NONO/NOSI y SISI/NOSI; Esperar en NONO/SINO, NONO/SISI, SISI/SINO "
+              "y SISI/SISI.");
+    // Betting at pares ends the hand: the Juego tables of NOSI and SINO are not played.
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(es["juego"][p]["open"], p == 0 || p == 3) << p;
+    }
+    EXPECT_EQ(es["title"],
+              "as/dos, as/dos, rey/tres, rey/tres y 4, 7, sota, sota · rival a 20 · mano · mus39");
+    const json en = json::parse(overview("#1,1,12,12-4,7,10,10-38-mano", "en"))["text"];
+    EXPECT_EQ(en["openingTitle"], "Opening: Mayor or Pequeña");
+    EXPECT_EQ(en["answer"], "Mayor and Pequeña tie: 72.3%");
+    EXPECT_TRUE(en["plans"].is_null());
+    const json only = json::parse(overview("#1,1,12,12-4,7,10,10-39-mano", "es"))["text"];
+    EXPECT_EQ(only["openingTitle"], "Salida: Mayor");
+    EXPECT_EQ(only["answer"], "Mayor: 72,3 %, la única decisión a estos tantos");
 }
 
 // No call throws, whatever it is given: bytes that are not UTF-8 come back in the message as
@@ -103,12 +172,67 @@ TEST(PageApi, TrainerRound) {
             EXPECT_EQ(s.contains("skip"), !s["offered"].get<bool>()) << seed << stage;
         }
     }
+    // The round's outcome lance by lance, with the hands dealt (worked out by hand for seed 20:
+    // the second rival's three kings, our second player's ace and two fives, the first rival's
+    // 31), and the verdicts' thresholds.
+    const json round20 = json::parse(trainer("20", "es"))["text"];
+    std::vector<std::string> outcome;
+    for (const json& lance : round20["outcome"]["lances"]) {
+        outcome.push_back(lance["text"]);
+    }
+    EXPECT_EQ(outcome,
+              (std::vector<std::string>{"Mayor: gana Rival 2, con tres reyes y as",
+                                        "Pequeña: gana Jugador 2, con as, dos cincos y sota",
+                                        "Pares: gana Rival 2, con medias de reyes",
+                                        "Juego: gana Rival 1, con 31"}));
+    EXPECT_NE(round20["thresholds"].get<std::string>().find(
+                  "buena hasta 0,5, dudosa hasta 2, mala hasta 5"),
+              std::string::npos);
     const json refused = json::parse(trainer("-1", "en"));
     EXPECT_EQ(refused["error"]["kind"], "seed");
     EXPECT_EQ(refused["error"]["message"],
               "The seed '-1' is not valid; accepted seeds are whole numbers from 0 to "
               "4294967295.");
     EXPECT_EQ(json::parse(trainer("4294967296", "es"))["error"]["kind"], "seed");
+}
+
+// Settings choose the seed: its round has the score and position asked for.
+TEST(PageApi, TrainerSettingsAndRecord) {
+    const json found = json::parse(trainerSeed("123", 30, 33, "postre", "es"));
+    const json round =
+        json::parse(trainer(std::to_string(found["seed"].get<std::uint32_t>()), "es"));
+    EXPECT_GE(round["score"], 30);
+    EXPECT_LE(round["score"], 33);
+    EXPECT_EQ(round["position"], "postre");
+    EXPECT_EQ(json::parse(trainerSeed("123", 30, 39, "", "es"))["error"]["kind"], "settings");
+    EXPECT_EQ(json::parse(trainerSeed("x", 0, 37, "", "es"))["error"]["kind"], "seed");
+
+    // The record as the page keeps it: numbers and keys. The costliest pick near a threshold
+    // shows the digits that keep it on the verdict's side; a finished series sums up by stage.
+    const std::string record =
+        "2 3 2.5235 1 1 1 2 0 0 20,opening,mayor,0.523 20,juego,bet,2.0005 bad,pick 7,opening";
+    const std::string series =
+        "2 2 2 20,opening,esperar,0 20,juego,bet,2.0005 7,opening,mayor,0.523";
+    const json r = json::parse(trainerRecord(record, series, "es"));
+    EXPECT_EQ(r["figures"][0], json::parse(R"({"term": "Repartos jugados", "value": "2"})"));
+    EXPECT_EQ(r["figures"][6], json::parse(R"({"term": "Coste medio", "value": "0,8 p. p."})"));
+    ASSERT_EQ(r["worst"].size(), 2u);
+    EXPECT_EQ(r["worst"][0]["text"], "Reparto 20, Juego: Juego (−2,001 p. p., mala)");
+    EXPECT_EQ(r["worst"][1]["text"], "Reparto 20, Salida: Mayor (−0,52 p. p., dudosa)");
+    EXPECT_EQ(r["worst"][0]["replay"], "#entrenador/20");
+    EXPECT_EQ(r["worst"][0]["analysis"], json::parse(trainer("20", "es"))["address"]);
+    EXPECT_EQ(r["series"]["progress"], "Serie: reparto 2 de 2");
+    const json& summary = r["series"]["summary"];
+    EXPECT_EQ(summary["rows"][0],
+              json::parse(R"(["Salida", "2", "1", "1", "0", "0", "0,3 p. p."])"));
+    EXPECT_EQ(summary["rows"][3][1], "3");
+    EXPECT_EQ(summary["streak"]["value"], "1");
+    EXPECT_TRUE(json::parse(trainerRecord(record, "", "es"))["series"].is_null());
+    // Whatever the browser kept, the answer is the record's texts, never a fault.
+    for (const char* junk :
+         {"", "x y z", "-1 1e999 nan", "99999999999999999999 ,,, 1,juego,bet,-3"}) {
+        EXPECT_TRUE(json::parse(trainerRecord(junk, junk, "en")).contains("figures")) << junk;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ export default defineConfig({
   timeout: 60_000,
   use: {
     baseURL: `http://127.0.0.1:${port}/`,
+    // The page follows the browser's language: Spanish unless a test asks for another.
+    locale: 'es-ES',
     launchOptions: {
       executablePath: process.env.MUS39_CHROMIUM ?? '/usr/bin/chromium',
       // As root in a sandboxed machine with no network beyond loopback.

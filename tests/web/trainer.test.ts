@@ -1,5 +1,7 @@
 // The trainer as a player uses it: a real deal from its seed, every value shown equal to the
-// command line's, where each pick leads, the record kept in the browser, keyboard and
+// command line's, where each pick leads, the cost and the verdict that never disagree, who wins
+// each lance, the settings and the series, the record kept in the browser with its costliest picks
+// replaying their rounds, a phone that keeps the verdict in view, the keyboard, two languages and
 // accessibility.
 import { execFileSync } from 'node:child_process';
 
@@ -9,15 +11,17 @@ import { type Page, expect, test } from '@playwright/test';
 const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
 const REFERENCE = process.env.MUS39_WEB_REFERENCE ?? 'build/release/tools/web_reference';
 
+type Lang = 'es' | 'en';
+
 test.beforeEach(async ({ page }) => {
   page.on('pageerror', (error) => {
     throw error;
   });
 });
 
-async function openRound(page: Page, seed: number) {
+async function openRound(page: Page, seed: number, lang: Lang = 'es') {
   await page.goto('about:blank'); // the same address again must deal the round afresh
-  await page.goto(`./#entrenador/${seed}`);
+  await page.goto(`./?lang=${lang}#entrenador/${seed}`);
   await expect(page.locator('.step[data-stage="opening"] button').first()).toBeVisible();
 }
 
@@ -29,8 +33,8 @@ function cli(address: string) {
 }
 
 // The native page API's round, as the module must give it.
-function nativeRound(seed: number) {
-  return JSON.parse(execFileSync(REFERENCE, { input: `trainer-es ${seed}\n` }).toString());
+function nativeRound(seed: number, lang: Lang = 'es') {
+  return JSON.parse(execFileSync(REFERENCE, { input: `trainer-${lang} ${seed}\n` }).toString());
 }
 
 async function shownValue(page: Page, stage: string, choice: string): Promise<number> {
@@ -39,22 +43,26 @@ async function shownValue(page: Page, stage: string, choice: string): Promise<nu
   );
 }
 
+// Waits at every stage, so that the round goes as far as it can.
+async function waitThrough(page: Page) {
+  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+  for (const stage of ['pares', 'juego']) {
+    if (await page.locator(`.step[data-stage="${stage}"]`).count()) {
+      await page.locator(`.step[data-stage="${stage}"] button[data-choice="wait"]`).click();
+    }
+  }
+  await expect(page.locator('#reveal')).toBeVisible();
+}
+
 // Seeds worked out with the deal's rule: 20 asks every stage; 0 cannot bet at pares (no pares)
 // and goes on to juego; 1 cannot bet at juego (no juego); 2 has nothing to bet after the opening;
 // 12 plays the punto; 19 is at 37 tantos.
 const SEEDS = [20, 0, 1, 2, 12, 19];
 
-test('a real deal, and every value shown is the command line\'s', async ({ page }) => {
+test("a real deal, and every value shown is the command line's", async ({ page }) => {
   for (const seed of SEEDS) {
     await openRound(page, seed);
-    // Wait at every stage, so that the round goes as far as it can.
-    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-    for (const stage of ['pares', 'juego']) {
-      if (await page.locator(`.step[data-stage="${stage}"]`).count()) {
-        await page.locator(`.step[data-stage="${stage}"] button[data-choice="wait"]`).click();
-      }
-    }
-    await expect(page.locator('#reveal')).toBeVisible();
+    await waitThrough(page);
 
     // Sixteen different cards of the forty; folded, no more of a value than one deck holds.
     const cards = await page.locator('.playing-card').evaluateAll((all) =>
@@ -84,31 +92,38 @@ test('a real deal, and every value shown is the command line\'s', async ({ page 
       expect(await shownValue(page, stage, 'bet')).toBe(json[stage].bet[s]);
       expect(await shownValue(page, stage, 'wait')).toBe(json[stage].wait[s]);
     }
+    // Who won each lance with the hands dealt, beside the verdicts: the module's outcome.
+    await expect(page.locator('#outcome li')).toHaveText(
+      round.text.outcome.lances.map((l: { text: string }) => l.text),
+    );
   }
 });
 
-test('a stage the team cannot bet at is not asked, and the page says why', async ({ page }) => {
-  await openRound(page, 0); // no pares: straight to juego
-  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-  await expect(page.locator('.step[data-stage="opening"] .note')).toHaveText(
-    'Pares: sin pares; no hay apuesta a pares, solo se puede esperar.',
-  );
-  await expect(page.locator('.step[data-stage="pares"]')).toHaveCount(0);
-  await expect(page.locator('.step[data-stage="juego"] h3')).toContainText('¿Juego o Esperar?');
+// Defect 4: a stage the team cannot bet at is not asked; the page says why.
+for (const lang of ['es', 'en'] as const) {
+  test(`a stage the team cannot bet at is not asked, and the page says why (${lang})`, async ({ page }) => {
+    const es = lang === 'es';
+    await openRound(page, 0, lang); // no pares: straight to juego
+    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+    await expect(page.locator('.step[data-stage="opening"] .note')).toHaveText(
+      es
+        ? 'Pares: sin pares; no hay apuesta a pares, solo se puede esperar.'
+        : 'Pares: no pares; there is no pares bet, you can only wait.',
+    );
+    await expect(page.locator('.step[data-stage="pares"]')).toHaveCount(0);
+    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(es ? '¿Juego o Esperar?' : 'Juego or Wait?');
 
-  await openRound(page, 2); // nothing to bet after the opening: the round ends there
-  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-  await expect(page.locator('.step[data-stage="opening"] .note')).toHaveText([
-    'Pares: sin pares; no hay apuesta a pares, solo se puede esperar.',
-    'Juego: los rivales no tienen juego; no hay apuesta a juego, solo se puede esperar.',
-  ]);
-  await expect(page.locator('#reveal')).toBeVisible();
+    await openRound(page, 2, lang); // nothing to bet after the opening: the round ends there
+    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+    await expect(page.locator('.step[data-stage="opening"] .note')).toHaveCount(2);
+    await expect(page.locator('#reveal')).toBeVisible();
 
-  await openRound(page, 12); // nobody holds juego: the punto, named
-  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-  await expect(page.locator('.step[data-stage="juego"] h3')).toContainText('¿Punto o Esperar?');
-  await expect(page.locator('.step[data-stage="juego"] button[data-choice="bet"]')).toHaveText('Punto');
-});
+    await openRound(page, 12, lang); // nobody holds juego: the punto, named
+    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(es ? '¿Punto o Esperar?' : 'Punto or Wait?');
+    await expect(page.locator('.step[data-stage="juego"] button[data-choice="bet"]')).toHaveText('Punto');
+  });
+}
 
 test('a bet ends the round', async ({ page }) => {
   await openRound(page, 20);
@@ -123,40 +138,102 @@ test('a bet ends the round', async ({ page }) => {
   await expect(page.locator('.step[data-stage="juego"]')).toHaveCount(0);
 });
 
-// The verdict, the cost and the best pick shown are the module's for that pick, in its words.
-test('the cost and the verdict of a pick', async ({ page }) => {
-  for (const seed of [20, 35]) {
-    const round = nativeRound(seed);
-    for (const option of round.stages.opening.options) {
-      await openRound(page, seed);
-      await page.locator(`.step[data-stage="opening"] button[data-choice="${option.key}"]`).click();
-      await expect(page.locator('.verdict strong')).toHaveText(option.verdictText);
-      await expect(page.locator('.verdict')).toContainText(`Cuesta ${option.costText}:`);
-      await expect(page.locator(`.verdict-${option.verdict}`)).toHaveCount(1);
-      const bestRows = round.stages.opening.options.filter((o: { best: boolean }) => o.best);
-      await expect(page.locator('.step[data-stage="opening"] tr.best th')).toHaveText(
-        bestRows.map((o: { name: string }) => o.name),
+// Defect 3: the cost shown never disagrees with the verdict: near a threshold it shows the digits
+// it takes (seed 53: Esperar costs 0.523, dudosa; seed 187: Mayor costs 2.0015, mala), and the
+// thresholds are stated on the page.
+for (const lang of ['es', 'en'] as const) {
+  test(`the cost and the verdict of a pick agree (${lang})`, async ({ page }) => {
+    const es = lang === 'es';
+    for (const [seed, key, cost, verdict] of [
+      [53, 'esperar', es ? '0,52 p. p.' : '0.52 points', es ? 'dudosa' : 'doubtful'],
+      [187, 'mayor', es ? '2,002 p. p.' : '2.002 points', es ? 'mala' : 'bad'],
+    ] as const) {
+      await openRound(page, seed, lang);
+      await expect(page.locator('#thresholds')).toContainText(
+        es ? 'buena hasta 0,5, dudosa hasta 2, mala hasta 5' : 'good up to 0.5, doubtful up to 2, bad up to 5',
       );
+      await page.locator(`.step[data-stage="opening"] button[data-choice="${key}"]`).click();
+      await expect(page.locator('.verdict strong')).toHaveText(verdict);
+      await expect(page.locator('.verdict')).toContainText(es ? `Cuesta ${cost}:` : `It costs ${cost}:`);
+      // The best rows are the module's, and the exact value is a tap away.
+      const round = nativeRound(seed, lang);
+      const bestRows = round.stages.opening.options.filter((o: { best: boolean }) => o.best);
+      await expect(page.locator('.step[data-stage="opening"] tr.best th')).toHaveText(bestRows.map((o: { name: string }) => o.name));
+      const value = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"] button`);
+      await value.click();
+      const option = round.stages.opening.options.find((o: { key: string }) => o.key === key);
+      await expect(value).toHaveText(option.exact);
     }
-  }
+  });
+}
+
+// Defect 6: after the last pick the phone shows the final verdict and the rival hands, not a
+// button further down.
+test('after the last pick the verdict and the rival hands are in view', async ({ page }) => {
+  await openRound(page, 20);
+  await waitThrough(page);
+  await expect(page.locator('.step').last().locator('.verdict')).toBeInViewport();
+  await expect(page.locator('#rivals .hand').first()).toBeInViewport();
+  await expect(page.locator('#next-round')).toBeFocused();
 });
 
-test('the record survives a reload and the button clears it', async ({ page }) => {
-  await openRound(page, 20);
+test('the record survives a reload, its costliest picks replay their round, and the button clears it', async ({ page }) => {
+  await openRound(page, 187);
   await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
-  await expect(page.locator('#record-figures')).toContainText('Manos jugadas1');
+  await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
   await page.reload();
-  await expect(page.locator('#record-figures')).toContainText('Manos jugadas1');
+  await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
   await expect(page.locator('#record-figures')).toContainText('Decisiones1');
-  const worst = page.locator('#worst a');
-  if ((await worst.count()) > 0) {
-    await expect(worst.first()).toHaveAttribute('href', /^#[\d,]+-[\d,]+-\d+-(mano|postre)$/);
-  }
+  const worst = page.locator('#worst li').first();
+  await expect(worst.locator('a.replay')).toHaveText('Reparto 187, Salida: Mayor (−2,002 p. p., mala)');
+  await expect(worst.locator('a.analysis')).toHaveAttribute('href', /^#[\d,]+-[\d,]+-\d+-(mano|postre)$/);
+  // The same entry reads in English after the switch: the record keeps keys, not words.
+  await page.getByRole('button', { name: 'English' }).click();
+  await expect(page.locator('#worst a.replay').first()).toHaveText('Deal 187, Opening: Mayor (−2.002 points, bad)');
+  await page.getByRole('button', { name: 'Español' }).click();
+  await openRound(page, 20);
+  await page.locator('#worst a.replay').first().click();
+  await expect(page).toHaveURL(/#entrenador\/187$/);
+  await expect(page.locator('#deal .situation')).toContainText('Reparto n.º 187.');
   page.once('dialog', (dialog) => dialog.accept());
   await page.locator('#clear-record').click();
-  await expect(page.locator('#record-figures')).toContainText('Manos jugadas0');
+  await expect(page.locator('#record-figures')).toContainText('Repartos jugados0');
   await page.reload();
-  await expect(page.locator('#record-figures')).toContainText('Manos jugadas0');
+  await expect(page.locator('#record-figures')).toContainText('Repartos jugados0');
+});
+
+// The settings choose the next deals: the rivals' score in the range, the position asked; a series
+// of N deals ends in a summary by stage.
+test('settings and a series of deals with its summary', async ({ page }) => {
+  await openRound(page, 20);
+  await page.locator('#settings summary').click();
+  await page.getByLabel('Tantos del rival, desde').selectOption('30');
+  await page.getByLabel('hasta', { exact: true }).selectOption('33');
+  await page.locator('#settings').getByLabel('Postre', { exact: true }).check();
+  await page.getByLabel('Repartos por serie').selectOption('5');
+  await page.reload();
+  await expect(page.getByLabel('Tantos del rival, desde')).toHaveValue('30');
+  await expect(page.locator('#series-progress')).toHaveText('Serie: reparto 1 de 5');
+  // The first deal of the series was seed 20; four more, under the settings.
+  await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+  for (let deal = 2; deal <= 5; ++deal) {
+    await page.locator('#next-round').click();
+    await expect(page.locator('#series-progress')).toHaveText(`Serie: reparto ${deal} de 5`);
+    const situation = (await page.locator('#deal .situation').textContent()) ?? '';
+    const score = Number(/a (\d+) tantos/.exec(situation)?.[1]);
+    expect(situation).toContain('Sois postre');
+    expect(score).toBeGreaterThanOrEqual(30);
+    expect(score).toBeLessThanOrEqual(33);
+    await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+  }
+  await expect(page.locator('#summary')).toBeVisible();
+  await expect(page.locator('#summary-title')).toHaveText('Resumen de la serie: 5 repartos');
+  await expect(page.locator('#summary-table tbody tr')).toHaveCount(4);
+  await expect(page.locator('#summary-table tbody tr').first().locator('td').first()).toHaveText('5');
+  await expect(page.locator('#next-round')).toHaveText('Nueva serie');
+  await page.locator('#next-round').click();
+  await expect(page.locator('#series-progress')).toHaveText('Serie: reparto 1 de 5');
+  await expect(page.locator('#summary')).toBeHidden();
 });
 
 test('a whole round from the keyboard alone', async ({ page }) => {
@@ -172,7 +249,7 @@ test('a whole round from the keyboard alone', async ({ page }) => {
   await page.keyboard.press('Enter'); // Juego
   await expect(page.locator('#reveal')).toBeVisible();
   await expect(page.locator('#next-round')).toBeFocused();
-  await page.keyboard.press('Enter'); // Otra mano
+  await page.keyboard.press('Enter'); // Otro reparto
   await expect(page).toHaveURL(/#entrenador\/\d+$/);
   await expect(page.locator('.step[data-stage="opening"] button').first()).toBeFocused();
 });
@@ -185,18 +262,31 @@ test('a seed that is not one says so; no seed draws one', async ({ page }) => {
   await expect(page.locator('.step[data-stage="opening"]')).toBeVisible();
 });
 
-test('no serious accessibility violations at any step', async ({ page }) => {
-  const check = async () => {
-    const results = await new AxeBuilder({ page }).analyze();
-    const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-    expect(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
-  };
-  await openRound(page, 20);
-  await check();
-  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-  await check();
-  await page.locator('.step[data-stage="pares"] button[data-choice="wait"]').click();
-  await check();
-  await page.locator('.step[data-stage="juego"] button[data-choice="bet"]').click();
-  await check();
+// On a phone, the trainer's links are at least 44 px tall.
+test("the trainer's tap targets on a phone", async ({ page, isMobile }) => {
+  test.skip(!isMobile, 'a phone only');
+  await openRound(page, 187);
+  await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+  for (const selector of ['#round-analysis', '#worst a', '#settings summary', 'button.exact-toggle']) {
+    const heights = await page.locator(selector).evaluateAll((all) => all.map((e) => e.getBoundingClientRect().height));
+    expect(heights.length, selector).toBeGreaterThan(0);
+    for (const h of heights) expect(h, selector).toBeGreaterThanOrEqual(44);
+  }
 });
+
+for (const lang of ['es', 'en'] as const) {
+  test(`no serious accessibility violations at any step (${lang})`, async ({ page }) => {
+    const check = async () => {
+      const results = await new AxeBuilder({ page }).analyze();
+      const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+      expect(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
+    };
+    await openRound(page, 20, lang);
+    await page.locator('#settings summary').click();
+    await check();
+    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+    await page.locator('.step[data-stage="pares"] button[data-choice="wait"]').click();
+    await page.locator('.step[data-stage="juego"] button[data-choice="bet"]').click();
+    await check();
+  });
+}

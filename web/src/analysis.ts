@@ -12,12 +12,16 @@ export interface RequestError {
     | 'address'
     | 'internal'
     | 'seed'
+    | 'score'
+    | 'settings'
     | 'notAnInteger'
     | 'wrongCardCount'
     | 'illegalValue'
     | 'tooManyOfValue'
     | 'scoreOutOfRange';
   message: string;
+  // The form's field the refusal is about (web/page_api.h).
+  field?: 'address' | 'card' | 'player' | 'value' | 'score' | 'position';
   player?: number;
   card?: number;
   value?: number;
@@ -25,6 +29,18 @@ export interface RequestError {
 
 export interface Refused {
   error: RequestError;
+}
+
+// What a refused address held, as far as it could be read: null where a part could not be.
+export interface AddressRead {
+  player1: Array<number | null>;
+  player2: Array<number | null>;
+  score: number | null;
+  position: 'mano' | 'postre' | null;
+}
+
+export interface RefusedAddress extends Refused {
+  read?: AddressRead;
 }
 
 export interface ReadAddress {
@@ -82,11 +98,16 @@ export interface ColumnText {
 export interface StageText {
   caption: string;
   betRow: string; // the bet's row heading
+  open?: boolean; // a Juego table: whether its stage is played on the best plan
   columns: ColumnText[];
 }
 
 export interface PageText {
   language: string;
+  title: string; // the document's, naming the request
+  openingTitle: string;
+  answer: string; // the best opening in one line
+  plans: { pares: string; juego: string } | null;
   opening: Record<OpeningKey, Partial<Figure> & { name: string; badge: string | null }>;
   openingMargin: string | null;
   offerNote: string | null;
@@ -112,6 +133,7 @@ export interface Holdings {
 }
 
 export interface HoldingsText {
+  answer: string; // the answer line with what beats the bet in question
   mayor: Holdings;
   pequena: Holdings;
   pares: Array<Holdings | null>;

@@ -1,57 +1,79 @@
 /// <reference types="vite/client" />
-// The page: the form, the results of the module's analysis, the share address. Every figure, every
-// best choice, every word about them and every refusal comes from the module (the same C++ as the
-// desktop and the command line); this file only reads the form and places what it is given.
+// The page: the form, the results of the module's analysis, the share address, the language. Every
+// figure, every best choice, every word about them and every refusal comes from the module (the
+// same C++ as the desktop and the command line); this file only reads the form and places what it
+// is given.
 
 import createMus39, { type Mus39 } from 'mus39-module';
 
 import {
+  type AddressRead,
   type Analysis,
   type Figure,
   type Holdings,
   type HoldingsText,
   type ReadAddress,
+  type RefusedAddress,
   type RequestError,
   type StageText,
   isRefused,
   parseAnswer,
 } from './analysis';
 import { element, make } from './dom';
-import { type Messages, say, setMessages, t } from './messages';
+import { type Language, type Messages, applyMessages, say, setMessages, t } from './messages';
 import { Trainer } from './trainer';
 
-const CARDS: ReadonlyArray<[number, string]> = [
-  [1, 'as/dos'],
-  [4, '4'],
-  [5, '5'],
-  [6, '6'],
-  [7, '7'],
-  [10, 'sota'],
-  [11, 'caballo'],
-  [12, 'rey/tres'],
-];
+const CARD_VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
 const DEFAULT_ADDRESS = '#1,1,12,12-4,7,10,10-20-mano';
-const language = 'es';
+const LANGUAGE_STORE = 'mus39-idioma';
 
 const form = element<HTMLFormElement>('request');
 const scoreInput = element<HTMLInputElement>('score');
+const scoreError = element<HTMLSpanElement>('score-error');
 const message = element<HTMLParagraphElement>('message');
 const results = element<HTMLElement>('results');
 const exactBox = element<HTMLInputElement>('exact');
+const shareStatus = element<HTMLParagraphElement>('share-status');
 const slots: HTMLSelectElement[] = [];
 
-// Eight card slots, four a player, each a list of the eight values.
+// The page's language: ?lang= first, then the reader's own choice, then the browser's (Spanish
+// for es*, English for en*, Spanish for any other).
+function initialLanguage(): Language {
+  const forced = new URLSearchParams(location.search).get('lang');
+  if (forced === 'es' || forced === 'en') return forced;
+  try {
+    const chosen = localStorage.getItem(LANGUAGE_STORE);
+    if (chosen === 'es' || chosen === 'en') return chosen;
+  } catch {
+    // no storage: the browser's language
+  }
+  const browser = (navigator.languages?.[0] ?? navigator.language ?? '').toLowerCase();
+  return browser.startsWith('en') ? 'en' : 'es';
+}
+
+let language: Language = initialLanguage();
+
+// Eight card slots, four a player, each a list of the eight values and a mark for a card a
+// refused link left unread.
 for (const container of form.querySelectorAll<HTMLDivElement>('.slots')) {
   const player = Number(container.dataset.player);
   for (let card = 1; card <= 4; ++card) {
     const id = `p${player}c${card}`;
-    const label = make('label', 'visually-hidden', `Jugador ${player}, carta ${card}`);
+    const label = make('label', 'visually-hidden');
     label.htmlFor = id;
+    label.dataset.msg = 'pageCardSlot';
+    label.dataset.msgArgs = `${player},${card}`;
     const select = make('select', 'card');
     select.id = id;
-    for (const [value, name] of CARDS) {
-      const option = make('option', '', name);
+    const unread = make('option');
+    unread.value = '';
+    unread.hidden = true;
+    unread.dataset.msg = 'pageCardUnread';
+    select.append(unread);
+    for (const value of CARD_VALUES) {
+      const option = make('option');
       option.value = String(value);
+      option.dataset.msg = `pageCard${value}`;
       select.append(option);
     }
     container.append(label, select);
@@ -65,17 +87,24 @@ let holdings: HoldingsText | null = null;
 
 function position(): string {
   const checked = form.querySelector<HTMLInputElement>('input[name="position"]:checked');
-  return checked ? checked.value : 'mano';
+  return checked ? checked.value : '';
 }
 
-// The request in the form, as a share address; the module reads and checks it.
-function formAddress(): string {
+// The request in the form, as a share address with the score the module read from its box; the
+// module reads and checks the rest.
+function formAddress(score: number): string {
   const hand = (from: number) =>
     slots
       .slice(from, from + 4)
       .map((s) => s.value)
       .join(',');
-  return `#${hand(0)}-${hand(4)}-${scoreInput.value.trim()}-${position()}`;
+  return `#${hand(0)}-${hand(4)}-${score}-${position()}`;
+}
+
+function setPosition(value: string | null): void {
+  for (const radio of form.querySelectorAll<HTMLInputElement>('input[name="position"]')) {
+    radio.checked = radio.value === value;
+  }
 }
 
 function fillForm(r: ReadAddress): void {
@@ -83,8 +112,22 @@ function fillForm(r: ReadAddress): void {
     slots[i].value = String(value);
   });
   scoreInput.value = String(r.score);
-  const radio = form.querySelector<HTMLInputElement>(`input[name="position"][value="${r.position}"]`);
-  if (radio) radio.checked = true;
+  setPosition(r.position);
+}
+
+// A refused link as it was written, as far as it could be read: an unread card shows as such,
+// never as another card, and an unread score stays empty.
+function fillFormRead(r: AddressRead | undefined): void {
+  const read = r ?? { player1: [], player2: [], score: null, position: null };
+  for (const [p, cards] of [read.player1, read.player2].entries()) {
+    for (let i = 0; i < 4; ++i) {
+      const value = cards[i];
+      const slot = slots[p * 4 + i];
+      slot.value = value !== null && value !== undefined && CARD_VALUES.includes(value) ? String(value) : '';
+    }
+  }
+  scoreInput.value = read.score === null ? '' : String(read.score);
+  setPosition(read.position);
 }
 
 function showMessage(text: string | null): void {
@@ -92,27 +135,53 @@ function showMessage(text: string | null): void {
   message.textContent = text ?? '';
 }
 
-// Marks what a refusal names: the slots holding a value the deck cannot supply, or the score.
+function showScoreError(text: string | null): void {
+  scoreError.hidden = text === null;
+  scoreError.textContent = text ?? '';
+  if (text === null) scoreInput.removeAttribute('aria-invalid');
+  else scoreInput.setAttribute('aria-invalid', 'true');
+}
+
+// Marks the field a refusal names: a slot, a player's slots, every slot of a value the deck cannot
+// supply so many of, the score or the position.
 function markInvalid(error: RequestError | null): void {
   for (const s of slots) s.removeAttribute('aria-invalid');
   scoreInput.removeAttribute('aria-invalid');
+  for (const radio of form.querySelectorAll<HTMLInputElement>('input[name="position"]')) {
+    radio.removeAttribute('aria-invalid');
+  }
   if (!error) return;
-  if (error.kind === 'tooManyOfValue') {
-    for (const s of slots) {
-      if (Number(s.value) === error.value) s.setAttribute('aria-invalid', 'true');
-    }
-  } else if (error.kind === 'scoreOutOfRange' || error.kind === 'notAnInteger') {
-    scoreInput.setAttribute('aria-invalid', 'true');
-  } else if (error.kind === 'illegalValue' && error.player && error.card) {
-    slots[(error.player - 1) * 4 + error.card - 1]?.setAttribute('aria-invalid', 'true');
+  const mark = (e: Element | undefined) => e?.setAttribute('aria-invalid', 'true');
+  const playerSlots = (player: number | undefined) => slots.slice(((player ?? 1) - 1) * 4, (player ?? 1) * 4);
+  switch (error.field) {
+    case 'card':
+      if (error.card !== undefined && error.card <= 4) mark(playerSlots(error.player)[error.card - 1]);
+      else playerSlots(error.player).forEach(mark);
+      break;
+    case 'player':
+      playerSlots(error.player).forEach(mark);
+      break;
+    case 'value':
+      slots.filter((s) => Number(s.value) === error.value).forEach(mark);
+      break;
+    case 'score':
+      mark(scoreInput);
+      break;
+    case 'position':
+      form.querySelectorAll('input[name="position"]').forEach(mark);
+      break;
+    default:
+      break;
   }
 }
 
 // A refusal or a fault: the message, and no figures that belong to another request.
 function refuse(error: RequestError): void {
+  document.title = t('pageDocTitle');
   showMessage(error.message);
   markInvalid(error);
   results.hidden = true;
+  results.classList.remove('stale');
   current = null;
   holdings = null;
 }
@@ -138,11 +207,9 @@ function valueCell(c: Cell): HTMLElement {
   }
   if (!c.figure?.percent || !c.figure.exact) {
     cell.append(make('span', 'figure none', t('noValue')), make('span', 'why-none', t('pageNoDeal')));
-    cell.title = t('tipNoDeal');
     return cell;
   }
   cell.append(make('span', 'figure', exactBox.checked ? c.figure.exact : c.figure.percent));
-  cell.title = c.figure.exact;
   if (c.badge !== null) {
     cell.classList.add('best');
     cell.append(make('span', 'badge', c.badge));
@@ -151,9 +218,23 @@ function valueCell(c: Cell): HTMLElement {
   return cell;
 }
 
+function renderAnswer(a: Analysis): void {
+  element('answer-line').textContent = holdings?.answer ?? a.text.answer;
+  const plans = element<HTMLUListElement>('plans');
+  plans.replaceChildren();
+  if (a.text.plans) {
+    plans.append(make('li', '', a.text.plans.pares), make('li', '', a.text.plans.juego));
+  }
+  const note = element<HTMLParagraphElement>('offer-note');
+  note.hidden = a.text.offerNote === null;
+  note.textContent = a.text.offerNote ?? '';
+}
+
 function renderOpening(a: Analysis): void {
+  element('opening-title').textContent = a.text.openingTitle;
   const box = element<HTMLDivElement>('opening');
   box.replaceChildren();
+  box.classList.toggle('exact', exactBox.checked);
   for (const key of a.offered) {
     const shown = a.text.opening[key];
     const card = make('div', 'decision');
@@ -170,43 +251,49 @@ function renderOpening(a: Analysis): void {
     if (shown.badge !== null) card.classList.add('best');
     box.append(card);
   }
-  const note = element<HTMLParagraphElement>('offer-note');
-  note.hidden = a.text.offerNote === null;
-  note.textContent = a.text.offerNote ?? '';
 }
 
 interface StageTable extends StageText {
   stage: 'pares' | 'juego';
-  first: number; // the situation index of the first column, as the JSON counts them
+  first: number; // the situation index of the first row, as the JSON counts them
 }
 
-// One table of four situation columns: likelihood, betting, waiting.
-function stageTable(s: StageTable): HTMLTableElement {
+// One table of four situations, a row each: the situation and how likely it is, betting,
+// waiting. The situation's code is a button that shows what it means, for a finger or a keyboard
+// as much as a mouse.
+function stageTable(s: StageTable): HTMLElement {
   const table = make('table', 'situations');
-  table.append(make('caption', '', s.caption));
+  if (exactBox.checked) table.classList.add('exact');
+  table.append(make('caption', s.stage === 'juego' ? 'visually-hidden' : '', s.caption));
   const head = make('tr');
-  head.append(make('th', '', ''));
-  for (const column of s.columns) {
-    const th = make('th', '', column.code);
+  const first = make('th');
+  first.scope = 'col';
+  first.append(make('span', 'line', t('pageSituation')), make('span', 'line sub', t('pageLikelihood')));
+  head.append(first);
+  for (const name of [s.betRow, t('esperar')]) {
+    const th = make('th', '', name);
     th.scope = 'col';
-    th.title = column.title;
     head.append(th);
   }
   table.append(make('thead'));
   table.tHead!.append(head);
   const body = make('tbody');
-  const likely = make('tr', 'likelihood');
-  const likelyHead = make('th', '', t('pageLikelihood'));
-  likelyHead.scope = 'row';
-  likely.append(likelyHead);
-  for (const column of s.columns) likely.append(make('td', '', column.likelihood ?? t('noValue')));
-  body.append(likely);
-  for (const choice of ['bet', 'wait'] as const) {
+  s.columns.forEach((column, i) => {
+    const situation = s.first + i;
     const row = make('tr');
-    const th = make('th', '', choice === 'wait' ? t('esperar') : s.betRow);
+    const th = make('th');
     th.scope = 'row';
+    const code = make('button', 'code');
+    code.type = 'button';
+    const meaningId = `meaning-${s.stage}-${situation}`;
+    code.setAttribute('aria-expanded', 'false');
+    code.setAttribute('aria-controls', meaningId);
+    // Within its Pares situation for a Juego row, as the stage's help says.
+    const likely = s.stage === 'juego' ? column.withinPares : column.likelihood;
+    code.append(make('span', 'line', column.code), make('span', 'likelihood', likely ?? t('noValue')));
+    th.append(code);
     row.append(th);
-    s.columns.forEach((column, i) => {
+    for (const choice of ['bet', 'wait'] as const) {
       const td = make('td');
       const isBet = choice === 'bet';
       td.append(
@@ -215,25 +302,51 @@ function stageTable(s: StageTable): HTMLTableElement {
           badge: isBet ? column.betBadge : column.waitBadge,
           margin: column.margin,
           reason: isBet ? column.reason : null,
-          where: { stage: s.stage, decision: choice, situation: String(s.first + i) },
+          where: { stage: s.stage, decision: choice, situation: String(situation) },
         }),
       );
       row.append(td);
+    }
+    const meaningRow = make('tr', 'meaning');
+    meaningRow.id = meaningId;
+    meaningRow.hidden = true;
+    const meaning = make('td', '', column.title);
+    meaning.colSpan = 3;
+    meaningRow.append(meaning);
+    code.addEventListener('click', () => {
+      meaningRow.hidden = !meaningRow.hidden;
+      code.setAttribute('aria-expanded', String(!meaningRow.hidden));
     });
-    body.append(row);
-  }
+    body.append(row, meaningRow);
+  });
   table.append(body);
-  return table;
+  const wrap = make('div', 'table-wrap');
+  wrap.append(table);
+  return wrap;
 }
 
-function renderStages(a: Analysis): void {
+// The Juego tables whose stage is not played on the best plan stay closed, kept open or closed
+// by the reader while the request stays the same.
+let openJuego = new Map<number, boolean>();
+let openJuegoFor = '';
+
+function renderStages(a: Analysis, address: string): void {
   element('pares-stage').hidden = !a.pares.offered;
   element('juego-stage').hidden = !a.juego.offered;
-  element<HTMLDivElement>('pares').replaceChildren(
-    stageTable({ stage: 'pares', first: 0, ...a.text.pares }),
-  );
+  element<HTMLDivElement>('pares').replaceChildren(stageTable({ stage: 'pares', first: 0, ...a.text.pares }));
+  if (openJuegoFor !== address) {
+    openJuego = new Map();
+    openJuegoFor = address;
+  }
   element<HTMLDivElement>('juego').replaceChildren(
-    ...a.text.juego.map((table, p) => stageTable({ stage: 'juego', first: 4 * p, ...table })),
+    ...a.text.juego.map((table, p) => {
+      const d = make('details', 'juego-table');
+      d.open = openJuego.get(p) ?? table.open ?? true;
+      d.dataset.pares = String(p);
+      d.addEventListener('toggle', () => openJuego.set(p, d.open));
+      d.append(make('summary', '', table.caption), stageTable({ stage: 'juego', first: 4 * p, ...table }));
+      return d;
+    }),
   );
 }
 
@@ -289,23 +402,41 @@ function renderChart(svg: string): void {
   }
 }
 
+let lastAnalysis = DEFAULT_ADDRESS;
+
 function render(a: Analysis): void {
+  document.title = a.text.title;
+  renderAnswer(a);
   renderOpening(a);
-  renderStages(a);
+  renderStages(a, lastAnalysis);
   renderWhy(a);
 }
 
-let lastAnalysis = DEFAULT_ADDRESS;
-
-// Reads the address, analyses it, shows it. A refusal leaves the form as it is and says why.
-function show(address: string, fromForm: boolean): void {
+// Reads the address, analyses it, shows it. A refused link is shown as it was written, with the
+// field at fault marked; a refused form keeps what the reader typed and says why. While the score
+// box holds no valid score, the last results stay, dimmed.
+function show(address: string | null, fromForm: boolean): void {
   if (!mus39) return;
-  const read = parseAnswer<ReadAddress>(mus39.readAddress(address, language));
+  let asked = address ?? lastAnalysis;
+  if (fromForm) {
+    const score = parseAnswer<{ score: number }>(mus39.readScore(scoreInput.value, language));
+    if (isRefused(score)) {
+      showScoreError(score.error.message);
+      results.classList.add('stale');
+      return;
+    }
+    showScoreError(null);
+    asked = formAddress(score.score);
+  }
+  const read = parseAnswer<ReadAddress>(mus39.readAddress(asked, language));
   if (isRefused(read)) {
+    if (!fromForm) fillFormRead((read as RefusedAddress).read);
+    showScoreError(null);
     refuse(read.error);
     return;
   }
   if (!fromForm) fillForm(read);
+  showScoreError(null);
   const answer = parseAnswer<Analysis>(mus39.overview(read.address, language));
   if (isRefused(answer)) {
     refuse(answer.error);
@@ -313,18 +444,20 @@ function show(address: string, fromForm: boolean): void {
   }
   showMessage(null);
   markInvalid(null);
+  shareStatus.textContent = '';
   // Every value first; the holdings that beat each bet and the chart, which walk the deals
   // again, right after.
   current = answer;
   holdings = null;
-  render(answer);
-  element<HTMLAnchorElement>('share').href = read.address;
   lastAnalysis = read.address;
+  render(answer);
   if (location.hash !== read.address) history.replaceState(null, '', read.address);
   results.hidden = false;
+  results.classList.remove('stale');
   const shown = answer;
+  const shownIn = language;
   setTimeout(() => {
-    if (current !== shown || !mus39) return; // another request came meanwhile
+    if (current !== shown || language !== shownIn || !mus39) return; // another request came meanwhile
     const beaten = parseAnswer<{ text: HoldingsText }>(mus39.beatenBy(read.address, language));
     const chart = parseAnswer<{ svg: string }>(mus39.chart(read.address, language));
     if (isRefused(beaten) || isRefused(chart)) {
@@ -332,6 +465,7 @@ function show(address: string, fromForm: boolean): void {
       return;
     }
     holdings = beaten.text;
+    renderAnswer(shown);
     renderWhy(shown);
     renderChart(chart.svg);
     performance.mark('mus39-complete');
@@ -365,9 +499,13 @@ function route(): void {
   element<HTMLAnchorElement>('to-analysis').href = lastAnalysis;
   if (inTrainer) {
     trainer ??= new Trainer(mus39, language, randomSeed);
+    document.title = t('pageDocTitle');
     if (inTrainer[1] === undefined || inTrainer[1] === '') {
-      history.replaceState(null, '', `#entrenador/${randomSeed()}`);
-      route();
+      const seed = trainer.nextSeed();
+      if (seed !== null) {
+        history.replaceState(null, '', `#entrenador/${seed}`);
+        route();
+      }
       return;
     }
     trainer.start(inTrainer[1]);
@@ -376,37 +514,84 @@ function route(): void {
   show(hash || lastAnalysis, false);
 }
 
+// Shares the analysis: the system's share sheet where there is one, else the clipboard, saying
+// so; else the link to copy by hand.
+async function share(): Promise<void> {
+  const url = location.href;
+  if (typeof navigator.share === 'function') {
+    try {
+      await navigator.share({ title: document.title, url });
+      return;
+    } catch (error) {
+      if ((error as DOMException).name === 'AbortError') return; // the reader changed their mind
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(url);
+    shareStatus.textContent = t('pageShared');
+  } catch {
+    shareStatus.textContent = say('pageCopyThis', url);
+  }
+}
+
+// Every word of the page in the language: the catalogue, the markup's words, then what is shown.
+function setLanguage(next: Language): void {
+  if (!mus39) return;
+  const messages = parseAnswer<Messages>(mus39.messages(next));
+  if (isRefused(messages)) return;
+  language = next;
+  setMessages(messages);
+  document.documentElement.lang = next;
+  applyMessages();
+  for (const button of document.querySelectorAll<HTMLButtonElement>('button.language')) {
+    button.setAttribute('aria-pressed', String(button.dataset.language === next));
+  }
+  trainer?.setLanguage(next);
+}
+
+for (const button of document.querySelectorAll<HTMLButtonElement>('button.language')) {
+  button.addEventListener('click', () => {
+    const chosen = button.dataset.language === 'en' ? 'en' : 'es';
+    try {
+      localStorage.setItem(LANGUAGE_STORE, chosen);
+    } catch {
+      // no storage: the choice lasts for this page
+    }
+    // The reader's choice now rules over a ?lang= in the address.
+    if (location.search) history.replaceState(null, '', location.pathname + location.hash);
+    setLanguage(chosen);
+    route();
+  });
+}
+
 // One listener: a card, the score and the position all announce each change as an input event.
-form.addEventListener('input', () => show(formAddress(), true));
+form.addEventListener('input', () => show(null, true));
 form.addEventListener('submit', (event) => event.preventDefault());
 exactBox.addEventListener('change', () => current && render(current));
+element('share').addEventListener('click', () => void share());
 window.addEventListener('hashchange', route);
 
 // Without the module there is no catalogue either: the words are the markup's own.
 function loadFailed(error: unknown): void {
   const loading = element('loading');
-  loading.textContent = `${loading.dataset.failed ?? ''} ${String(error)}`;
+  loading.textContent = `${element('load-failed').textContent ?? ''} ${String(error)}`;
 }
 
 async function start(): Promise<void> {
   // The markup has already begun compiling the .wasm (web/vite.config.ts); without that, the
   // module finds its .wasm beside itself, where the build keeps it.
-  const compiled = (window as unknown as { mus39Compiled?: Promise<WebAssembly.Module> })
-    .mus39Compiled;
+  const compiled = (window as unknown as { mus39Compiled?: Promise<WebAssembly.Module> }).mus39Compiled;
   mus39 = await createMus39(
     compiled
       ? {
           instantiateWasm(imports, receive) {
-            compiled
-              .then((m) => WebAssembly.instantiate(m, imports))
-              .then(receive, loadFailed);
+            compiled.then((m) => WebAssembly.instantiate(m, imports)).then(receive, loadFailed);
             return {};
           },
         }
       : {},
   );
-  const messages = parseAnswer<Messages>(mus39.messages(language));
-  if (!isRefused(messages)) setMessages(messages);
+  setLanguage(language);
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;
   route();
@@ -417,7 +602,7 @@ async function start(): Promise<void> {
     const module = mus39;
     (window as unknown as { mus39Timings: (n: number) => number[] }).mus39Timings = (n) => {
       const timings: number[] = [];
-      const address = formAddress();
+      const address = lastAnalysis;
       for (let i = 0; i < n; ++i) {
         const t0 = performance.now();
         for (let k = 0; k < 10; ++k) module.analyze(address, false);

@@ -1,7 +1,12 @@
 // The catalogue's words, as the module gives them in the page's language (report/messages_*.cpp):
-// the page's fixed words and the patterns of its few composed ones.
+// the page's fixed words and the patterns of its few composed ones. The markup's own words are
+// marked with the key they come from, data-msg="key" for an element's text (with
+// data-msg-args="1,2" filling its places) and data-msg-content="key" and the like for an
+// attribute; the build fills them in Spanish (web/catalogue_plugin.ts) and the page refills them
+// when the language changes.
 
 export type Messages = Record<string, string>;
+export type Language = 'es' | 'en';
 
 let current: Messages = {};
 
@@ -18,4 +23,20 @@ export function t(key: string): string {
 // A message with its places {0}, {1}, ... filled by texts the module wrote.
 export function say(key: string, ...args: string[]): string {
   return t(key).replace(/\{(\d)\}/g, (place, n: string) => args[Number(n)] ?? place);
+}
+
+// The attributes the markup may take from the catalogue: data-msg-<attribute>="key".
+export const MESSAGE_ATTRIBUTES = ['content', 'aria-label', 'title'] as const;
+
+// Refills every marked word of the markup under root from the catalogue in use.
+export function applyMessages(root: ParentNode = document): void {
+  for (const e of root.querySelectorAll<HTMLElement>('[data-msg]')) {
+    const args = e.dataset.msgArgs ? e.dataset.msgArgs.split(',') : [];
+    e.textContent = say(e.dataset.msg ?? '', ...args);
+  }
+  for (const attribute of MESSAGE_ATTRIBUTES) {
+    for (const e of root.querySelectorAll<HTMLElement>(`[data-msg-${attribute}]`)) {
+      e.setAttribute(attribute, t(e.getAttribute(`data-msg-${attribute}`) ?? ''));
+    }
+  }
 }

@@ -11,6 +11,9 @@ declare module 'mus39-module' {
     trainer(seed: string, language: string): string;
     messages(language: string): string;
     points(value: number, language: string): string;
+    readScore(text: string, language: string): string;
+    trainerSeed(from: string, scoreFrom: number, scoreTo: number, position: string, language: string): string;
+    trainerRecord(record: string, series: string, language: string): string;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;

@@ -1,13 +1,15 @@
 // The trainer: a round dealt from a seed by the module, each pick graded by the module, and the
-// player's record kept in this browser. The deal, the values, the costs, the verdicts, where a
-// pick leads, which stages the team cannot bet at and why, and every word about them come from
-// the module (solver/trainer.h, report/trainer_json.h); this file shows them and keeps score.
+// player's record and series kept in this browser. The deal, the values, the costs, the verdicts,
+// where a pick leads, which stages the team cannot bet at and why, who wins each lance, and every
+// figure and word of the record come from the module (solver/trainer.h, report/trainer_json.h,
+// report/trainer_record.h). This file keeps its own state, in numbers and keys: the round's seed,
+// the picks made, the record and the series, and shows them in the page's language.
 
 import type { Mus39 } from 'mus39-module';
 
 import { type Holdings, isRefused, parseAnswer } from './analysis';
 import { element, make } from './dom';
-import { say, t } from './messages';
+import { type Language, say, t } from './messages';
 
 interface Card {
   rank: number;
@@ -47,6 +49,13 @@ interface Lesson {
   holdings: Holdings | null;
 }
 
+interface LanceOutcome {
+  lance: string;
+  winner: string | null;
+  ours: boolean | null;
+  text: string;
+}
+
 interface Round {
   seed: number;
   position: 'mano' | 'postre';
@@ -64,87 +73,87 @@ interface Round {
     player2: string;
     rival1: string;
     rival2: string;
+    thresholds: string;
+    outcome: { title: string; lances: LanceOutcome[] };
     lessons: { title: string; mayor: Lesson; pequena: Lesson; pares: Lesson; juego: Lesson };
   };
 }
 
 const STAGES: Stage[] = ['opening', 'pares', 'juego'];
 
+// One pick as the record keeps it: which round, which stage, which option, what it cost.
 interface Pick {
   seed: number;
   stage: Stage;
-  choice: string; // the option's name as shown when it was picked
+  choice: string;
   cost: number;
-  costText: string;
-  address: string;
 }
 
 interface Marcador {
-  rounds: number;
+  deals: number;
   picks: number;
   totalCost: number;
   verdicts: { [verdict: string]: number };
   streak: number;
+  bestStreak: number;
   worst: Pick[];
 }
 
-const STORE = 'mus39-entrenador';
-const VERDICTS: Array<[string, string]> = [
-  ['buena', 'verdictBuena'],
-  ['dudosa', 'verdictDudosa'],
-  ['mala', 'verdictMala'],
-  ['muy-mala', 'verdictMuyMala'],
-];
-const STAGE_NAMES: Record<Stage, string> = { opening: 'trStageOpening', pares: 'pares', juego: 'juego' };
+interface Series {
+  size: number;
+  deals: number; // finished
+  current: number; // the deal being played or last played, from 1
+  picks: Pick[];
+}
+
+interface Settings {
+  scoreFrom: number;
+  scoreTo: number;
+  position: '' | 'mano' | 'postre';
+  seriesSize: number;
+}
+
+// What the module writes of the record and the series (report/trainer_record.h).
+interface RecordText {
+  figures: Array<{ term: string; value: string }>;
+  worst: Array<{ text: string; replay: string; analysis: string }>;
+  series: {
+    progress: string;
+    done: boolean;
+    summary: {
+      title: string;
+      head: string[];
+      rows: string[][];
+      streak: { term: string; value: string };
+    } | null;
+  } | null;
+}
+
+const RECORD_STORE = 'mus39-entrenador';
+const SERIES_STORE = 'mus39-entrenador-serie';
+const SETTINGS_STORE = 'mus39-entrenador-ajustes';
+const MAX_SCORE = 37; // the deal draws the rivals' score from 0 to 37 (solver/trainer.h)
+const SERIES_SIZES = [5, 10, 20];
+const DEFAULT_SETTINGS: Settings = { scoreFrom: 0, scoreTo: MAX_SCORE, position: '', seriesSize: 10 };
 
 function emptyRecord(): Marcador {
-  return { rounds: 0, picks: 0, totalCost: 0, verdicts: {}, streak: 0, worst: [] };
+  return { deals: 0, picks: 0, totalCost: 0, verdicts: {}, streak: 0, bestStreak: 0, worst: [] };
 }
 
-// The record, kept in this browser only.
-function loadRecord(): Marcador {
+function load<T extends object>(key: string, fallback: T): T {
   try {
-    const stored = JSON.parse(localStorage.getItem(STORE) ?? 'null') as Marcador | null;
-    return stored && typeof stored.rounds === 'number' ? { ...emptyRecord(), ...stored } : emptyRecord();
+    const stored = JSON.parse(localStorage.getItem(key) ?? 'null') as Partial<T> | null;
+    return stored && typeof stored === 'object' ? { ...fallback, ...stored } : fallback;
   } catch {
-    return emptyRecord();
+    return fallback;
   }
 }
 
-function saveRecord(record: Marcador): void {
+function save(key: string, value: object): void {
   try {
-    localStorage.setItem(STORE, JSON.stringify(record));
+    localStorage.setItem(key, JSON.stringify(value));
   } catch {
-    // private browsing or a full store: the record lives for this page only
-  }
-}
-
-// The module writes every number, the record's mean cost too.
-let points: (value: number) => string = String;
-
-function renderRecord(record: Marcador): void {
-  const figures = element<HTMLDListElement>('record-figures');
-  figures.replaceChildren();
-  const add = (term: string, value: string) => {
-    figures.append(make('dt', '', term), make('dd', '', value));
-  };
-  add(t('trRounds'), String(record.rounds));
-  add(t('trPicks'), String(record.picks));
-  for (const [key, name] of VERDICTS) {
-    const word = t(name);
-    add(word[0].toUpperCase() + word.slice(1), String(record.verdicts[key] ?? 0));
-  }
-  add(t('trMeanCost'), record.picks ? points(record.totalCost / record.picks) : t('noValue'));
-  add(t('trStreak'), String(record.streak));
-  const worst = element<HTMLOListElement>('worst');
-  worst.replaceChildren();
-  if (record.worst.length === 0) worst.append(make('li', 'help', t('trNoneYet')));
-  for (const w of record.worst) {
-    const li = make('li');
-    const link = make('a', '', say('trWorstEntry', String(w.seed), t(STAGE_NAMES[w.stage]), w.choice, w.costText ?? ''));
-    link.href = w.address;
-    li.append(link);
-    worst.append(li);
+    // private browsing or a full store: the state lives for this page only
   }
 }
 
@@ -180,93 +189,240 @@ function lessonView(lesson: Lesson): HTMLElement {
   return box;
 }
 
+// The record and the series as the module reads them (report/trainer_record.h): words separated
+// by blanks, a pick as SEED,STAGE,CHOICE,COST.
+const VERDICT_KEYS = ['buena', 'dudosa', 'mala', 'muy-mala'];
+
+function picksText(picks: Pick[]): string[] {
+  return picks.map((p) => `${p.seed},${p.stage},${p.choice},${p.cost}`);
+}
+
+function recordText(r: Marcador): string {
+  const counts = VERDICT_KEYS.map((v) => r.verdicts[v] ?? 0);
+  return [r.deals, r.picks, r.totalCost, r.streak, r.bestStreak, ...counts, ...picksText(r.worst)].join(' ');
+}
+
+function seriesText(s: Series): string {
+  return [s.size, s.deals, s.current, ...picksText(s.picks)].join(' ');
+}
+
+function figuresView(list: HTMLDListElement, figures: Array<{ term: string; value: string }>): void {
+  list.replaceChildren();
+  for (const f of figures) list.append(make('dt', '', f.term), make('dd', '', f.value));
+}
+
 export class Trainer {
   private round: Round | null = null;
-  private record = loadRecord();
-  private asked = new Set<Stage>();
+  private seed = '';
+  private picks: Array<{ stage: Stage; key: string }> = [];
+  private record = load<Marcador>(RECORD_STORE, emptyRecord());
+  private series: Series;
+  private settings = load<Settings>(SETTINGS_STORE, DEFAULT_SETTINGS);
 
   constructor(
     private readonly mus39: Mus39,
-    private readonly language: string,
-    private readonly newSeed: () => number,
+    private language: Language,
+    private readonly randomSeed: () => number,
   ) {
-    points = (value) => {
-      const answer = parseAnswer<{ text: string }>(mus39.points(value, language));
-      return isRefused(answer) ? t('noValue') : answer.text;
-    };
+    // A record kept by an earlier page named picks by their words; those entries cannot be read
+    // again and are left out.
+    const legacy = this.record as Marcador & { rounds?: number };
+    if (legacy.rounds !== undefined && !this.record.deals) this.record.deals = legacy.rounds;
+    this.series = load<Series>(SERIES_STORE, this.newSeries());
+    this.setUpSettings();
     element('next-round').addEventListener('click', () => {
-      location.hash = `#entrenador/${this.newSeed()}`;
+      if (this.series.deals >= this.series.size) this.series = this.newSeries();
+      this.saveSeries();
+      const seed = this.nextSeed();
+      if (seed !== null) location.hash = `#entrenador/${seed}`;
     });
     element('clear-record').addEventListener('click', () => {
       if (window.confirm(t('trClearConfirm'))) {
         this.record = emptyRecord();
-        saveRecord(this.record);
-        renderRecord(this.record);
+        save(RECORD_STORE, this.record);
+        this.renderRecord();
       }
     });
-    renderRecord(this.record);
+    this.renderRecord();
+  }
+
+  private newSeries(): Series {
+    return { size: this.settings.seriesSize, deals: 0, current: 1, picks: [] };
+  }
+
+  private saveSeries(): void {
+    save(SERIES_STORE, this.series);
+  }
+
+  private setUpSettings(): void {
+    const from = element<HTMLSelectElement>('score-from');
+    const to = element<HTMLSelectElement>('score-to');
+    const size = element<HTMLSelectElement>('series-size');
+    for (let score = 0; score <= MAX_SCORE; ++score) {
+      from.append(new Option(String(score), String(score)));
+      to.append(new Option(String(score), String(score)));
+    }
+    for (const n of SERIES_SIZES) size.append(new Option(String(n), String(n)));
+    const s = this.settings;
+    from.value = String(s.scoreFrom);
+    to.value = String(s.scoreTo);
+    size.value = String(s.seriesSize);
+    const radios = document.querySelectorAll<HTMLInputElement>('input[name="deal-position"]');
+    for (const r of radios) r.checked = r.value === s.position;
+    const changed = () => {
+      let low = Number(from.value);
+      let high = Number(to.value);
+      if (low > high) [low, high] = [high, low]; // the range as meant, whichever end moved
+      from.value = String(low);
+      to.value = String(high);
+      const checked = [...radios].find((r) => r.checked)?.value ?? '';
+      this.settings = {
+        scoreFrom: low,
+        scoreTo: high,
+        position: checked === 'mano' || checked === 'postre' ? checked : '',
+        seriesSize: Number(size.value),
+      };
+      save(SETTINGS_STORE, this.settings);
+      this.series.size = this.settings.seriesSize;
+      this.saveSeries();
+      this.renderRecord();
+    };
+    for (const input of [from, to, size, ...radios]) input.addEventListener('change', changed);
+  }
+
+  // The seed of the next round under the settings, from a random start; null (and a message) if
+  // no round fits them.
+  nextSeed(): number | null {
+    const s = this.settings;
+    const answer = parseAnswer<{ seed: number }>(
+      this.mus39.trainerSeed(String(this.randomSeed()), s.scoreFrom, s.scoreTo, s.position, this.language),
+    );
+    if (isRefused(answer)) {
+      this.showMessage(answer.error.message);
+      return null;
+    }
+    return answer.seed;
+  }
+
+  private showMessage(text: string | null): void {
+    const message = element<HTMLParagraphElement>('trainer-message');
+    message.hidden = text === null;
+    message.textContent = text ?? '';
+  }
+
+  // The round is shown again in the language when the page routes to it (start).
+  setLanguage(language: Language): void {
+    this.language = language;
+    this.renderRecord();
   }
 
   // Deals the round of the seed and asks the opening.
   start(seed: string): void {
-    const message = element<HTMLParagraphElement>('trainer-message');
-    const answer = parseAnswer<Round>(this.mus39.trainer(seed, this.language));
+    if (seed !== this.seed || this.round === null) {
+      this.seed = seed;
+      this.picks = [];
+    }
+    // A new deal of the series, unless it is the one being played.
+    if (this.picks.length === 0 && this.series.deals < this.series.size) {
+      this.series.current = this.series.deals + 1;
+      this.saveSeries();
+    }
+    this.load();
+    this.renderRecord();
+    (element('steps').querySelector<HTMLButtonElement>('button.choice:not(:disabled)') ?? null)?.focus();
+  }
+
+  // The round in the page's language, shown with the picks made so far.
+  private load(): void {
+    const answer = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
     element('reveal').hidden = true;
     element('steps').replaceChildren();
     element('deal').replaceChildren();
-    this.asked.clear();
     if (isRefused(answer)) {
-      message.hidden = false;
-      message.textContent = answer.error.message;
+      this.showMessage(answer.error.message);
       this.round = null;
       return;
     }
-    message.hidden = true;
+    this.showMessage(null);
     this.round = answer;
+    element('thresholds').textContent = answer.text.thresholds;
     const deal = element<HTMLDivElement>('deal');
     deal.append(make('p', 'situation', answer.text.deal));
     const hands = make('div', 'hands');
     hands.append(handView(answer.text.player1, answer.player1), handView(answer.text.player2, answer.player2));
     deal.append(hands);
     element<HTMLAnchorElement>('round-analysis').href = answer.address;
-    this.ask('opening');
+    this.renderSteps();
   }
 
-  private ask(stage: Stage): void {
+  private option(stage: Stage, key: string): Option | undefined {
+    return this.round?.stages[stage].options?.find((o) => o.key === key);
+  }
+
+  // Every stage asked so far: the question, and for each one answered, the grades and the
+  // verdict; the stages passed over on the way, and why.
+  private renderSteps(): HTMLElement | null {
+    const round = this.round!;
+    const steps = element<HTMLDivElement>('steps');
+    steps.replaceChildren();
+    let stage: Next = 'opening';
+    let lastVerdict: HTMLElement | null = null;
+    for (const picked of [...this.picks, null]) {
+      if (stage === 'end') break;
+      const step = this.stepView(stage, picked?.key ?? null);
+      steps.append(step.view);
+      if (!picked || !step.option) break;
+      lastVerdict = step.verdict;
+      const next: Next = step.option.next;
+      // Waiting passes over the stages the team cannot bet at on its way: say why each is not asked.
+      if (step.option.waits) {
+        const to = next === 'end' ? STAGES.length : STAGES.indexOf(next);
+        for (let i = STAGES.indexOf(stage) + 1; i < to; ++i) {
+          const skipped = round.stages[STAGES[i]];
+          if (skipped.skip) step.view.append(make('p', 'note', skipped.skip));
+        }
+      }
+      stage = next;
+    }
+    if (stage === 'end') this.reveal();
+    return lastVerdict;
+  }
+
+  private stepView(stage: Stage, pickedKey: string | null) {
     const round = this.round!;
     const s = round.stages[stage];
-    this.asked.add(stage);
-    const steps = element<HTMLDivElement>('steps');
-    const step = make('section', 'step');
-    step.dataset.stage = stage;
+    const view = make('section', 'step');
+    view.dataset.stage = stage;
     // The situation the dealt rival hands make, as the command's JSON indexes it.
     if (stage !== 'opening') {
-      step.dataset.situation = String(stage === 'pares' ? round.situations.pares : round.situations.combined);
+      view.dataset.situation = String(stage === 'pares' ? round.situations.pares : round.situations.combined);
     }
     const title = make('h3', '', s.question ?? '');
-    title.tabIndex = -1;
-    step.append(title);
+    view.append(title);
     const buttons = make('div', 'choices');
     for (const option of s.options ?? []) {
       const button = make('button', 'choice', option.name);
       button.type = 'button';
       button.dataset.choice = option.key;
-      button.addEventListener('click', () => this.pick(stage, option, step));
+      if (pickedKey !== null) {
+        button.disabled = true;
+        if (option.key === pickedKey) button.classList.add('picked');
+      } else {
+        button.addEventListener('click', () => this.pick(stage, option));
+      }
       buttons.append(button);
     }
-    step.append(buttons);
-    steps.append(step);
-    (buttons.firstElementChild as HTMLButtonElement | null)?.focus();
+    view.append(buttons);
+    const option = pickedKey === null ? undefined : this.option(stage, pickedKey);
+    let verdict: HTMLElement | null = null;
+    if (option) {
+      verdict = this.resultView(view, stage, option);
+    }
+    return { view, option, verdict };
   }
 
-  private pick(stage: Stage, picked: Option, step: HTMLElement): void {
-    const round = this.round!;
-    const options = round.stages[stage].options ?? [];
-    for (const b of step.querySelectorAll<HTMLButtonElement>('button')) {
-      b.disabled = true;
-      if (b.dataset.choice === picked.key) b.classList.add('picked');
-    }
-
+  private resultView(step: HTMLElement, stage: Stage, picked: Option): HTMLElement {
+    const options = this.round!.stages[stage].options ?? [];
     const result = make('div', 'result');
     const table = make('table', 'grades');
     const body = make('tbody');
@@ -275,10 +431,20 @@ export class Trainer {
       if (o.best) row.className = 'best';
       const th = make('th', '', o.name);
       th.scope = 'row';
-      const value = make('td', 'value', o.percent);
-      value.title = o.exact;
+      const value = make('td', 'value');
       value.dataset.choice = o.key;
       value.dataset.exact = String(o.value);
+      // The exact value a tap (or a key) away.
+      const toggle = make('button', 'exact-toggle', o.percent);
+      toggle.type = 'button';
+      toggle.setAttribute('aria-pressed', 'false');
+      toggle.title = t('trShowExact');
+      toggle.addEventListener('click', () => {
+        const exact = toggle.getAttribute('aria-pressed') !== 'true';
+        toggle.setAttribute('aria-pressed', String(exact));
+        toggle.textContent = exact ? o.exact : o.percent;
+      });
+      value.append(toggle);
       row.append(th, value, make('td', '', o.best ? t('trTheBest') : say('trCost', o.costText)));
       body.append(row);
     }
@@ -287,63 +453,129 @@ export class Trainer {
     verdict.append(say('trYourPick', picked.name, picked.costText), ' ', make('strong', '', picked.verdictText), '.');
     result.append(table, verdict);
     step.append(result);
-    this.score(stage, picked);
+    return verdict;
+  }
 
-    // Waiting passes over the stages the team cannot bet at on its way: say why each is not asked.
-    const next = picked.next;
-    if (picked.waits) {
-      const to = next === 'end' ? STAGES.length : STAGES.indexOf(next);
-      for (let i = STAGES.indexOf(stage) + 1; i < to; ++i) {
-        const skipped = round.stages[STAGES[i]];
-        if (skipped.skip) step.append(make('p', 'note', skipped.skip));
-      }
-    }
-    if (next === 'end') {
-      this.reveal();
-    } else {
-      this.ask(next);
-    }
+  private pick(stage: Stage, picked: Option): void {
+    this.picks.push({ stage, key: picked.key });
+    this.score(stage, picked);
+    const verdict = this.renderSteps();
+    const finished = picked.next === 'end';
+    if (finished) this.finishDeal();
+    this.renderRecord();
+    // The last verdict at the top of the screen with the rival hands and who won each lance
+    // under it; before that, the next question brought into view below the verdict.
+    const next = finished
+      ? element<HTMLButtonElement>('next-round')
+      : element('steps').querySelector<HTMLButtonElement>('button.choice:not(:disabled)');
+    if (finished) verdict?.scrollIntoView({ block: 'start' });
+    else next?.closest('.step')?.scrollIntoView({ block: 'nearest' });
+    next?.focus({ preventScroll: true });
   }
 
   private score(stage: Stage, picked: Option): void {
     const round = this.round!;
     const r = this.record;
+    const entry: Pick = { seed: round.seed, stage, choice: picked.key, cost: picked.cost };
     r.picks += 1;
     r.totalCost += picked.cost;
     r.verdicts[picked.verdict] = (r.verdicts[picked.verdict] ?? 0) + 1;
     r.streak = picked.verdict === 'buena' ? r.streak + 1 : 0;
+    r.bestStreak = Math.max(r.bestStreak ?? 0, r.streak);
     if (!picked.best) {
-      r.worst.push({
-        seed: round.seed,
-        stage,
-        choice: picked.name,
-        cost: picked.cost,
-        costText: picked.costText,
-        address: round.address,
-      });
-      r.worst.sort((a, b) => b.cost - a.cost);
-      r.worst = r.worst.slice(0, 10);
+      r.worst = [...r.worst, entry].sort((a, b) => b.cost - a.cost).slice(0, 10);
     }
-    saveRecord(r);
-    renderRecord(r);
+    save(RECORD_STORE, r);
+    if (this.series.deals < this.series.size) {
+      this.series.picks.push(entry);
+      this.saveSeries();
+    }
+  }
+
+  private finishDeal(): void {
+    this.record.deals += 1;
+    save(RECORD_STORE, this.record);
+    if (this.series.deals < this.series.size) {
+      this.series.deals += 1;
+      this.saveSeries();
+    }
   }
 
   private reveal(): void {
     const round = this.round!;
-    this.record.rounds += 1;
-    saveRecord(this.record);
-    renderRecord(this.record);
     element<HTMLDivElement>('rivals').replaceChildren(
       handView(round.text.rival1, round.rival1),
       handView(round.text.rival2, round.rival2),
     );
+    const outcome = element<HTMLDivElement>('outcome');
+    const list = make('ul', 'lances');
+    for (const lance of round.text.outcome.lances) {
+      const li = make('li', lance.ours === null ? 'nobody' : lance.ours ? 'ours' : 'theirs', lance.text);
+      li.dataset.lance = lance.lance;
+      if (lance.winner !== null) li.dataset.winner = lance.winner;
+      list.append(li);
+    }
+    outcome.replaceChildren(make('h4', '', round.text.outcome.title), list);
     const lessons = element<HTMLDivElement>('lessons');
     const l = round.text.lessons;
     lessons.replaceChildren(make('h4', '', l.title));
     lessons.append(lessonView(l.mayor), lessonView(l.pequena));
-    if (this.asked.has('pares')) lessons.append(lessonView(l.pares));
-    if (this.asked.has('juego')) lessons.append(lessonView(l.juego));
+    const asked = new Set(this.picks.map((p) => p.stage));
+    if (asked.has('pares')) lessons.append(lessonView(l.pares));
+    if (asked.has('juego')) lessons.append(lessonView(l.juego));
     element('reveal').hidden = false;
-    element('next-round').focus();
+  }
+
+  private renderRecord(): void {
+    const answer = parseAnswer<RecordText>(
+      this.mus39.trainerRecord(recordText(this.record), seriesText(this.series), this.language),
+    );
+    if (isRefused(answer)) {
+      this.showMessage(answer.error.message);
+      return;
+    }
+    figuresView(element<HTMLDListElement>('record-figures'), answer.figures);
+    const worst = element<HTMLOListElement>('worst');
+    worst.replaceChildren();
+    if (answer.worst.length === 0) worst.append(make('li', 'help', t('trNoneYet')));
+    for (const w of answer.worst) {
+      const li = make('li');
+      const replay = make('a', 'replay', w.text);
+      replay.href = w.replay;
+      const analysis = make('a', 'analysis', t('trWorstAnalysis'));
+      analysis.href = w.analysis;
+      li.append(replay, ' ', analysis);
+      worst.append(li);
+    }
+    const series = answer.series;
+    element('series-progress').textContent = series?.progress ?? '';
+    const summary = element('summary');
+    summary.hidden = !series?.summary;
+    const done = series?.done ?? false;
+    element('next-round').textContent = t(done ? 'trNewSeries' : 'trNext');
+    if (!series?.summary) return;
+    element('summary-title').textContent = series.summary.title;
+    const table = element<HTMLTableElement>('summary-table');
+    table.replaceChildren();
+    const head = make('tr');
+    for (const h of series.summary.head) {
+      const th = make('th', '', h);
+      th.scope = 'col';
+      head.append(th);
+    }
+    table.append(make('thead'));
+    table.tHead!.append(head);
+    const body = make('tbody');
+    for (const r of series.summary.rows) {
+      const row = make('tr');
+      r.forEach((cell, i) => {
+        const c = make(i === 0 ? 'th' : 'td', '', cell);
+        if (i === 0) (c as HTMLTableCellElement).scope = 'row';
+        row.append(c);
+      });
+      body.append(row);
+    }
+    table.append(body);
+    figuresView(element<HTMLDListElement>('summary-figures'), [series.summary.streak]);
   }
 }
