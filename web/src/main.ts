@@ -20,6 +20,7 @@ import {
 import { element, make } from './dom';
 import { exact, holders, percent, points } from './format';
 import { Trainer } from './trainer';
+import { watchForUpdates } from './updates';
 
 const CARDS: ReadonlyArray<[number, string]> = [
   [1, 'as/dos'],
@@ -464,8 +465,4 @@ start().catch((error: unknown) => {
   element('loading').textContent = `No se pudo cargar el cálculo: ${String(error)}`;
 });
 
-if ('serviceWorker' in navigator && import.meta.env.PROD) {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('./sw.js').catch(() => undefined);
-  });
-}
+watchForUpdates();
