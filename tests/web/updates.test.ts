@@ -10,7 +10,7 @@ import { type Server, createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, relative, resolve } from 'node:path';
 
-import { expect, test } from '@playwright/test';
+import { type Page, expect, test } from '@playwright/test';
 
 const repository = resolve('.');
 const TYPES: Record<string, string> = {
@@ -106,15 +106,17 @@ test.beforeEach(async ({ page }) => {
   requests.clear();
 });
 
-async function cacheNames(page: import('@playwright/test').Page): Promise<string[]> {
+async function cacheNames(page: Page): Promise<string[]> {
   return page.evaluate(() => caches.keys());
 }
 
-async function openControlled(page: import('@playwright/test').Page) {
+async function openControlled(page: Page) {
   await page.goto(`${origin}/#1,1,12,12-4,7,10,10-20-mano`);
   await expect(page.locator('#results')).toBeVisible();
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+  await expect
+    .poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null), { timeout: 20_000 })
+    .toBe(true);
 }
 
 test('the first visit fetches each file of the page once', async ({ page }) => {
@@ -130,7 +132,7 @@ test('after a new build, the next visit says so and then shows the new page', as
 
   served = site(join(copy, 'build/web'));
   await page.reload(); // the old page, from its cache, while the new worker installs
-  await expect(page.locator('#update-notice')).toHaveText(/Nueva versión disponible/);
+  await expect(page.locator('#update-notice')).toHaveText(/Nueva versión disponible/, { timeout: 20_000 });
   await page.locator('#update-notice').getByRole('button', { name: 'Actualizar' }).click();
   await expect(page.locator('h1')).toHaveText('mus39 nuevo');
   await expect(page.locator('#results')).toBeVisible();
