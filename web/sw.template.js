@@ -9,7 +9,9 @@ const FILES = __FILES__;
 // address, under './' and under 'index.html'.
 async function pageAddress() {
   const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-  const page = pages.map((client) => new URL(client.url)).find((url) => url.href.startsWith(self.registration.scope));
+  const page = pages
+    .map((client) => new URL(client.url))
+    .find((url) => url.href.startsWith(self.registration.scope));
   if (!page) return new URL('./', self.registration.scope).href;
   page.hash = '';
   return page.href;
@@ -34,9 +36,7 @@ async function keepFiles() {
       }
       const page = await pageAddress();
       const response = await fetchOk(page);
-      await Promise.all(
-        [page, './', 'index.html'].map((key) => cache.put(key, response.clone())),
-      );
+      await Promise.all([page, './', 'index.html'].map((key) => cache.put(key, response.clone())));
     }),
   );
 }
@@ -58,12 +58,14 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
-    caches.match(request, { ignoreSearch: true, ignoreVary: true }).then(
-      (hit) =>
-        hit ||
-        fetch(request).catch(() =>
-          request.mode === 'navigate' ? caches.match('./', { ignoreVary: true }) : Response.error(),
-        ),
-    ),
+    caches
+      .match(request, { ignoreSearch: true, ignoreVary: true })
+      .then(
+        (hit) =>
+          hit ||
+          fetch(request).catch(() =>
+            request.mode === 'navigate' ? caches.match('./', { ignoreVary: true }) : Response.error(),
+          ),
+      ),
   );
 });

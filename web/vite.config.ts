@@ -103,7 +103,12 @@ function singleFile(): Plugin {
         const script = take('.js');
         const style = take('.css');
         const wasm = take('.wasm');
-        if (html.item.type !== 'asset' || script.item.type !== 'chunk' || style.item.type !== 'asset' || wasm.item.type !== 'asset') {
+        if (
+          html.item.type !== 'asset' ||
+          script.item.type !== 'chunk' ||
+          style.item.type !== 'asset' ||
+          wasm.item.type !== 'asset'
+        ) {
           this.error('the one-file page: unexpected kinds of output');
         }
         if (Object.keys(bundle).length !== 0) {
@@ -119,7 +124,10 @@ function singleFile(): Plugin {
             /<script type="module" crossorigin src="[^"]*"><\/script>/,
             () => `<script type="module">${scriptText(script.item.code)}</script>`,
           )
-          .replace(/<link rel="stylesheet" crossorigin href="[^"]*">/, () => `<style>${style.item.source}</style>`)
+          .replace(
+            /<link rel="stylesheet" crossorigin href="[^"]*">/,
+            () => `<style>${style.item.source}</style>`,
+          )
           .replace(
             '</body>',
             () =>

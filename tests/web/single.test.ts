@@ -14,7 +14,17 @@ const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
 
 function cli(address: string) {
   const [p1, p2, score, position] = address.replace(/^.*#/, '').split('-');
-  const out = execFileSync(CLI, ['analyze', p1, p2, '--score', score, '--position', position, '--format', 'json']);
+  const out = execFileSync(CLI, [
+    'analyze',
+    p1,
+    p2,
+    '--score',
+    score,
+    '--position',
+    position,
+    '--format',
+    'json',
+  ]);
   return JSON.parse(out.toString());
 }
 
@@ -43,7 +53,9 @@ test('at most 350 kB', () => {
   expect(statSync(FILE).size).toBeLessThanOrEqual(350_000);
 });
 
-test('from disk, the figures of the command line and a share address that follows the form', async ({ page }) => {
+test('from disk, the figures of the command line and a share address that follows the form', async ({
+  page,
+}) => {
   for (const address of ['#1,1,12,12-4,7,10,10-20-mano', '#7,7,7,10-5,5,6,6-38-postre']) {
     await open(page, address);
     await page.getByLabel('Valores exactos').check();
@@ -53,12 +65,17 @@ test('from disk, the figures of the command line and a share address that follow
       if (json.offered.includes(key)) await expect(shown).toHaveText(exactText(json.opening[key]));
       else await expect(shown).toHaveCount(0);
     }
-    for (const [stage, count] of [['pares', 4], ['juego', 16]] as const) {
+    for (const [stage, count] of [
+      ['pares', 4],
+      ['juego', 16],
+    ] as const) {
       if (!json.offered.includes('esperar')) break;
       for (let i = 0; i < count; ++i) {
         for (const choice of ['bet', 'wait'] as const) {
           await expect(
-            page.locator(`.value[data-stage="${stage}"][data-decision="${choice}"][data-situation="${i}"] .figure`),
+            page.locator(
+              `.value[data-stage="${stage}"][data-decision="${choice}"][data-situation="${i}"] .figure`,
+            ),
           ).toHaveText(exactText(json[stage][choice][i]));
         }
       }
@@ -72,7 +89,7 @@ test('from disk, the figures of the command line and a share address that follow
   await expect(page.getByLabel('Tantos del rival', { exact: true })).toHaveValue('21');
 });
 
-test('from disk, a round of the trainer with the command line\'s values', async ({ page }) => {
+test("from disk, a round of the trainer with the command line's values", async ({ page }) => {
   await open(page, '#entrenador/1');
   await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
   await page.locator('.step[data-stage="pares"] button[data-choice="wait"]').click();

@@ -5,7 +5,17 @@
 // with one word changed, built with the same Vite configuration.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
+import {
+  cpSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  symlinkSync,
+  writeFileSync,
+} from 'node:fs';
 import { type Server, createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, relative, resolve } from 'node:path';
@@ -51,10 +61,14 @@ function buildChanged(): string {
   symlinkSync(join(repository, 'node_modules'), join(copy, 'node_modules'));
   const markup = join(copy, 'web/index.html');
   writeFileSync(markup, readFileSync(markup, 'utf8').replace('<h1>mus39</h1>', '<h1>mus39 nuevo</h1>'));
-  execFileSync('npx', ['vite', 'build', '--config', join(copy, 'web/vite.config.ts'), '--logLevel', 'error'], {
-    cwd: copy,
-    stdio: 'inherit',
-  });
+  execFileSync(
+    'npx',
+    ['vite', 'build', '--config', join(copy, 'web/vite.config.ts'), '--logLevel', 'error'],
+    {
+      cwd: copy,
+      stdio: 'inherit',
+    },
+  );
   return copy;
 }
 
@@ -64,9 +78,9 @@ let served = new Map<string, Buffer>();
 const requests = new Map<string, number>();
 let copy = '';
 
-test.beforeAll(async ({}, testInfo) => {
-  test.skip(testInfo.project.name !== 'desktop', 'the service worker is the same at any size');
-  testInfo.setTimeout(120_000);
+test.beforeAll(async () => {
+  test.skip(test.info().project.name !== 'desktop', 'the service worker is the same at any size');
+  test.setTimeout(120_000);
   served = site(join(repository, 'build/web'));
   server = createServer((request, response) => {
     const path = new URL(request.url!, 'http://host').pathname;
@@ -121,7 +135,9 @@ async function openControlled(page: Page) {
 
 test('the first visit fetches each file of the page once', async ({ page }) => {
   await openControlled(page);
-  const expected = Object.fromEntries([...served.keys()].filter((path) => path !== '/index.html').map((path) => [path, 1]));
+  const expected = Object.fromEntries(
+    [...served.keys()].filter((path) => path !== '/index.html').map((path) => [path, 1]),
+  );
   expect(Object.fromEntries(requests)).toEqual(expected);
 });
 
