@@ -22,7 +22,8 @@ function showNotice(): void {
 }
 
 export function watchForUpdates(): void {
-  if (import.meta.env.MODE === 'single' || !import.meta.env.PROD) return;
+  // Only the page built for a host: not the one-file page, nor a build for measurements.
+  if (!import.meta.env.PROD || import.meta.env.MODE !== 'production') return;
   if (!('serviceWorker' in navigator)) return;
   const workers = navigator.serviceWorker;
   // The first worker to take over a page only starts keeping its files; a later one brings a
