@@ -47,14 +47,15 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	@ctest --preset fuzz
 
-# Builds the browser page into build/web and serves it on http://127.0.0.1:8039.
+# Builds the browser page into build/web (and in one file, build/web-single/mus39.html) and
+# serves build/web on http://127.0.0.1:8039.
 web:
 	@scripts/install-deps web
 	@scripts/web-build
 	@scripts/web-serve
 
-# The Debian package: build/release/mus39_<version>_amd64.deb (with the browser page when
-# `make web` has built it).
+# The three Debian packages, built with debhelper from a clean copy of the tracked files:
+# build/release/mus39_<version>_amd64.deb, mus39-gui_<version>_amd64.deb, mus39-web_<version>_all.deb.
 package:
 	@scripts/install-deps package
 	@scripts/package

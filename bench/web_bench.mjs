@@ -46,7 +46,9 @@ try {
   const nativeMedian = JSON.parse(native.stdout).benchmarks.find((b) => b.aggregate_name === 'median');
   const nativeUs = nativeMedian.real_time; // microseconds
 
-  const files = readdirSync('build/web/assets').map((f) => join('build/web/assets', f));
+  const files = readdirSync('build/web/assets')
+    .filter((f) => !/\.(br|gz)$/.test(f)) // the precompressed copies for web hosts
+    .map((f) => join('build/web/assets', f));
   files.push('build/web/index.html');
   const weight = files.reduce((s, f) => s + statSync(f).size, 0) / 1000;
 

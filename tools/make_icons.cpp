@@ -1,6 +1,7 @@
 // Draws mus39's icon, one drawing for every size: the scalable SVG and the PNGs of the desktop
-// (hicolor 48, 128 and 256 pixels) and of the web page (192 and 512 pixels, and its SVG). Run by
-// hand when the icon changes; the outputs are committed, like the window bitmaps.
+// (hicolor 48, 128 and 256 pixels) and of the web page (192 and 512 pixels, and its SVG), and the
+// page's maskable icon (512 pixels), which a phone crops to its own shape. Run by hand when the
+// icon changes; the outputs are committed, like the window bitmaps.
 //
 //   make_icons REPOSITORY_ROOT
 
@@ -18,16 +19,11 @@ namespace {
 
 const QString kAppId = QStringLiteral("org.mus39.Mus39");
 
-// The icon on a 256 x 256 canvas: the green of the table with two cards, the front one showing
-// 39. Letters are drawn as outlines, so the SVG needs no font.
-void drawIcon(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath table;
-    table.addRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
-    p.fillPath(table, QColor(11, 107, 46));
-    p.setPen(QPen(QColor(232, 200, 96), 6));
-    p.drawPath(table);
+const QColor kTable(11, 107, 46);
 
+// Two cards on a 256 x 256 canvas, the front one showing 39. Letters are drawn as outlines, so
+// the SVG needs no font.
+void drawCards(QPainter& p) {
     const auto card = [&](double angle, double dx, const QColor& back) {
         QTransform t;
         t.translate(128 + dx, 134);
@@ -55,12 +51,34 @@ void drawIcon(QPainter& p) {
     p.drawPath(front.map(digits));
 }
 
-bool writePng(const QString& path, int size) {
+// The icon: the cards on the green of the table, a rounded square with a gold edge.
+void drawIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath table;
+    table.addRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+    p.fillPath(table, kTable);
+    p.setPen(QPen(QColor(232, 200, 96), 6));
+    p.drawPath(table);
+    drawCards(p);
+}
+
+// The maskable icon: the green to every edge, and the cards within the circle of 40% of the size
+// around the centre that every mask keeps.
+void drawMaskableIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0, 0, 256, 256), kTable);
+    p.translate(128, 128);
+    p.scale(0.72, 0.72);
+    p.translate(-128, -132);
+    drawCards(p);
+}
+
+bool writePng(const QString& path, int size, void (*draw)(QPainter&) = drawIcon) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.scale(size / 256.0, size / 256.0);
-    drawIcon(p);
+    draw(p);
     p.end();
     QDir().mkpath(QFileInfo(path).path());
     return image.save(path, "PNG");
@@ -98,6 +116,8 @@ int main(int argc, char** argv) {
         ok =
             ok && writePng(root.filePath(QStringLiteral("web/public/icon-%1.png").arg(size)), size);
     }
+    ok = ok && writePng(root.filePath(QStringLiteral("web/public/icon-maskable-512.png")), 512,
+                        drawMaskableIcon);
     if (!ok) {
         std::fprintf(stderr, "make_icons: could not write the icons under %s\n",
                      qPrintable(root.absolutePath()));

@@ -1,11 +1,34 @@
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cstdio>
 
 namespace mus39::ui {
+
+namespace {
+
+// The menu entry's icon: from the icon theme, which holds the installed hicolor icons, else from
+// those icons beside the program (an install under another prefix).
+QIcon applicationIcon() {
+    const QString name = QStringLiteral("org.mus39.Mus39");
+    QIcon installed;
+    const QDir hicolor(installedDataFolder() + QStringLiteral("/../icons/hicolor"));
+    for (const int size : {48, 128, 256}) {
+        const QString file =
+            hicolor.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(name));
+        if (QFileInfo::exists(file)) {
+            installed.addFile(file);
+        }
+    }
+    return QIcon::fromTheme(name, installed);
+}
+
+}  // namespace
 
 QString registerFonts() {
     // Qt's font list is fontconfig's on Linux: a Tahoma installed for the system (with its own
@@ -42,8 +65,11 @@ std::unique_ptr<TForm1> createForms(const ErrorSink& onError) {
 
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The window belongs to the menu entry org.mus39.Mus39.desktop: by its name under Wayland,
+    // by its class, "mus39" (the application's name), under X11 (StartupWMClass).
     QApplication::setApplicationName(QStringLiteral("mus39"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mus39.Mus39"));
+    QApplication::setWindowIcon(applicationIcon());
     registerFonts();
     // A start-up failure goes to the terminal too, for whoever started the program from one.
     const ErrorSink showBox = messageBoxSink(nullptr);

@@ -1,6 +1,9 @@
-// Builds the page into build/web: the markup, one script, one style sheet, the WebAssembly module
-// built by the `web` CMake preset, the manifest and icons, and a service worker that keeps them
-// all for use without a network.
+// Builds the page, in one of two forms:
+//   vite build                 build/web: the markup, one script, one style sheet, the WebAssembly
+//                              module built by the `web` CMake preset, the manifest and icons, and
+//                              a service worker that keeps them all for use without a network;
+//   vite build --mode single   build/web-single/mus39.html: the same page in one file, the module
+//                              inlined, that works opened from disk (file://) with no server.
 
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -14,6 +17,7 @@ import { catalogue } from './catalogue_plugin.ts';
 const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
 const outDir = fileURLToPath(new URL('../build/web/', import.meta.url));
+const singleDir = fileURLToPath(new URL('../build/web-single/', import.meta.url));
 
 function filesUnder(dir: string): string[] {
   return readdirSync(dir).flatMap((name) => {
@@ -22,9 +26,15 @@ function filesUnder(dir: string): string[] {
   });
 }
 
+// Right after the character set, before the style sheet: a script after a style sheet would wait
+// for it.
+function afterCharset(html: string, script: string): string {
+  return html.replace('<meta charset="utf-8" />', (charset) => `${charset}\n    ${script}`);
+}
+
 // The module's .wasm is asked for by its script only once that script runs. A small script in the
 // markup starts downloading and compiling it with the page instead, while the page's script is
-// still on its way; the page then instantiates what is already compiled.
+// still on its way; the page then instantiates what is already compiled (window.mus39Compiled).
 function compileModuleEarly(): Plugin {
   return {
     name: 'mus39-compile-module-early',
@@ -34,12 +44,11 @@ function compileModuleEarly(): Plugin {
       handler(html, context) {
         const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm'));
         if (!wasm) return html;
-        // Right after the character set, before the style sheet: a script after a style sheet
-        // would wait for it.
-        const compile =
+        return afterCharset(
+          html,
           `<script>window.mus39Compiled = WebAssembly.compileStreaming(fetch('./${wasm}'));` +
-          'window.mus39Compiled.catch(function () {});</script>';
-        return html.replace('<meta charset="utf-8" />', (charset) => `${charset}\n    ${compile}`);
+            'window.mus39Compiled.catch(function () {});</script>',
+        );
       },
     },
   };
@@ -60,28 +69,109 @@ function serviceWorker(): Plugin {
       for (const file of files) hash.update(file).update(readFileSync(join(outDir, file)));
       const source = readFileSync(join(root, 'sw.template.js'), 'utf8')
         .replace('__CACHE__', `mus39-${hash.digest('hex').slice(0, 16)}`)
-        .replace('__FILES__', JSON.stringify(['./', ...files]));
+        .replace('__FILES__', JSON.stringify(files));
       writeFileSync(join(outDir, 'sw.js'), source);
     },
   };
 }
 
-export default defineConfig({
-  root,
-  base: './',
-  resolve: {
-    alias: {
-      'mus39-module': join(moduleDir, 'mus39.mjs'),
+// Text that goes inside a <script> element as it is: nothing in it may end the element or open
+// an HTML comment there. Both only occur inside the script's strings, where the escape reads the
+// same.
+function scriptText(code: string): string {
+  return code.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+}
+
+// The one-file page: the script, the style sheet and the module go into the markup. The module
+// is base64 text that an early script decodes and compiles, as the folder's page compiles the
+// fetched .wasm; the manifest and the service worker stay out (they need a web server), and the
+// icon becomes a data address.
+function singleFile(): Plugin {
+  return {
+    name: 'mus39-single-file',
+    apply: 'build',
+    enforce: 'post',
+    generateBundle: {
+      order: 'post',
+      handler(_options, bundle) {
+        const take = (suffix: string) => {
+          const name = Object.keys(bundle).find((file) => file.endsWith(suffix));
+          if (!name) this.error(`the one-file page has no ${suffix} to inline`);
+          const item = bundle[name];
+          delete bundle[name];
+          return { name, item };
+        };
+        const html = take('.html');
+        const script = take('.js');
+        const style = take('.css');
+        const wasm = take('.wasm');
+        if (
+          html.item.type !== 'asset' ||
+          script.item.type !== 'chunk' ||
+          style.item.type !== 'asset' ||
+          wasm.item.type !== 'asset'
+        ) {
+          this.error('the one-file page: unexpected kinds of output');
+        }
+        if (Object.keys(bundle).length !== 0) {
+          this.error(`the one-file page would leave out ${Object.keys(bundle).join(', ')}`);
+        }
+        const base64 = Buffer.from(wasm.item.source).toString('base64');
+        const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
+        const source = String(html.item.source)
+          .replace(/\s*<link rel="manifest"[^>]*>/, '')
+          .replace(/\s*<link rel="apple-touch-icon"[^>]*>/, '')
+          .replace(/(<link rel="icon" href=")\.\/icon\.svg"/, `$1data:image/svg+xml;base64,${icon}"`)
+          .replace(
+            /<script type="module" crossorigin src="[^"]*"><\/script>/,
+            () => `<script type="module">${scriptText(script.item.code)}</script>`,
+          )
+          .replace(
+            /<link rel="stylesheet" crossorigin href="[^"]*">/,
+            () => `<style>${style.item.source}</style>`,
+          )
+          .replace(
+            '</body>',
+            () =>
+              '<script>(function () {' +
+              `var text = atob('${base64}'), bytes = new Uint8Array(text.length);` +
+              'for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);' +
+              'window.mus39Compiled = WebAssembly.compile(bytes);' +
+              'window.mus39Compiled.catch(function () {});' +
+              '})();</script>\n  </body>',
+          );
+        if (/(src|href)="\.\//.test(source)) this.error('the one-file page still refers to a file beside it');
+        this.emitFile({ type: 'asset', fileName: 'mus39.html', source });
+      },
     },
-  },
-  build: {
-    outDir,
-    emptyOutDir: true,
-    assetsInlineLimit: 0,
-    target: 'es2020',
-    reportCompressedSize: false,
-  },
-  server: { host: '127.0.0.1', port: 8039, strictPort: true, fs: { allow: [root, moduleDir] } },
-  preview: { host: '127.0.0.1', port: 8039, strictPort: true },
-  plugins: [catalogue(join(moduleDir, 'mus39-node.cjs')), compileModuleEarly(), serviceWorker()],
+  };
+}
+
+export default defineConfig(({ mode }) => {
+  const single = mode === 'single';
+  return {
+    root,
+    base: './',
+    publicDir: single ? false : 'public',
+    resolve: {
+      alias: {
+        'mus39-module': join(moduleDir, 'mus39.mjs'),
+      },
+    },
+    build: {
+      outDir: single ? singleDir : outDir,
+      emptyOutDir: true,
+      // Nothing inlined by the bundler: the one-file page inlines the module itself, once.
+      assetsInlineLimit: 0,
+      target: 'es2020',
+      reportCompressedSize: false,
+      // The page is one script: nothing to preload, and no polyfill for it in the bundle.
+      modulePreload: { polyfill: false },
+    },
+    server: { host: '127.0.0.1', port: 8039, strictPort: true, fs: { allow: [root, moduleDir] } },
+    preview: { host: '127.0.0.1', port: 8039, strictPort: true },
+    plugins: single
+      ? [catalogue(join(moduleDir, 'mus39-node.cjs')), singleFile()]
+      : [catalogue(join(moduleDir, 'mus39-node.cjs')), compileModuleEarly(), serviceWorker()],
+  };
 });

@@ -1,17 +1,42 @@
-# bash completion for mus39: its commands, options and their values.
-# Works on its own (COMP_WORDS, COMP_CWORD), with or without the bash-completion package.
+# bash completion for mus39: its commands, the options not yet given, their values, and file
+# names after --svg. Works on its own (COMP_WORDS, COMP_CWORD), with or without the
+# bash-completion package.
+
+# File and folder names for --svg: a folder ends in a slash, so that completion goes on inside it,
+# and each name stays one word whatever it holds (readline quotes it when it inserts it).
+_mus39_files() {
+    local word=$1 path
+    # The word as typed, without the quoting the shell would remove.
+    case $word in
+        \"*) word=${word#\"} ;;
+        \'*) word=${word#\'} ;;
+        *) word=${word//\\/} ;;
+    esac
+    COMPREPLY=()
+    while IFS= read -r path; do
+        [[ -d $path && $path != */ ]] && path+=/
+        COMPREPLY+=("$path")
+    done < <(compgen -f -- "$word")
+    compopt -o filenames 2>/dev/null
+    return 0
+}
 
 _mus39() {
-    local cur prev command word
-    cur=${COMP_WORDS[COMP_CWORD]}
-    prev=${COMP_WORDS[COMP_CWORD - 1]}
-    command=
-    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local command= word i option options=
+    local -A given=()
+    # The command and the options already on the line, before or after the command. An option's
+    # value is skipped, so that a value named like a command is not taken for one.
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
         case $word in
-            analyze | sweep)
-                command=$word
-                break
+            --score | --position | --format | --svg)
+                given[$word]=1
+                ((i++))
                 ;;
+            -h) given[--help]=1 ;;
+            -*) given[$word]=1 ;;
+            analyze | sweep) [[ -n $command ]] || command=$word ;;
         esac
     done
 
@@ -33,21 +58,26 @@ _mus39() {
             return
             ;;
         --svg)
-            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            _mus39_files "$cur"
             return
             ;;
     esac
 
     case $command in
-        analyze)
-            mapfile -t COMPREPLY < <(compgen -W "--score --position --format --explain --help" -- "$cur")
-            ;;
-        sweep)
-            mapfile -t COMPREPLY < <(compgen -W "--position --format --svg --help" -- "$cur")
-            ;;
+        analyze) options="--score --position --format --explain --help" ;;
+        sweep) options="--position --format --svg --help" ;;
         *)
-            mapfile -t COMPREPLY < <(compgen -W "analyze sweep --help --version" -- "$cur")
+            if [[ $cur != -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "analyze sweep" -- "$cur")
+                return
+            fi
+            options="--score --position --format --help --version"
             ;;
     esac
+    local unused=()
+    for option in $options; do
+        [[ -n ${given[$option]-} ]] || unused+=("$option")
+    done
+    mapfile -t COMPREPLY < <(compgen -W "${unused[*]}" -- "$cur")
 }
 complete -F _mus39 mus39

@@ -22,6 +22,7 @@ import {
 import { element, make } from './dom';
 import { type Language, type Messages, applyMessages, say, setMessages, t } from './messages';
 import { Trainer } from './trainer';
+import { watchForUpdates } from './updates';
 
 const CARD_VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
 const DEFAULT_ADDRESS = '#1,1,12,12-4,7,10,10-20-mano';
@@ -615,8 +616,4 @@ async function start(): Promise<void> {
 
 start().catch(loadFailed);
 
-if ('serviceWorker' in navigator && import.meta.env.PROD && import.meta.env.MODE !== 'bench') {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('./sw.js').catch(() => undefined);
-  });
-}
+watchForUpdates();

@@ -1,0 +1,103 @@
+// The one-file page (build/web-single/mus39.html, or the file MUS39_SINGLE names), opened from
+// disk as a player who was sent the file would open it: the command line's figures, the share
+// address and the trainer, with nothing fetched from anywhere.
+import { execFileSync } from 'node:child_process';
+import { statSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { type Page, expect, test } from '@playwright/test';
+
+const FILE = resolve(process.env.MUS39_SINGLE ?? 'build/web-single/mus39.html');
+const PAGE = pathToFileURL(FILE).href;
+const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
+
+function cli(address: string) {
+  const [p1, p2, score, position] = address.replace(/^.*#/, '').split('-');
+  const out = execFileSync(CLI, [
+    'analyze',
+    p1,
+    p2,
+    '--score',
+    score,
+    '--position',
+    position,
+    '--format',
+    'json',
+  ]);
+  return JSON.parse(out.toString());
+}
+
+// Any uncaught exception fails the test, and so does any request but the file itself: the page
+// must need nothing beside it.
+test.beforeEach(async ({ page }) => {
+  page.on('pageerror', (error) => {
+    throw error;
+  });
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url.startsWith('data:') || url.split('#')[0] === PAGE) return;
+    throw new Error(`the one-file page asked for ${url}`);
+  });
+});
+
+async function open(page: Page, address: string) {
+  await page.goto('about:blank'); // a new address in the same file loads it afresh
+  await page.goto(`${PAGE}${address}`);
+  await expect(page.locator('#loading')).toBeHidden();
+}
+
+const exactText = (v: number | null) => (v === null ? '—' : String(v).replace('.', ','));
+
+test('at most 350 kB', () => {
+  expect(statSync(FILE).size).toBeLessThanOrEqual(350_000);
+});
+
+test('from disk, the figures of the command line and a share address that follows the form', async ({
+  page,
+}) => {
+  for (const address of ['#1,1,12,12-4,7,10,10-20-mano', '#7,7,7,10-5,5,6,6-38-postre']) {
+    await open(page, address);
+    await page.getByLabel('Valores exactos').check();
+    const json = cli(address);
+    for (const key of ['mayor', 'esperar', 'pequena']) {
+      const shown = page.locator(`.value[data-stage="opening"][data-decision="${key}"] .figure`);
+      if (json.offered.includes(key)) await expect(shown).toHaveText(exactText(json.opening[key]));
+      else await expect(shown).toHaveCount(0);
+    }
+    for (const [stage, count] of [
+      ['pares', 4],
+      ['juego', 16],
+    ] as const) {
+      if (!json.offered.includes('esperar')) break;
+      for (let i = 0; i < count; ++i) {
+        for (const choice of ['bet', 'wait'] as const) {
+          await expect(
+            page.locator(
+              `.value[data-stage="${stage}"][data-decision="${choice}"][data-situation="${i}"] .figure`,
+            ),
+          ).toHaveText(exactText(json[stage][choice][i]));
+        }
+      }
+    }
+  }
+  await page.getByLabel('Jugador 2, carta 1').selectOption('4');
+  await page.getByLabel('Tantos del rival', { exact: true }).fill('21');
+  await expect(page).toHaveURL(/mus39\.html#7,7,7,10-4,5,6,6-21-postre$/);
+  await page.reload();
+  await expect(page.getByLabel('Jugador 2, carta 1')).toHaveValue('4');
+  await expect(page.getByLabel('Tantos del rival', { exact: true })).toHaveValue('21');
+});
+
+test("from disk, a round of the trainer with the command line's values", async ({ page }) => {
+  await open(page, '#entrenador/1');
+  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+  await page.locator('.step[data-stage="pares"] button[data-choice="wait"]').click();
+  await page.locator('.step[data-stage="juego"] button[data-choice="wait"]').click();
+  await expect(page.locator('#reveal')).toBeVisible();
+  const json = cli((await page.locator('#round-analysis').getAttribute('href'))!);
+  for (const key of ['mayor', 'esperar', 'pequena']) {
+    const shown = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"]`);
+    expect(Number(await shown.getAttribute('data-exact'))).toBe(json.opening[key]);
+  }
+});
