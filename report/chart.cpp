@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "report/own_hand_words.h"
 #include "report/wording.h"
 #include "solver/choices.h"
 
@@ -67,8 +68,8 @@ std::vector<int> offeredScores(Opening o) {
     return scores;
 }
 
-const DecisionValues& at(const SweepAnswer& s, int score) {
-    return s.values[static_cast<std::size_t>(score - kMinScore)];
+const DecisionValues& at(const ChartSeries& s, int score) {
+    return (*s.values)[static_cast<std::size_t>(score - kMinScore)];
 }
 
 // Coordinates: one decimal is finer than any screen shows.
@@ -83,12 +84,40 @@ std::string handText(const Hand& h) {
 
 }  // namespace
 
-std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle& style,
+std::string sweepChart(const std::vector<SweepAnswer>& sweeps, const NumberStyle& style,
                        std::optional<int> markedScore) {
+    const Language l = style.language;
+    const OurCards& first = sweeps.front().analysis.cards;
+    const std::string subtitle =
+        say(l, Msg::kChartPlayer, {"1"}) + ": " + handText(first.player1()) + " · " +
+        say(l, Msg::kChartPlayer, {"2"}) + ": " + handText(first.player2());
+    std::vector<ChartSeries> series;
+    for (const SweepAnswer& s : sweeps) {
+        series.push_back({s.analysis.cards.position(), &s.values});
+    }
+    return openingChart(subtitle, series, style, markedScore);
+}
+
+std::string ownHandChart(const std::vector<OwnHandSweepAnswer>& sweeps, const NumberStyle& style,
+                         std::optional<int> markedScore) {
+    const Language l = style.language;
+    const OwnHandFacts& f = sweeps.front().facts;
+    const std::string subtitle = say(l, Msg::kOhMyCards, {handText(f.cards)}) + " · " +
+                                 say(l, Msg::kOhSeat, {std::to_string(f.seat)}) + " · " +
+                                 say(l, Msg::kOhSigns, {signListText(f.signs, l)});
+    std::vector<ChartSeries> series;
+    for (const OwnHandSweepAnswer& s : sweeps) {
+        series.push_back({s.facts.position, &s.openings});
+    }
+    return openingChart(subtitle, series, style, markedScore);
+}
+
+std::string openingChart(std::string_view subtitle, const std::vector<ChartSeries>& series,
+                         const NumberStyle& style, std::optional<int> markedScore) {
     const Language l = style.language;
     // The y range covers every plotted value, rounded out to a tenth.
     double low = 1.0;
-    for (const SweepAnswer& s : series) {
+    for (const ChartSeries& s : series) {
         for (const Opening o : kOpenings) {
             for (const int score : offeredScores(o)) {
                 low = std::min(low, openingValue(at(s, score), o));
@@ -112,12 +141,9 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
         << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
 
-    const OurCards& first = series.front().analysis.cards;
     svg << "<text x=\"" << num(kLeft) << "\" y=\"28\" font-size=\"17\" font-weight=\"bold\">"
         << text(l, Msg::kChartTitle) << "</text>\n"
-        << "<text x=\"" << num(kLeft) << "\" y=\"50\" fill=\"#444444\">"
-        << say(l, Msg::kChartPlayer, {"1"}) << ": " << handText(first.player1()) << " · "
-        << say(l, Msg::kChartPlayer, {"2"}) << ": " << handText(first.player2()) << " · "
+        << "<text x=\"" << num(kLeft) << "\" y=\"50\" fill=\"#444444\">" << subtitle << " · "
         << text(l, Msg::kChartBestNote) << "</text>\n";
 
     // Grid and axes.
@@ -164,8 +190,8 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
 
     // One line per decision and position: solid for mano, dashed for postre.
     double legendY = kTop + 10;
-    for (const SweepAnswer& s : series) {
-        const Position position = s.analysis.cards.position();
+    for (const ChartSeries& s : series) {
+        const Position position = s.position;
         const char* dash = position == Position::kMano ? "" : " stroke-dasharray=\"7 4\"";
         for (const Opening o : kOpenings) {
             svg << "<polyline class=\"series\" data-decision=\"" << openingKey(o)
@@ -188,7 +214,7 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
         legendY += 10;
         // The best decision at each score, as the solver decides it (ties all marked).
         svg << "<g class=\"best\" data-position=\"" << positionName(position) << "\">\n";
-        for (const DecisionValues& d : s.values) {
+        for (const DecisionValues& d : *s.values) {
             for (const Opening o : bestOpenings(d)) {
                 svg << "<circle cx=\"" << num(x(d.score)) << "\" cy=\""
                     << num(y(openingValue(d, o))) << "\" r=\"3.2\" fill=\"" << colourOf(o)

@@ -11,6 +11,14 @@ declare module 'mus39-module' {
     trainer(seed: string, language: string): string;
     messages(language: string): string;
     points(value: number, language: string): string;
+    // The "Con mis cartas" view: addresses #mis-cartas/CARDS-SEAT-SCORE-POSITION[-SIGNS].
+    readOwnHandAddress(address: string, language: string): string;
+    ownHand(address: string, language: string): string;
+    ownHandSweep(address: string): string;
+    ownHandChart(address: string, language: string): string;
+    partnerSigns(language: string): string;
+    // The trainer's table mode.
+    trainerTable(seed: string, language: string): string;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;
