@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "report/own_hand_words.h"
-#include "report/text.h"
 #include "report/text_parts.h"
 #include "report/wording.h"
 

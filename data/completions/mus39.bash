@@ -36,14 +36,26 @@ _mus39() {
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return
             ;;
+        --seat)
+            mapfile -t COMPREPLY < <(compgen -W "1 2" -- "$cur")
+            return
+            ;;
+        --partner | --partner-not)
+            mapfile -t COMPREPLY < <(compgen -W "reyes=0 reyes=1 reyes=2 reyes=3 reyes=4 ases=0 ases=1 ases=2 ases=3 ases=4 pares medias duples juego 31 ciego" -- "$cur")
+            return
+            ;;
+        --lang)
+            mapfile -t COMPREPLY < <(compgen -W "es en" -- "$cur")
+            return
+            ;;
     esac
 
     case $command in
         analyze)
-            mapfile -t COMPREPLY < <(compgen -W "--score --position --format --explain --help" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "--score --position --format --explain --seat --partner --partner-not --lang --help" -- "$cur")
             ;;
         sweep)
-            mapfile -t COMPREPLY < <(compgen -W "--position --format --svg --help" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "--position --format --svg --seat --partner --partner-not --lang --help" -- "$cur")
             ;;
         *)
             mapfile -t COMPREPLY < <(compgen -W "analyze sweep --help --version" -- "$cur")
