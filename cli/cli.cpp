@@ -225,13 +225,17 @@ int ownHand(const Inputs& in, bool isSweep, bool seatGiven, const NumberStyle& s
     if (const auto r = formatRefusal(in.format)) {
         return refuse(r->message);
     }
-    OwnHandInputs own{
-        in.player1,     std::nullopt, in.score,      std::get<std::vector<Position>>(positions),
-        in.format,      in.partner,   in.partnerNot, isSweep,
-        !in.svg.empty()};
-    if (seatGiven) {
-        own.seat = in.seat;
-    }
+    const OwnHandInputs own{
+        .cards = in.player1,
+        .seat = seatGiven ? std::optional<std::string>(in.seat) : std::nullopt,
+        .score = in.score,
+        .positions = std::get<std::vector<Position>>(positions),
+        .format = in.format,
+        .partner = in.partner,
+        .partnerNot = in.partnerNot,
+        .sweep = isSweep,
+        .chart = !in.svg.empty(),
+    };
     const auto result = runOwnHand(own, style);
     if (const auto* refusal = std::get_if<std::string>(&result)) {
         return refuse(*refusal);

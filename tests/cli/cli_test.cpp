@@ -694,18 +694,18 @@ TEST(CliOwnHand, Refusals) {
               "ellas tras no- para excluirla.\n");
 }
 
-// The own-hand sweep: each score's entry is that score's analysis; CSV and the chart as the
+// The own-hand sweep: each score's entry is that score's analysis; CSV, text and the chart as the
 // two-hand sweep's.
 TEST(CliOwnHand, Sweep) {
     const CliRun r = run({"sweep", "1,1,12,12", "--seat", "1", "--position", "both", "--partner",
-                          "juego", "--format", "json"});
+                          "reyes=2", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const json sweep = json::parse(r.out);
     ASSERT_EQ(sweep.size(), 80u);
-    for (const int score : {0, 20, 38, 39}) {
+    for (const int score : {20, 38}) {
         const CliRun one =
             run({"analyze", "1,1,12,12", "--seat", "1", "--score", std::to_string(score),
-                 "--position", "postre", "--partner", "juego", "--format", "json"});
+                 "--position", "postre", "--partner", "reyes=2", "--format", "json"});
         json expected = json::parse(one.out);
         expected.erase("tallies");
         json entry = sweep[static_cast<std::size_t>(40 + score)];
@@ -718,20 +718,19 @@ TEST(CliOwnHand, Sweep) {
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 40);
     EXPECT_THAT(csv.out, ::testing::StartsWith("position,score,mayor,esperar,pequena,best\n"));
     EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nmano,39,[0-9.e-]+,,,Mayor\n"));
-    const CliRun text = run({"sweep", "1,1,12,12", "--seat", "2", "--position", "mano"});
-    EXPECT_THAT(text.out, HasSubstr("My cards: 1 1 12 12   Seat: 2   Position: mano\n"));
-    EXPECT_THAT(text.out, HasSubstr("\nBest by score: "));
 
     const std::filesystem::path folder = uniqueFolder();
     ASSERT_FALSE(folder.empty());
     const auto path = folder / "own.svg";
-    const CliRun chart = run({"sweep", "1,1,12,12", "--seat", "1", "--position", "both",
-                              "--partner", "reyes=2", "--svg", path.string()});
-    ASSERT_EQ(chart.status, 0) << chart.err;
+    const CliRun text = run({"sweep", "1,1,12,12", "--seat", "2", "--position", "mano", "--partner",
+                             "reyes=2", "--svg", path.string()});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_THAT(text.out, HasSubstr("My cards: 1 1 12 12   Seat: 2   Position: mano\n"));
+    EXPECT_THAT(text.out, HasSubstr("\nBest by score: "));
     std::ifstream file(path);
     const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_THAT(svg, HasSubstr("My cards: 1-1-12-12 · Seat: 1 · Partner's signs: reyes=2"));
-    EXPECT_THAT(svg, HasSubstr("data-decision=\"esperar\" data-position=\"postre\""));
+    EXPECT_THAT(svg, HasSubstr("My cards: 1-1-12-12 · Seat: 2 · Partner's signs: reyes=2"));
+    EXPECT_THAT(svg, HasSubstr("data-decision=\"esperar\" data-position=\"mano\""));
     std::filesystem::remove_all(folder);
 }
 

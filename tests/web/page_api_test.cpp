@@ -153,9 +153,9 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(en["text"]["pares"][0]["empty"], "no partner hand that fits the signs declares so");
     EXPECT_TRUE(en["text"]["pares"][1]["empty"].is_null());
 
-    const json sweepAnswer = json::parse(ownHandSweep("#mis-cartas/1,1,12,12-1-20-mano"));
+    const json sweepAnswer = json::parse(ownHandSweep(address));
     ASSERT_EQ(sweepAnswer["scores"].size(), 40u);
-    json one = es;
+    json one = en;
     one.erase("address");
     one.erase("text");
     EXPECT_EQ(sweepAnswer["scores"][20], one);
