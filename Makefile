@@ -32,10 +32,12 @@ test:
 	@scripts/web-test
 	@scripts/package-test
 
-# Native benchmarks, then the page's speed in chromium beside the native analysis.
+# Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
+# page's speed in chromium beside the native analysis.
 bench: build
 	@scripts/install-deps test
 	@build/release/bench/mus39_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	@build/release/bench/atlas_bench
 	@scripts/web-bench
 
 # A longer fuzzing run from a random seed: make fuzz FUZZ_SECONDS=600
@@ -57,12 +59,20 @@ package:
 	@scripts/install-deps package
 	@scripts/package
 
+TS_SOURCES = '*.ts' '*.mjs' '*.js' '*.json' ':!package-lock.json' ':!web/public/*'
+
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
+	@scripts/npm-deps
+	@git ls-files --cached --others --exclude-standard $(TS_SOURCES) | xargs npx prettier --log-level warn --write
 
-# Fails, naming the files, when any source is not as clang-format writes it.
+# Fails, naming the files, when any source is not as clang-format (C++) or the lockfile's Prettier
+# (TypeScript, scripts, JSON) writes it, or when ESLint finds a fault in the TypeScript and scripts.
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@scripts/npm-deps
+	@git ls-files $(TS_SOURCES) | xargs npx prettier --log-level warn --check
+	@npx eslint --max-warnings 0 .
 
 clean:
 	rm -rf build

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "cards/request.h"
+#include "cli/atlas_command.h"
 #include "cli/own_hand_command.h"
 #include "report/answer.h"
 #include "report/chart.h"
@@ -253,12 +254,12 @@ int ownHand(const Inputs& in, bool isSweep, bool seatGiven, const NumberStyle& s
 // Options may come before the command (`mus39 --position mano analyze ...`): the command moves to
 // the front, where the parser looks for it. An option's value is never taken for the command.
 std::vector<std::string> commandFirst(const std::vector<std::string>& args) {
-    static const std::vector<std::string> kTakesValue{"--score",   "--position",   "--format",
-                                                      "--svg",     "--lang",       "--seat",
-                                                      "--partner", "--partner-not"};
+    static const std::vector<std::string> kTakesValue{
+        "--score", "--position", "--format", "--svg",     "--lang",       "--out",
+        "--jobs",  "--chart",    "--seat",   "--partner", "--partner-not"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "analyze" || a == "sweep") {
+        if (a == "analyze" || a == "sweep" || a == "atlas") {
             std::vector<std::string> moved{a};
             moved.insert(moved.end(), args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
             moved.insert(moved.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -285,6 +286,7 @@ Examples:
   mus39 analyze 1,1,12,12 4,7,10,10 --score 20 --position mano --explain
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano --lang es
+  mus39 atlas --out atlas.sqlite
 
 One card list is my own hand, as a player sees it at the table: give my seat in our team (1 our
 first player, 2 our second) and what my partner signed (reyes=K, ases=K, pares, medias, duples,
@@ -340,6 +342,8 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     sweepCmd->add_option("--format", in.format,
                          "Output: text (default), json or csv, e.g. --format csv");
     sweepCmd->add_option("--svg", in.svg, "Also write a chart of the sweep, e.g. --svg chart.svg");
+    AtlasInputs atlasInputs;
+    CLI::App* atlasCmd = addAtlasCommand(app, atlasInputs);
     for (CLI::App* command : {analyzeCmd, sweepCmd}) {
         command->add_option("--lang", in.lang,
                             "Language of the text and the chart: es or en (default: from LANG, "
@@ -361,12 +365,12 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
 
     const std::vector<std::string> args = commandFirst(arguments);
-    if (args.empty() ||
-        (args[0] != "analyze" && args[0] != "sweep" && args[0].rfind('-', 0) != 0)) {
+    if (args.empty() || (args[0] != "analyze" && args[0] != "sweep" && args[0] != "atlas" &&
+                         args[0].rfind('-', 0) != 0)) {
         const std::string given =
             args.empty() ? "no command" : "'" + args[0] + "' is not a command";
         err << "mus39: " << given
-            << "; accepted commands are analyze and sweep; see mus39 --help\n";
+            << "; accepted commands are analyze, sweep and atlas; see mus39 --help\n";
         return kExitRefused;
     }
     try {
@@ -387,6 +391,9 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         return kExitRefused;
     }
 
+    if (atlasCmd->parsed()) {
+        return runAtlasCommand(atlasInputs, out, err, environment.language);
+    }
     Language language = environment.language;
     if (!in.lang.empty()) {
         const std::optional<Language> chosen = languageFromCode(in.lang);

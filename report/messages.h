@@ -172,7 +172,44 @@ namespace mus39 {
     X(kTrStreak, "trStreak")                                                                     \
     X(kTrNoneYet, "trNoneYet")                                                                   \
     X(kTrWorstEntry, "trWorstEntry")                                                             \
-    X(kTrClearConfirm, "trClearConfirm")                                                         \
+    X(kTrClearConfirm, "trClearConfirm")                                                          \
+    /* The atlas: its printable sheet and its command. */                                         \
+    X(kAtlasSheetTitle, "atlasSheetTitle")                                                        \
+    X(kAtlasSheetSituation, "atlasSheetSituation") /* {0} mano or postre, {1} the seat */         \
+    X(kAtlasSheetHowTo, "atlasSheetHowTo")                                                        \
+    X(kAtlasSheetCards, "atlasSheetCards")  /* the card letters and the marks of pares and juego */\
+    X(kAtlasCardLetters, "atlasCardLetters") /* one letter per legal value, from 1 up to 12 */    \
+    X(kAtlasMarkPares, "atlasMarkPares")                                                          \
+    X(kAtlasMarkMedias, "atlasMarkMedias")                                                        \
+    X(kAtlasMarkDuples, "atlasMarkDuples")                                                        \
+    X(kAtlasMarkJuego, "atlasMarkJuego")                                                          \
+    X(kAtlasMark31, "atlasMark31")                                                                \
+    X(kAtlasSheetGroup, "atlasSheetGroup")  /* {0} reyes, {1} ases */                             \
+    X(kAtlasSheetGroupMore, "atlasSheetGroupMore") /* a group carried over to the next column */  \
+    X(kAtlasSheetOrder, "atlasSheetOrder")                                                        \
+    X(kAtlasSheetMargin, "atlasSheetMargin")                                                      \
+    X(kAtlasShadeBelow, "atlasShadeBelow")  /* {0} a number of points */                          \
+    X(kAtlasShadeRange, "atlasShadeRange")                                                        \
+    X(kAtlasShadeFrom, "atlasShadeFrom")                                                          \
+    X(kAtlasSheetTie, "atlasSheetTie")                                                            \
+    X(kAtlasSheetNoChoice, "atlasSheetNoChoice")                                                  \
+    X(kAtlasErrNoTarget, "atlasErrNoTarget")                                                      \
+    X(kAtlasErrBothTargets, "atlasErrBothTargets")                                                \
+    X(kAtlasErrFormat, "atlasErrFormat")                                                          \
+    X(kAtlasErrJobs, "atlasErrJobs")                                                              \
+    X(kAtlasErrChartNeeds, "atlasErrChartNeeds")                                                  \
+    X(kAtlasErrPosition, "atlasErrPosition")                                                      \
+    X(kAtlasErrSeat, "atlasErrSeat")                                                              \
+    X(kAtlasErrOnlyWith, "atlasErrOnlyWith") /* {0} an option, {1} the option it goes with */     \
+    X(kAtlasErrCannotWrite, "atlasErrCannotWrite") /* {0} the option, {1} the path, {2} why */    \
+    X(kAtlasErrLang, "atlasErrLang")                                                              \
+    X(kAtlasReasonFolder, "atlasReasonFolder")                                                    \
+    X(kAtlasReasonNotAFile, "atlasReasonNotAFile")                                                \
+    X(kAtlasInterrupted, "atlasInterrupted")                                                      \
+    /* {0} cases done of {1}, {2} a percentage, {3} cases a second, {4} the time left */          \
+    X(kAtlasProgressLine, "atlasProgressLine")                                                    \
+    X(kAtlasProgressBar, "atlasProgressBar") /* after the bar: {0} %, {1} a second, {2} left */   \
+    X(kAtlasDone, "atlasDone")              /* {0} cases, {1} seconds, {2} the file */           \
     /* The own-hand analysis: the partner's signs, its refusals, the command's and the page's    \
        texts, and the trainer's table mode. */                                                   \
     X(kSignMeaningReyes, "signMeaningReyes") /* {0} the count */                                 \

@@ -186,6 +186,60 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrNoneYet, "Todavía ninguna."},
     {Msg::kTrWorstEntry, "Reparto {0}, {1}: {2} (−{3})"},
     {Msg::kTrClearConfirm, "¿Borrar el marcador del entrenador? No se puede deshacer."},
+    // The atlas.
+    {Msg::kAtlasSheetTitle, "La chuleta del 39: ¿Mayor, Esperar o Pequeña?"},
+    {Msg::kAtlasSheetSituation,
+     "Somos {0} y yo soy el jugador {1} de la pareja; vamos a 39, veo solo mis cuatro cartas y no "
+     "hay señas."},
+    {Msg::kAtlasSheetHowTo,
+     "Cada fila es una mano; cada columna, los tantos del rival. El color es la mejor salida; "
+     "cuanto más intenso, más ventaja sobre la siguiente. A 38 no se puede esperar; a 39 solo hay "
+     "Mayor."},
+    {Msg::kAtlasSheetCards,
+     "Cartas, de la más alta: R rey o tres, C caballo, S sota, 7, 6, 5, 4, A as o dos. Marcas: p "
+     "pares, m medias, d duples; j juego, 31 la 31."},
+    {Msg::kAtlasCardLetters, "A4567SCR"},
+    {Msg::kAtlasMarkPares, "p"},
+    {Msg::kAtlasMarkMedias, "m"},
+    {Msg::kAtlasMarkDuples, "d"},
+    {Msg::kAtlasMarkJuego, "j"},
+    {Msg::kAtlasMark31, "31"},
+    {Msg::kAtlasSheetGroup, "Reyes: {0} · Ases: {1}"},
+    {Msg::kAtlasSheetGroupMore, "{0} (sigue)"},
+    {Msg::kAtlasSheetOrder,
+     "Orden: más reyes arriba, más ases abajo; en cada grupo, sin pares, pares, medias y duples; "
+     "luego sin juego, juego y la 31; luego por las cartas más altas."},
+    {Msg::kAtlasSheetMargin, "Ventaja, en puntos:"},
+    {Msg::kAtlasShadeBelow, "menos de {0}"},
+    {Msg::kAtlasShadeRange, "{0} a {1}"},
+    {Msg::kAtlasShadeFrom, "{0} o más"},
+    {Msg::kAtlasSheetTie, "empate"},
+    {Msg::kAtlasSheetNoChoice, "sin elección (a 39, Mayor)"},
+    {Msg::kAtlasErrNoTarget,
+     "atlas: falta --out FICHERO (el atlas entero) o --chart FICHERO.svg (una hoja para "
+     "imprimir)."},
+    {Msg::kAtlasErrBothTargets, "atlas: --out y --chart van por separado; da uno de los dos."},
+    {Msg::kAtlasErrFormat,
+     "--format: «{0}» no es un formato del atlas; se admiten sqlite, csv y json."},
+    {Msg::kAtlasErrJobs,
+     "--jobs: «{0}» no es un número de hilos; se admiten enteros de 1 a {1}, por ejemplo --jobs "
+     "2."},
+    {Msg::kAtlasErrChartNeeds, "--chart necesita --position mano|postre y --seat 1|2."},
+    {Msg::kAtlasErrPosition, "--position: «{0}» no es una posición; se admiten mano y postre."},
+    {Msg::kAtlasErrSeat,
+     "--seat: «{0}» no es un puesto; se admiten 1 (el primer jugador de la pareja) y 2 (el "
+     "segundo)."},
+    {Msg::kAtlasErrOnlyWith, "{0} va con {1}."},
+    {Msg::kAtlasErrCannotWrite,
+     "{0}: no se puede escribir «{1}»: {2}; da la ruta de un fichero en una carpeta con permiso de "
+     "escritura."},
+    {Msg::kAtlasErrLang, "--lang: «{0}» no es un idioma; se admiten es y en."},
+    {Msg::kAtlasReasonFolder, "es una carpeta"},
+    {Msg::kAtlasReasonNotAFile, "no es un fichero normal"},
+    {Msg::kAtlasInterrupted, "atlas: interrumpido; «{0}» queda como estaba."},
+    {Msg::kAtlasProgressLine, "atlas: {0} de {1} casos ({2}), {3} casos/s, quedan {4}"},
+    {Msg::kAtlasProgressBar, "{0}  {1} casos/s  quedan {2}"},
+    {Msg::kAtlasDone, "atlas: {0} casos en {1} s; escrito en «{2}»."},
     // The own-hand analysis.
     {Msg::kSignMeaningReyes, "reyes y treses: exactamente {0}"},
     {Msg::kSignMeaningAses, "ases y doses: exactamente {0}"},

@@ -421,9 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--svg: cannot write '/nonexistent-folder/chart.svg': No such file or directory; "
                 "give a file path in a writable folder"},
         Refused{{"deal"},
-                "'deal' is not a command; accepted commands are analyze and sweep; see "
+                "'deal' is not a command; accepted commands are analyze, sweep and atlas; see "
                 "mus39 --help"},
-        Refused{{}, "no command; accepted commands are analyze and sweep; see mus39 --help"},
+        Refused{{}, "no command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
         Refused{{"analyze", "1,4,5,6", "--score", "3", "--position", "mano"},
                 "--seat is required with one card list: 1 if I am our first player, 2 if our "
                 "second"},

@@ -24,9 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!current.empty() || args.empty()) {
         args.push_back(current);
     }
-    // Never write files while fuzzing: drop --svg and its path (--svg=PATH too).
+    // Never write files while fuzzing: drop --svg and its path (--svg=PATH too), and leave the
+    // atlas command, which writes nothing but files and computes for seconds, to its own tests.
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "atlas") {
+            return 0;
+        }
         if (args[i] == "--svg") {
             ++i;
             continue;

@@ -1,0 +1,347 @@
+#include "cli/atlas_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+#include <variant>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "atlas/files.h"
+#include "atlas/run.h"
+#include "cards/request.h"
+#include "cli/cli.h"
+#include "report/atlas_progress.h"
+#include "report/atlas_sheet.h"
+
+namespace mus39::cli {
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kMaxJobs = 256;
+constexpr int kBarWidth = 30;
+constexpr auto kPlainEvery = std::chrono::seconds(5);
+constexpr auto kBarEvery = std::chrono::milliseconds(100);
+
+// Set by SIGINT and SIGTERM while the command runs.
+std::atomic<bool> gStop{false};
+volatile std::sig_atomic_t gSignal = 0;
+
+extern "C" void onStopSignal(int signal) {
+    gSignal = signal;
+    gStop.store(true);
+}
+
+// Catches SIGINT and SIGTERM for its lifetime, then puts the previous handlers back.
+class StopSignals {
+  public:
+    StopSignals() {
+        gStop.store(false);
+        gSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInt_);
+        sigaction(SIGTERM, &action, &previousTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInt_, nullptr);
+        sigaction(SIGTERM, &previousTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
+
+struct Refusal {
+    std::string message;
+};
+
+struct Plan {
+    std::string target;
+    std::string option;  // --out or --chart
+    AtlasFormat format = AtlasFormat::kSqlite;
+    int jobs = 1;
+    bool chart = false;
+    Position position = Position::kMano;
+    int seat = 1;
+    Language sheetLanguage = Language::kSpanish;
+};
+
+int defaultJobs() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
+}
+
+std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
+    const auto refuse = [&](Msg m, std::initializer_list<std::string_view> args = {}) {
+        return Refusal{say(l, m, args)};
+    };
+    Plan plan;
+    if (in.out.empty() == in.chart.empty()) {
+        return refuse(in.out.empty() ? Msg::kAtlasErrNoTarget : Msg::kAtlasErrBothTargets);
+    }
+    plan.chart = !in.chart.empty();
+    plan.target = plan.chart ? in.chart : in.out;
+    plan.option = plan.chart ? "--chart" : "--out";
+    if (!in.lang.empty()) {
+        const std::optional<Language> chosen = languageFromCode(in.lang);
+        if (!chosen) {
+            return refuse(Msg::kAtlasErrLang, {in.lang});
+        }
+        plan.sheetLanguage = *chosen;
+    }
+    plan.jobs = defaultJobs();
+    if (!in.jobs.empty()) {
+        const std::optional<int> jobs = parseInteger(in.jobs);
+        if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {
+            return refuse(Msg::kAtlasErrJobs, {in.jobs, std::to_string(kMaxJobs)});
+        }
+        plan.jobs = *jobs;
+    }
+    if (!plan.chart) {
+        for (const auto& [given, name] :
+             {std::pair{&in.position, "--position"}, std::pair{&in.seat, "--seat"}}) {
+            if (!given->empty()) {
+                return refuse(Msg::kAtlasErrOnlyWith, {name, "--chart"});
+            }
+        }
+        if (!in.format.empty()) {
+            const std::optional<AtlasFormat> format = atlasFormatNamed(in.format);
+            if (!format) {
+                return refuse(Msg::kAtlasErrFormat, {in.format});
+            }
+            plan.format = *format;
+        }
+        return plan;
+    }
+    if (!in.format.empty()) {
+        return refuse(Msg::kAtlasErrOnlyWith, {"--format", "--out"});
+    }
+    if (in.position.empty() || in.seat.empty()) {
+        return refuse(Msg::kAtlasErrChartNeeds);
+    }
+    if (in.position != "mano" && in.position != "postre") {
+        return refuse(Msg::kAtlasErrPosition, {in.position});
+    }
+    plan.position = in.position == "mano" ? Position::kMano : Position::kPostre;
+    if (in.seat != "1" && in.seat != "2") {
+        return refuse(Msg::kAtlasErrSeat, {in.seat});
+    }
+    plan.seat = in.seat == "1" ? 1 : 2;
+    return plan;
+}
+
+Refusal cannotWrite(const Plan& plan, std::string_view reason, Language l) {
+    return {say(l, Msg::kAtlasErrCannotWrite, {plan.option, plan.target, reason})};
+}
+
+// An empty file beside the target, for the work in progress; refuses a target that is a folder
+// or anything but a regular file.
+std::variant<std::string, Refusal> temporaryBeside(const Plan& plan, Language l) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(plan.target, ec);
+    if (std::filesystem::is_directory(status)) {
+        return cannotWrite(plan, text(l, Msg::kAtlasReasonFolder), l);
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return cannotWrite(plan, text(l, Msg::kAtlasReasonNotAFile), l);
+    }
+    std::string temporary = plan.target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return cannotWrite(plan, std::strerror(errno), l);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // as an ordinary new file, not mkstemp's 0600
+    ::close(fd);
+    return temporary;
+}
+
+// Reports the run on stderr: a bar redrawn in place on a terminal, a line every few seconds
+// otherwise.
+class ProgressReport {
+  public:
+    ProgressReport(std::ostream& err, std::size_t total, Language language)
+        : err_(err),
+          total_(total),
+          language_(language),
+          terminal_(&err == &std::cerr && ::isatty(STDERR_FILENO) == 1),
+          start_(Clock::now()) {
+        show(0);
+    }
+
+    void update(std::size_t done) {
+        const auto now = Clock::now();
+        if (now - last_ >= (terminal_ ? Clock::duration(kBarEvery) : kPlainEvery)) {
+            show(done);
+        }
+    }
+
+    // Clears the bar; the caller says how it ended.
+    void finish() {
+        if (terminal_) {
+            err_ << "\r\033[K" << std::flush;
+        }
+    }
+
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void show(std::size_t done) {
+        last_ = Clock::now();
+        const AtlasProgress progress{done, total_, seconds()};
+        if (terminal_) {
+            err_ << "\r\033[K" << atlasProgressBar(progress, kBarWidth, language_) << std::flush;
+        } else {
+            err_ << atlasProgressLine(progress, language_) << "\n" << std::flush;
+        }
+    }
+
+    std::ostream& err_;
+    std::size_t total_;
+    Language language_;
+    bool terminal_;
+    Clock::time_point start_;
+    Clock::time_point last_{};
+};
+
+std::optional<std::string> writeText(const std::string& path, const std::string& content) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << content;
+    file.close();
+    if (!file) {
+        return std::string(std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+AtlasSheet sheetOf(const Plan& plan, const std::vector<AtlasCase>& cases) {
+    AtlasSheet sheet;
+    sheet.position = plan.position;
+    sheet.seat = plan.seat;
+    for (const AtlasCase& c : cases) {
+        sheet.cells[static_cast<std::size_t>(c.group.hand)][static_cast<std::size_t>(c.score)] = {
+            c.best, c.margin};
+    }
+    return sheet;
+}
+
+int interrupted(const std::string& temporary, const Plan& plan, std::ostream& err, Language l) {
+    std::remove(temporary.c_str());
+    err << say(l, Msg::kAtlasInterrupted, {plan.target}) << "\n";
+    const int signal = gSignal;
+    return 128 + (signal == 0 ? SIGINT : signal);
+}
+
+int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
+                 std::string& temporaryPath) {
+    const Language l = in.lang.empty() ? language : languageFromCode(in.lang).value_or(language);
+    const auto planned = planOf(in, l);
+    if (const auto* refusal = std::get_if<Refusal>(&planned)) {
+        err << "mus39: " << refusal->message << "\n";
+        return kExitRefused;
+    }
+    const Plan& plan = std::get<Plan>(planned);
+
+    const StopSignals signals;
+    const auto made = temporaryBeside(plan, l);
+    if (const auto* refusal = std::get_if<Refusal>(&made)) {
+        err << "mus39: " << refusal->message << "\n";
+        return kExitRefused;
+    }
+    const std::string& temporary = std::get<std::string>(made);
+    temporaryPath = temporary;
+
+    const std::vector<AtlasGroup> groups =
+        plan.chart ? atlasGroupsOf(plan.position, plan.seat) : allAtlasGroups();
+    ProgressReport report(err, groups.size() * kScoreCount, l);
+    const AtlasRun run =
+        runAtlas(groups, {.jobs = plan.jobs,
+                          .stop = &gStop,
+                          .progress = [&](std::size_t done) { report.update(done); },
+                          .every = kBarEvery});
+    report.finish();
+    if (run.stopped) {
+        return interrupted(temporary, plan, err, l);
+    }
+
+    std::optional<std::string> failure;
+    if (plan.chart) {
+        failure = writeText(temporary,
+                            atlasSheetSvg(sheetOf(plan, run.cases), styleOf(plan.sheetLanguage)));
+    } else if (plan.format == AtlasFormat::kSqlite) {
+        failure = writeAtlasSqlite(temporary, run.cases, &gStop);
+    } else {
+        failure = writeText(temporary, plan.format == AtlasFormat::kCsv ? atlasCsv(run.cases)
+                                                                        : atlasJson(run.cases));
+    }
+    if (gStop.load()) {
+        return interrupted(temporary, plan, err, l);
+    }
+    if (!failure && std::rename(temporary.c_str(), plan.target.c_str()) != 0) {
+        failure = std::strerror(errno);
+    }
+    if (failure) {
+        std::remove(temporary.c_str());
+        err << "mus39: " << cannotWrite(plan, *failure, l).message << "\n";
+        return kExitFailed;
+    }
+    err << atlasDoneLine(run.cases.size(), report.seconds(), plan.target, l) << "\n";
+    return 0;
+}
+
+}  // namespace
+
+CLI::App* addAtlasCommand(CLI::App& app, AtlasInputs& in) {
+    CLI::App* atlas = app.add_subcommand(
+        "atlas",
+        "The best opening for every hand, seat, position and rival score, from my four cards "
+        "alone (no signs)");
+    atlas->add_option("--out", in.out,
+                      "Write the whole atlas to this file, e.g. --out atlas.sqlite");
+    atlas->add_option("--format", in.format, "With --out: sqlite (default), csv or json");
+    atlas->add_option("--jobs", in.jobs,
+                      "Threads to compute on (default: every core), e.g. --jobs 1");
+    atlas->add_option("--chart", in.chart,
+                      "Draw one position's and seat's printable A4 sheet, e.g. --chart mano-1.svg");
+    atlas->add_option("--position", in.position, "With --chart: mano or postre");
+    atlas->add_option("--seat", in.seat, "With --chart: my seat in our team, 1 or 2");
+    atlas->add_option("--lang", in.lang,
+                      "Language of the messages and the sheet: es or en (default: the messages "
+                      "from LANG, the sheet in Spanish)");
+    return atlas;
+}
+
+int runAtlasCommand(const AtlasInputs& in, std::ostream& /*out*/, std::ostream& err,
+                    Language language) {
+    std::string temporary;
+    try {
+        return atlasCommand(in, err, language, temporary);
+    } catch (const std::exception& e) {
+        if (!temporary.empty()) {
+            std::remove(temporary.c_str());
+        }
+        err << "mus39: internal error: " << e.what() << "\n";
+        return kExitFailed;
+    }
+}
+
+}  // namespace mus39::cli

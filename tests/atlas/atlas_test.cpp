@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <variant>
+
+#include "atlas/atlas.h"
+#include "atlas/files.h"
+#include "atlas/page_data.h"
+#include "atlas/run.h"
+#include "cards/hand_table.h"
+#include "report/atlas_sheet.h"
+#include "report/numbers.h"
+
+namespace mus39 {
+namespace {
+
+bool same(double a, double b) {
+    return std::isnan(a) ? std::isnan(b) : a == b;
+}
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Random groups from a fixed seed, and the corners: the first and the last hand.
+std::vector<AtlasGroup> sampleGroups(int count) {
+    std::mt19937 random(39);
+    std::uniform_int_distribution<int> index(0, kAtlasGroupCount - 1);
+    std::vector<AtlasGroup> groups{{0, 2, Position::kPostre}, {kHandCount - 1, 1, Position::kMano}};
+    while (static_cast<int>(groups.size()) < count) {
+        groups.push_back(atlasGroup(index(random)));
+    }
+    return groups;
+}
+
+std::string inQuotes(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "atlas-test-XXXXXX");
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The plan code of a column holds what its two values and the team's block say.
+void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
+    if (std::isnan(bet) || std::isnan(wait)) {
+        EXPECT_EQ(code, PlanCode::kUnreached);
+        return;
+    }
+    switch (block) {
+        case BetBlock::kNoPares:
+            EXPECT_EQ(code, PlanCode::kWaitNoPares);
+            return;
+        case BetBlock::kRivalsNoPares:
+            EXPECT_EQ(code, PlanCode::kWaitRivalsNoPares);
+            return;
+        case BetBlock::kNoJuego:
+            EXPECT_EQ(code, PlanCode::kWaitNoJuego);
+            return;
+        case BetBlock::kRivalsNoJuego:
+            EXPECT_EQ(code, PlanCode::kWaitRivalsNoJuego);
+            return;
+        case BetBlock::kNone:
+            break;
+    }
+    EXPECT_EQ(code, bet > wait ? PlanCode::kBet : bet < wait ? PlanCode::kWait : PlanCode::kEither);
+}
+
+// Random cases of a parallel run against the own-hand analysis of the same hand, seat and
+// position computed on its own, score by score.
+TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
+    const std::vector<AtlasGroup> groups = sampleGroups(5);
+    const AtlasRun run = runAtlas(groups, {.jobs = 2});
+    ASSERT_FALSE(run.stopped);
+    ASSERT_EQ(run.cases.size(), groups.size() * kScoreCount);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const AtlasGroup& group = groups[g];
+        const Hand& hand = allHands()[at(group.hand)].cards;
+        const auto analysis = std::get<OwnHandAnalysis>(
+            analyseOwnHand({{hand.begin(), hand.end()}, group.seat, group.position, {}}));
+        for (int score = kMinScore; score <= kMaxScore; ++score) {
+            SCOPED_TRACE(::testing::Message()
+                         << "hand " << atlasHandText(group) << " seat " << group.seat << " "
+                         << positionName(group.position) << " score " << score);
+            const AtlasCase& c = run.cases[g * kScoreCount + at(score)];
+            ASSERT_EQ(c.group, group);
+            ASSERT_EQ(c.score, score);
+            const auto v = std::get<OwnHandValues>(decideOwnHand(analysis, score));
+            const Offer offer = offeredDecisions(score);
+            std::vector<double> offered;
+            for (const Opening o : kOpenings) {
+                const double direct = v.opening[at(static_cast<int>(o))];
+                EXPECT_TRUE(
+                    same(c.opening[at(static_cast<int>(o))], offer.offers(o) ? direct : NAN));
+                if (offer.offers(o)) {
+                    offered.push_back(direct);
+                }
+            }
+            const double top = *std::max_element(offered.begin(), offered.end());
+            for (const Opening o : kOpenings) {
+                EXPECT_EQ(c.isBest(o),
+                          offer.offers(o) && v.opening[at(static_cast<int>(o))] == top);
+            }
+            std::sort(offered.begin(), offered.end(), std::greater<>());
+            EXPECT_TRUE(same(c.margin, offered.size() > 1 ? offered[0] - offered[1] : NAN));
+
+            ASSERT_EQ(c.hasPlan, offer.paresAndJuego);
+            if (!c.hasPlan) {
+                continue;
+            }
+            for (std::size_t pp = 0; pp < 2; ++pp) {
+                for (int p = 0; p < 4; ++p) {
+                    expectPlanMatches(c.pares[pp][at(p)], v.pares[pp].bet[at(p)],
+                                      v.pares[pp].wait[at(p)],
+                                      paresBetBlock({v.pares[pp].ourPares, false}, p));
+                }
+            }
+            for (std::size_t d = 0; d < kDeclarations; ++d) {
+                for (int s = 0; s < 16; ++s) {
+                    expectPlanMatches(c.juego[d][at(s)], v.juego[d].bet[at(s)],
+                                      v.juego[d].wait[at(s)], juegoBetBlock(v.juego[d].ours, s));
+                }
+            }
+        }
+    }
+}
+
+// Whatever the number of threads, the same cases in the same places, and the same bytes in
+// every format.
+TEST(Atlas, SameFilesWhateverTheThreads) {
+    const std::vector<AtlasGroup> groups = sampleGroups(4);
+    const TemporaryFolder folder;
+    std::vector<std::string> databases;
+    std::vector<std::string> csvs;
+    std::vector<std::string> jsons;
+    for (const int jobs : {1, 3}) {
+        const AtlasRun run = runAtlas(groups, {.jobs = jobs});
+        ASSERT_FALSE(run.stopped);
+        const auto path = folder.path() / ("jobs" + std::to_string(jobs) + ".sqlite");
+        ASSERT_EQ(writeAtlasSqlite(path, run.cases), std::nullopt);
+        databases.push_back(readFile(path));
+        csvs.push_back(atlasCsv(run.cases));
+        jsons.push_back(atlasJson(run.cases));
+    }
+    for (std::size_t i = 1; i < databases.size(); ++i) {
+        EXPECT_TRUE(databases[i] == databases[0]) << "the database differs with more threads";
+        EXPECT_EQ(csvs[i], csvs[0]);
+        EXPECT_EQ(jsons[i], jsons[0]);
+    }
+}
+
+TEST(Atlas, StopsWhenAskedAndReportsProgress) {
+    const std::vector<AtlasGroup> groups = atlasGroupsOf(Position::kPostre, 2);
+    std::atomic<bool> stop{false};
+    std::vector<std::size_t> reports;
+    const AtlasRun run = runAtlas(groups, {.jobs = 2,
+                                           .stop = &stop,
+                                           .progress =
+                                               [&](std::size_t done) {
+                                                   reports.push_back(done);
+                                                   stop.store(true);
+                                               },
+                                           .every = std::chrono::milliseconds(1)});
+    EXPECT_TRUE(run.stopped);
+    EXPECT_TRUE(run.cases.empty());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LT(reports.back(), groups.size() * kScoreCount);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+}
+
+// The three formats carry the same columns and values; what a score does not offer is NULL.
+TEST(Atlas, EveryFormatCarriesTheSameColumns) {
+    const AtlasGroup group{0, 1, Position::kMano};  // 1,1,1,1
+    const std::array<AtlasCase, kScoreCount> all = atlasGroupCases(group);
+    const std::vector<AtlasCase> cases{all[20], all[38], all[39]};
+    const TemporaryFolder folder;
+    const auto path = folder.path() / "cases.sqlite";
+    ASSERT_EQ(writeAtlasSqlite(path, cases), std::nullopt);
+
+    std::string header;
+    for (const AtlasColumn& column : kAtlasColumns) {
+        header += header.empty() ? "" : ",";
+        header += column.name;
+    }
+    const std::string csv = atlasCsv(cases);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), header);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM cases ORDER BY rowid", -1, &s, nullptr),
+              SQLITE_OK);
+    std::istringstream csvLines(csv);
+    std::string line;
+    std::getline(csvLines, line);
+    const std::string json = atlasJson(cases);
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        ASSERT_EQ(sqlite3_column_count(s), static_cast<int>(kAtlasColumns.size()));
+        std::string row;
+        std::string object = "{";
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            EXPECT_STREQ(sqlite3_column_name(s, i), kAtlasColumns[at(i)].name);
+            std::string cell;
+            std::string value = "null";
+            switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER:
+                    cell = value = std::to_string(sqlite3_column_int64(s, i));
+                    break;
+                case SQLITE_FLOAT:
+                    cell = value = formatShortest(sqlite3_column_double(s, i));
+                    break;
+                case SQLITE_TEXT: {
+                    const std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
+                    value = inQuotes(t);
+                    cell = t.find(',') == std::string::npos ? t : value;
+                    break;
+                }
+                default:
+                    break;
+            }
+            row += i == 0 ? "" : ",";
+            row += cell;
+            object += i == 0 ? "" : ", ";
+            object += inQuotes(kAtlasColumns[at(i)].name);
+            object += ": ";
+            object += value;
+        }
+        std::getline(csvLines, line);
+        EXPECT_EQ(line, row);
+        EXPECT_NE(json.find(object + "}"), std::string::npos) << object;
+    }
+    sqlite3_finalize(s);
+
+    // At 20 everything is offered; at 38 no Esperar and no Pares or Juego stage; at 39 Mayor
+    // alone, with no margin.
+    const auto nulls = [&](int score) {
+        const std::string sql =
+            "SELECT mayor IS NULL, esperar IS NULL, pequena IS NULL, margin IS NULL, "
+            "pares_no IS NULL, juego_sisi IS NULL, best FROM cases WHERE score = " +
+            std::to_string(score);
+        sqlite3_stmt* q = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(q), SQLITE_ROW);
+        std::string flags;
+        for (int i = 0; i < 6; ++i) {
+            flags += sqlite3_column_int(q, i) != 0 ? 'N' : '.';
+        }
+        flags += std::string(" ") + reinterpret_cast<const char*>(sqlite3_column_text(q, 6));
+        sqlite3_finalize(q);
+        return flags;
+    };
+    EXPECT_EQ(nulls(20).substr(0, 6), "......");
+    EXPECT_EQ(nulls(38).substr(0, 6), ".N..NN");
+    EXPECT_EQ(nulls(39), ".NNNNN mayor");
+    sqlite3_close(db);
+}
+
+// The page's file, read back as the page reads it (docs/atlas.md), from cases made up for it.
+TEST(Atlas, PageDataReadsBack) {
+    std::vector<AtlasCase> cases(kAtlasCaseCount);
+    for (int i = 0; i < kAtlasCaseCount; ++i) {
+        AtlasCase& c = cases[at(i)];
+        c.group = atlasGroup(i / kScoreCount);
+        c.score = i % kScoreCount;
+        c.best = static_cast<std::uint8_t>(1 + i % 7);
+        c.margin = c.score == kMaxScore ? NAN : (i % 1000) / 9999.0;
+    }
+    const std::string data = atlasPageData(cases);
+    const auto u8 = [&](std::size_t offset) { return static_cast<unsigned char>(data.at(offset)); };
+    const auto u16 = [&](std::size_t offset) { return u8(offset) | (u8(offset + 1) << 8); };
+    ASSERT_EQ(data.substr(0, 8), "MUS39ATL");
+    EXPECT_EQ(u8(8), kAtlasDataVersion);
+    EXPECT_EQ(u8(9), kScoreCount);
+    EXPECT_EQ(u16(10), kHandCount);
+    const std::size_t groupCount = u8(12);
+    ASSERT_EQ(groupCount, sheetGroups().size());
+    std::size_t offset = 13;
+    std::vector<Hand> rows;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        EXPECT_EQ(u8(offset), sheetGroups()[g].reyes);
+        EXPECT_EQ(u8(offset + 1), sheetGroups()[g].ases);
+        offset += 4;
+    }
+    for (int row = 0; row < kHandCount; ++row, offset += 4) {
+        rows.push_back({u8(offset), u8(offset + 1), u8(offset + 2), u8(offset + 3)});
+    }
+    const std::size_t bests = offset;
+    const std::size_t margins = (bests + kAtlasCaseCount + 1) / 2 * 2;
+    ASSERT_EQ(data.size(), margins + 2 * kAtlasCaseCount);
+    // Spot checks: every table, rows at both ends and between, every score.
+    for (int table = 0; table < 4; ++table) {
+        for (const int row : {0, 1, 163, kHandCount - 1}) {
+            const auto hand =
+                std::find_if(allHands().begin(), allHands().end(),
+                             [&](const HandFacts& h) { return h.cards == rows[at(row)]; });
+            ASSERT_NE(hand, allHands().end());
+            const int group = table * kHandCount + static_cast<int>(hand - allHands().begin());
+            for (int score = 0; score < kScoreCount; ++score) {
+                const AtlasCase& c = cases[at(group * kScoreCount + score)];
+                const std::size_t cell = at((table * kHandCount + row) * kScoreCount + score);
+                EXPECT_EQ(u8(bests + cell), c.best);
+                const int margin = u16(margins + 2 * cell);
+                EXPECT_EQ(margin, std::isnan(c.margin) ? kAtlasDataNoMargin
+                                                       : std::lround(c.margin * 10000.0));
+            }
+        }
+    }
+}
+
+TEST(AtlasSheet, OrderGroupsEveryHandOnce) {
+    std::vector<int> order = sheetOrder();
+    ASSERT_EQ(order.size(), at(kHandCount));
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < kHandCount; ++i) {
+        EXPECT_EQ(order[at(i)], i);
+    }
+    // Most reyes first; among as many reyes, fewest ases first; within a group pares before
+    // medias before duples.
+    const std::vector<SheetGroup>& groups = sheetGroups();
+    EXPECT_EQ(groups.size(), 15U);
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        const auto key = [](const SheetGroup& s) { return std::pair(-s.reyes, s.ases); };
+        EXPECT_LT(key(groups[g - 1]), key(groups[g]));
+    }
+    for (const SheetGroup& g : groups) {
+        EXPECT_TRUE(std::is_sorted(g.hands.begin(), g.hands.end(), [](int a, int b) {
+            return allHands()[at(a)].tantosPares < allHands()[at(b)].tantosPares;
+        }));
+    }
+    EXPECT_EQ(allHands()[at(sheetOrder().front())].cards, (Hand{12, 12, 12, 12}));
+    EXPECT_EQ(allHands()[at(sheetOrder().back())].cards, (Hand{1, 1, 1, 1}));
+
+    EXPECT_EQ(sheetHandLabel({10, 12, 11, 12}, Language::kSpanish), "RRCS");
+    EXPECT_EQ(sheetHandLabel({1, 4, 5, 6}, Language::kEnglish), "654A");
+    EXPECT_EQ(sheetShade(NAN), -1);
+    EXPECT_EQ(sheetShade(0.0), 0);
+    EXPECT_EQ(sheetShade(0.0099), 0);
+    EXPECT_EQ(sheetShade(0.01), 1);
+    EXPECT_EQ(sheetShade(0.25), 3);
+}
+
+TEST(AtlasSheet, OneRowPerHandAndTheLegend) {
+    AtlasSheet sheet;
+    sheet.position = Position::kPostre;
+    sheet.seat = 2;
+    for (auto& row : sheet.cells) {
+        for (int score = 0; score < kScoreCount; ++score) {
+            row[at(score)] = {openingBit(score < 20 ? Opening::kEsperar : Opening::kMayor), 0.05};
+        }
+    }
+    const std::string svg = atlasSheetSvg(sheet, styleOf(Language::kSpanish));
+    std::size_t rows = 0;
+    for (std::size_t p = svg.find("class=\"hand\""); p != std::string::npos;
+         p = svg.find("class=\"hand\"", p + 1)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, at(kHandCount));
+    EXPECT_NE(svg.find("width=\"210mm\" height=\"297mm\""), std::string::npos);
+    EXPECT_NE(svg.find("La chuleta del 39"), std::string::npos);
+    EXPECT_NE(svg.find("Somos postre y yo soy el jugador 2"), std::string::npos);
+    EXPECT_NE(svg.find("data-hand=\"12,12,12,12\""), std::string::npos);
+    // Equal neighbours are drawn as one run: two per row here.
+    EXPECT_NE(svg.find("width=\"220\" height"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mus39

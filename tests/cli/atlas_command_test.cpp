@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include "cli/cli.h"
+
+namespace mus39 {
+namespace {
+
+class AtlasRefusals : public ::testing::Test {
+  protected:
+    AtlasRefusals() {
+        std::string pattern = std::filesystem::temp_directory_path() / "atlas-cli-XXXXXX";
+        folder_ = ::mkdtemp(pattern.data());
+    }
+    ~AtlasRefusals() override { std::filesystem::remove_all(folder_); }
+
+    std::string target(const std::string& name) const { return folder_ / name; }
+    bool folderIsEmpty() const { return std::filesystem::is_empty(folder_); }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// Every refusal: status 2, one line naming what is wrong and what is accepted, nothing on
+// stdout, no file left behind; in the user's language.
+TEST_F(AtlasRefusals, OneLineNoFile) {
+    const std::string out = target("atlas.sqlite");
+    const std::string svg = target("sheet.svg");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"atlas"},
+         "atlas needs --out FILE (the whole atlas) or --chart FILE.svg (a printable sheet)"},
+        {{"atlas", "--out", out, "--chart", svg},
+         "atlas: --out and --chart go one at a time; give one of them"},
+        {{"atlas", "--out", out, "--format", "xml"},
+         "--format: 'xml' is not an atlas format; accepted formats are sqlite, csv and json"},
+        {{"atlas", "--out", out, "--jobs", "0"},
+         "--jobs: '0' is not a number of threads; accepted are whole numbers from 1 to 256, e.g. "
+         "--jobs 2"},
+        {{"atlas", "--out", out, "--jobs", "two"},
+         "--jobs: 'two' is not a number of threads; accepted are whole numbers from 1 to 256, "
+         "e.g. --jobs 2"},
+        {{"atlas", "--out", out, "--jobs", "257"},
+         "--jobs: '257' is not a number of threads; accepted are whole numbers from 1 to 256, "
+         "e.g. --jobs 2"},
+        {{"atlas", "--out", out, "--seat", "1"}, "--seat goes with --chart"},
+        {{"atlas", "--chart", svg, "--position", "mano", "--seat", "1", "--format", "csv"},
+         "--format goes with --out"},
+        {{"atlas", "--chart", svg, "--seat", "1"},
+         "--chart needs --position mano|postre and --seat 1|2"},
+        {{"atlas", "--chart", svg, "--position", "both", "--seat", "1"},
+         "--position: 'both' is not a position; accepted positions are mano and postre"},
+        {{"atlas", "--chart", svg, "--position", "mano", "--seat", "3"},
+         "--seat: '3' is not a seat; accepted seats are 1 (our first player) and 2 (our second)"},
+        {{"atlas", "--out", out, "--lang", "fr"},
+         "--lang: 'fr' is not a language; accepted languages are es and en"},
+        {{"atlas", "--out", "/nonexistent-folder/atlas.sqlite"},
+         "--out: cannot write '/nonexistent-folder/atlas.sqlite': No such file or directory; give "
+         "a file path in a writable folder"},
+        {{"atlas", "--chart", "/", "--position", "mano", "--seat", "1"},
+         "--chart: cannot write '/': it is a folder; give a file path in a writable folder"},
+        {{"atlas", "--out", "/dev/null"},
+         "--out: cannot write '/dev/null': it is not a regular file; give a file path in a "
+         "writable folder"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream o;
+        std::ostringstream e;
+        EXPECT_EQ(cli::runCli(c.args, o, e), cli::kExitRefused) << c.message;
+        EXPECT_EQ(o.str(), "");
+        EXPECT_EQ(e.str(), "mus39: " + c.message + "\n");
+        EXPECT_TRUE(folderIsEmpty()) << c.message;
+    }
+
+    std::ostringstream o;
+    std::ostringstream e;
+    EXPECT_EQ(cli::runCli({"--jobs", "0", "atlas", "--out", out}, o, e, {',', Language::kSpanish}),
+              cli::kExitRefused);
+    EXPECT_EQ(e.str(),
+              "mus39: --jobs: «0» no es un número de hilos; se admiten enteros de 1 a 256, por "
+              "ejemplo --jobs 2.\n");
+}
+
+}  // namespace
+}  // namespace mus39

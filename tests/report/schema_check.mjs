@@ -1,0 +1,50 @@
+// The command's JSON against the schemas committed in docs/: analyze with and without its
+// explanation, at scores that offer every stage and at 38 and 39, for teams with and without
+// pares and juego, and sweep in both positions. Any key, type or value outside the schema fails.
+//
+//   node tests/report/schema_check.mjs MUS39_BINARY
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+
+import Ajv2020 from 'ajv/dist/2020.js';
+
+const [binary] = process.argv.slice(2);
+if (!binary) {
+  console.error('usage: schema_check.mjs MUS39_BINARY');
+  process.exit(2);
+}
+const schema = (name) => JSON.parse(readFileSync(new URL(`../../docs/${name}`, import.meta.url), 'utf8'));
+const ajv = new Ajv2020({ allErrors: true, strict: true, strictTypes: false });
+ajv.addSchema(schema('analysis.schema.json'));
+const analysis = ajv.getSchema('mus39/analysis.schema.json');
+const sweep = ajv.compile(schema('sweep.schema.json'));
+
+const run = (args) => JSON.parse(execFileSync(binary, [...args, '--format', 'json']).toString());
+let failures = 0;
+const check = (validate, what, data) => {
+  if (!validate(data)) {
+    failures++;
+    console.error(`schema_check: ${what}: ${ajv.errorsText(validate.errors)}`);
+  }
+};
+
+const hands = [
+  ['1,1,12,12', '4,7,10,10'], // pares and juego
+  ['1,4,5,6', '7,10,11,12'], // juego only
+  ['4,5,6,7', '4,5,6,7'], // neither: the punto
+  ['10,10,10,10', '11,11,11,11'], // situations no deal reaches
+];
+let checked = 0;
+for (const [p1, p2] of hands) {
+  for (const score of ['0', '20', '37', '38', '39']) {
+    for (const extra of [[], ['--explain']]) {
+      const args = ['analyze', p1, p2, '--score', score, '--position', score === '20' ? 'postre' : 'mano', ...extra];
+      check(analysis, args.join(' '), run(args));
+      checked++;
+    }
+  }
+  check(sweep, `sweep ${p1} ${p2}`, run(['sweep', p1, p2, '--position', 'both']));
+  checked++;
+}
+console.log(`schema_check: ${checked} outputs against docs/*.schema.json: ${failures} failing`);
+process.exit(failures === 0 ? 0 : 1);
