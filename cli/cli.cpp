@@ -19,6 +19,7 @@
 
 #include "cards/request.h"
 #include "cli/atlas_command.h"
+#include "cli/own_hand_command.h"
 #include "report/answer.h"
 #include "report/chart.h"
 #include "report/json.h"
@@ -53,6 +54,9 @@ struct Inputs {
     std::string svg;
     std::string lang;
     bool explain = false;
+    std::string seat;  // the own-hand analysis: one card list, my seat and the partner's signs
+    std::vector<std::string> partner;
+    std::vector<std::string> partnerNot;
 };
 
 struct Request {
@@ -61,6 +65,29 @@ struct Request {
     std::string format;
     bool explain = false;
 };
+
+std::variant<std::vector<Position>, Refusal> positionsOf(const std::string& position,
+                                                         bool allowBoth) {
+    if (position == "mano") {
+        return std::vector<Position>{Position::kMano};
+    }
+    if (position == "postre") {
+        return std::vector<Position>{Position::kPostre};
+    }
+    if (allowBoth && position == "both") {
+        return std::vector<Position>{Position::kMano, Position::kPostre};
+    }
+    return Refusal{"--position: '" + position + "' is not a position; accepted positions are " +
+                   (allowBoth ? "mano, postre and both" : "mano and postre")};
+}
+
+std::optional<Refusal> formatRefusal(const std::string& format) {
+    if (format != "text" && format != "json" && format != "csv") {
+        return Refusal{"--format: '" + format +
+                       "' is not a format; accepted formats are text, json and csv"};
+    }
+    return std::nullopt;
+}
 
 std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, bool allowBoth,
                                            Language language) {
@@ -86,23 +113,15 @@ std::variant<Request, Refusal> checkInputs(const Inputs& in, bool withScore, boo
         return Refusal{describe(*error, language)};
     }
 
-    Request request{std::get<CheckedRequest>(checked), {}, in.format, in.explain};
-    if (in.position == "mano") {
-        request.positions = {Position::kMano};
-    } else if (in.position == "postre") {
-        request.positions = {Position::kPostre};
-    } else if (allowBoth && in.position == "both") {
-        request.positions = {Position::kMano, Position::kPostre};
-    } else {
-        return Refusal{"--position: '" + in.position +
-                       "' is not a position; accepted positions are " +
-                       (allowBoth ? "mano, postre and both" : "mano and postre")};
+    const auto positions = positionsOf(in.position, allowBoth);
+    if (const auto* r = std::get_if<Refusal>(&positions)) {
+        return *r;
     }
-    if (in.format != "text" && in.format != "json" && in.format != "csv") {
-        return Refusal{"--format: '" + in.format +
-                       "' is not a format; accepted formats are text, json and csv"};
+    if (const auto r = formatRefusal(in.format)) {
+        return *r;
     }
-    return request;
+    return Request{std::get<CheckedRequest>(checked), std::get<std::vector<Position>>(positions),
+                   in.format, in.explain};
 }
 
 OurCards cardsOf(const CheckedRequest& r, Position position) {
@@ -189,12 +208,55 @@ std::optional<Refusal> writeFile(const std::string& path, const std::string& con
     return std::nullopt;
 }
 
+// One card list: the own-hand analysis (own_hand_command.h), after the checks it shares with the
+// two-hand path.
+int ownHand(const Inputs& in, bool isSweep, bool seatGiven, const NumberStyle& style,
+            std::ostream& out, std::ostream& err) {
+    const auto refuse = [&](const std::string& message) {
+        err << "mus39: " << message << "\n";
+        return kExitRefused;
+    };
+    if (in.explain) {
+        return refuse(say(style.language, Msg::kErrTwoHandsOnly, {"--explain"}));
+    }
+    const auto positions = positionsOf(in.position, isSweep);
+    if (const auto* r = std::get_if<Refusal>(&positions)) {
+        return refuse(r->message);
+    }
+    if (const auto r = formatRefusal(in.format)) {
+        return refuse(r->message);
+    }
+    const OwnHandInputs own{
+        .cards = in.player1,
+        .seat = seatGiven ? std::optional<std::string>(in.seat) : std::nullopt,
+        .score = in.score,
+        .positions = std::get<std::vector<Position>>(positions),
+        .format = in.format,
+        .partner = in.partner,
+        .partnerNot = in.partnerNot,
+        .sweep = isSweep,
+        .chart = !in.svg.empty(),
+    };
+    const auto result = runOwnHand(own, style);
+    if (const auto* refusal = std::get_if<std::string>(&result)) {
+        return refuse(*refusal);
+    }
+    const OwnHandOutput& output = std::get<OwnHandOutput>(result);
+    if (!in.svg.empty()) {
+        if (const auto refusal = writeFile(in.svg, output.svg)) {
+            return refuse(refusal->message);
+        }
+    }
+    out << output.out;
+    return 0;
+}
+
 // Options may come before the command (`mus39 --position mano analyze ...`): the command moves to
 // the front, where the parser looks for it. An option's value is never taken for the command.
 std::vector<std::string> commandFirst(const std::vector<std::string>& args) {
-    static const std::vector<std::string> kTakesValue{"--score", "--position", "--format",
-                                                      "--svg",   "--lang",     "--out",
-                                                      "--jobs",  "--chart",    "--seat"};
+    static const std::vector<std::string> kTakesValue{
+        "--score", "--position", "--format", "--svg",     "--lang",       "--out",
+        "--jobs",  "--chart",    "--seat",   "--partner", "--partner-not"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "analyze" || a == "sweep" || a == "atlas") {
@@ -225,6 +287,13 @@ Examples:
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano --lang es
   mus39 atlas --out atlas.sqlite
+
+One card list is my own hand, as a player sees it at the table: give my seat in our team (1 our
+first player, 2 our second) and what my partner signed (reyes=K, ases=K, pares, medias, duples,
+juego, 31, ciego; --partner-not for a sign he does not hold).
+  mus39 analyze 1,1,12,12 --seat 1 --score 20 --position mano
+  mus39 analyze 1,1,12,12 --seat 2 --score 20 --position postre --partner reyes=2 --partner-not juego
+  mus39 sweep 1,1,12,12 --seat 1 --position both --svg chart.svg
 )";
 
 }  // namespace
@@ -242,10 +311,12 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     Inputs in;
     CLI::App* analyzeCmd =
         app.add_subcommand("analyze", "Every decision value for one rival score");
-    analyzeCmd->add_option("player1", in.player1, "Our first player's cards, e.g. 1,4,5,6")
+    analyzeCmd
+        ->add_option("player1", in.player1,
+                     "Our first player's cards, e.g. 1,4,5,6; alone, my own cards (with --seat)")
         ->required();
-    analyzeCmd->add_option("player2", in.player2, "Our second player's cards, e.g. 7,10,11,12")
-        ->required();
+    analyzeCmd->add_option("player2", in.player2,
+                           "Our second player's cards, e.g. 7,10,11,12; leave out for my own hand");
     analyzeCmd->add_option("--score", in.score, "The rival's score, 0 to 39, e.g. --score 20")
         ->required();
     analyzeCmd
@@ -260,10 +331,12 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
     CLI::App* sweepCmd =
         app.add_subcommand("sweep", "The opening decision for every rival score 0 to 39");
-    sweepCmd->add_option("player1", in.player1, "Our first player's cards, e.g. 1,4,5,6")
+    sweepCmd
+        ->add_option("player1", in.player1,
+                     "Our first player's cards, e.g. 1,4,5,6; alone, my own cards (with --seat)")
         ->required();
-    sweepCmd->add_option("player2", in.player2, "Our second player's cards, e.g. 7,10,11,12")
-        ->required();
+    sweepCmd->add_option("player2", in.player2,
+                         "Our second player's cards, e.g. 7,10,11,12; leave out for my own hand");
     sweepCmd->add_option("--position", in.position, "mano, postre or both, e.g. --position both")
         ->required();
     sweepCmd->add_option("--format", in.format,
@@ -275,6 +348,20 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         command->add_option("--lang", in.lang,
                             "Language of the text and the chart: es or en (default: from LANG, "
                             "Spanish for es*, English otherwise)");
+        command->add_option("--seat", in.seat,
+                            "With one card list: my seat in our team, 1 (our first player) or 2 "
+                            "(our second), e.g. --seat 1");
+        command
+            ->add_option("--partner", in.partner,
+                         "With one card list: a sign my partner showed, e.g. --partner "
+                         "reyes=2 (reyes=K, ases=K, pares, medias, duples, juego, 31, ciego; "
+                         "no-SIGN excludes); repeat for more")
+            ->allow_extra_args(false);
+        command
+            ->add_option("--partner-not", in.partnerNot,
+                         "With one card list: a sign my partner does not hold, e.g. "
+                         "--partner-not juego; repeat for more")
+            ->allow_extra_args(false);
     }
 
     const std::vector<std::string> args = commandFirst(arguments);
@@ -321,6 +408,16 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
     try {
         const bool isSweep = sweepCmd->parsed();
+        CLI::App* command = isSweep ? sweepCmd : analyzeCmd;
+        if (command->count("player2") == 0) {
+            return ownHand(in, isSweep, command->count("--seat") > 0, style, out, err);
+        }
+        for (const char* option : {"--seat", "--partner", "--partner-not"}) {
+            if (command->count(option) > 0) {
+                err << "mus39: " << say(language, Msg::kErrOneHandOnly, {option}) << "\n";
+                return kExitRefused;
+            }
+        }
         const auto checked = checkInputs(in, !isSweep, isSweep, language);
         if (const auto* refusal = std::get_if<Refusal>(&checked)) {
             err << "mus39: " << refusal->message << "\n";

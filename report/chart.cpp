@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "report/own_hand_words.h"
 #include "report/wording.h"
 #include "solver/choices.h"
 
@@ -70,8 +71,8 @@ std::vector<int> offeredScores(Opening o) {
     return scores;
 }
 
-const DecisionValues& at(const SweepAnswer& s, int score) {
-    return s.values[static_cast<std::size_t>(score - kMinScore)];
+const DecisionValues& at(const ChartSeries& s, int score) {
+    return (*s.values)[static_cast<std::size_t>(score - kMinScore)];
 }
 
 // Coordinates: one decimal is finer than any screen shows.
@@ -99,7 +100,7 @@ std::string_view widthOf(Opening o) {
 }
 
 // A decision whose line lies on another's at every score both are offered: "igual que Mayor".
-std::optional<Opening> sameAs(const SweepAnswer& s, Opening o) {
+std::optional<Opening> sameAs(const ChartSeries& s, Opening o) {
     for (const Opening other : kOpenings) {
         if (other == o) {
             return std::nullopt;  // only an earlier decision is named
@@ -121,12 +122,40 @@ std::optional<Opening> sameAs(const SweepAnswer& s, Opening o) {
 
 }  // namespace
 
-std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle& style,
+std::string sweepChart(const std::vector<SweepAnswer>& sweeps, const NumberStyle& style,
                        std::optional<int> markedScore) {
+    const Language l = style.language;
+    const OurCards& first = sweeps.front().analysis.cards;
+    const std::string subtitle =
+        say(l, Msg::kChartPlayer, {"1"}) + ": " + handText(first.player1()) + " · " +
+        say(l, Msg::kChartPlayer, {"2"}) + ": " + handText(first.player2());
+    std::vector<ChartSeries> series;
+    for (const SweepAnswer& s : sweeps) {
+        series.push_back({s.analysis.cards.position(), &s.values});
+    }
+    return openingChart(subtitle, series, style, markedScore);
+}
+
+std::string ownHandChart(const std::vector<OwnHandSweepAnswer>& sweeps, const NumberStyle& style,
+                         std::optional<int> markedScore) {
+    const Language l = style.language;
+    const OwnHandFacts& f = sweeps.front().facts;
+    const std::string subtitle = say(l, Msg::kOhMyCards, {handText(f.cards)}) + " · " +
+                                 say(l, Msg::kOhSeat, {std::to_string(f.seat)}) + " · " +
+                                 say(l, Msg::kOhSigns, {signListText(f.signs, l)});
+    std::vector<ChartSeries> series;
+    for (const OwnHandSweepAnswer& s : sweeps) {
+        series.push_back({s.facts.position, &s.openings});
+    }
+    return openingChart(subtitle, series, style, markedScore);
+}
+
+std::string openingChart(std::string_view subtitle, const std::vector<ChartSeries>& series,
+                         const NumberStyle& style, std::optional<int> markedScore) {
     const Language l = style.language;
     // The y range covers every plotted value, rounded out to a tenth.
     double low = 1.0;
-    for (const SweepAnswer& s : series) {
+    for (const ChartSeries& s : series) {
         for (const Opening o : kOpenings) {
             for (const int score : offeredScores(o)) {
                 low = std::min(low, openingValue(at(s, score), o));
@@ -146,7 +175,7 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
     const double step = (yMax - yMin) > 0.5 ? 0.1 : 0.05;
     const bool several = series.size() > 1;
     double legendRows = 0;
-    for (const SweepAnswer& s : series) {
+    for (const ChartSeries& s : series) {
         legendRows += 1;
         for (const Opening o : kOpenings) {
             legendRows += sameAs(s, o) ? 1 : 0;
@@ -162,12 +191,10 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
         << "\" font-family=\"sans-serif\" font-size=\"" << kFont << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
 
-    const OurCards& first = series.front().analysis.cards;
     svg << "<text x=\"8\" y=\"" << num(kTitleTop) << "\" font-size=\"" << kTitleFont
         << "\" font-weight=\"bold\">" << text(l, Msg::kChartTitle) << "</text>\n"
-        << "<text x=\"8\" y=\"" << num(kTitleTop + kLine) << "\" fill=\"#444444\">"
-        << say(l, Msg::kChartPlayer, {"1"}) << ": " << handText(first.player1()) << " · "
-        << say(l, Msg::kChartPlayer, {"2"}) << ": " << handText(first.player2()) << "</text>\n"
+        << "<text x=\"8\" y=\"" << num(kTitleTop + kLine) << "\" fill=\"#444444\">" << subtitle
+        << "</text>\n"
         << "<text x=\"8\" y=\"" << num(kTitleTop + 2 * kLine) << "\" fill=\"#444444\">"
         << text(l, Msg::kChartBestNote) << "</text>\n";
 
@@ -221,8 +248,8 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
     // One line per decision and position: solid for mano, dashed for postre; one legend row per
     // position, and a row for each line that lies on another.
     double legendY = legendTop;
-    for (const SweepAnswer& s : series) {
-        const Position position = s.analysis.cards.position();
+    for (const ChartSeries& s : series) {
+        const Position position = s.position;
         const char* dash = position == Position::kMano ? "" : " stroke-dasharray=\"9 5\"";
         double lx = 8;
         if (several) {
@@ -262,7 +289,7 @@ std::string sweepChart(const std::vector<SweepAnswer>& series, const NumberStyle
         }
         // The best decision at each score, as the solver decides it (ties all marked).
         svg << "<g class=\"best\" data-position=\"" << positionName(position) << "\">\n";
-        for (const DecisionValues& d : s.values) {
+        for (const DecisionValues& d : *s.values) {
             for (const Opening o : bestOpenings(d)) {
                 svg << "<circle cx=\"" << num(x(d.score)) << "\" cy=\""
                     << num(y(openingValue(d, o))) << "\" r=\"4\" fill=\"" << colourOf(o)

@@ -1,54 +1,13 @@
 #include "report/json.h"
 
-#include <cmath>
-
 #include "report/catalogue.h"
 #include "report/hand_names.h"
+#include "report/json_parts.h"
 
 namespace mus39 {
 namespace {
 
-Json doubleOrNull(double v) {
-    return std::isnan(v) ? Json(nullptr) : Json(v);
-}
-
-template <typename Values>
-Json doubles(const Values& values) {
-    Json a = Json::array();
-    for (const double v : values) {
-        a.push_back(doubleOrNull(v));
-    }
-    return a;
-}
-
-template <typename Values>
-Json weights(const Values& values) {
-    Json a = Json::array();
-    for (const Weight v : values) {
-        a.push_back(v);
-    }
-    return a;
-}
-
-Json openingKeys(const std::vector<Opening>& openings) {
-    Json a = Json::array();
-    for (const Opening o : openings) {
-        a.push_back(openingKey(o));
-    }
-    return a;
-}
-
-Json choiceKeys(const std::vector<Choice>& choices) {
-    Json a = Json::array();
-    for (const Choice c : choices) {
-        a.push_back(choiceKey(c));
-    }
-    return a;
-}
-
-Json marginJson(const std::optional<double>& m) {
-    return m ? Json(*m) : Json(nullptr);
-}
+using namespace json_parts;
 
 Json requestJson(const OurCards& cards, int score) {
     Json r;
@@ -62,22 +21,8 @@ Json requestJson(const OurCards& cards, int score) {
 template <std::size_t N>
 Json stageJson(bool offered, const std::array<double, N>& bet, const std::array<double, N>& wait,
                const std::array<SituationExplanation, N>& why, bool withLance) {
-    Json best = Json::array();
-    Json available = Json::array();
-    Json reason = Json::array();
-    Json lance = Json::array();
-    for (const SituationExplanation& s : why) {
-        best.push_back(choiceKeys(s.ranking.best));
-        available.push_back(s.betBlock == BetBlock::kNone);
-        reason.push_back(s.betBlock == BetBlock::kNone ? Json(nullptr)
-                                                       : Json(betBlockKey(s.betBlock)));
-        lance.push_back(lanceKey(s.lance));
-    }
-    Json j{{"offered", offered}, {"bet", doubles(bet)},    {"wait", doubles(wait)},
-           {"best", best},       {"available", available}, {"reason", reason}};
-    if (withLance) {
-        j["lance"] = lance;
-    }
+    Json j{{"offered", offered}, {"bet", doubles(bet)}, {"wait", doubles(wait)}};
+    addAvailability(j, why, withLance);
     return j;
 }
 

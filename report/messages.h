@@ -291,7 +291,68 @@ namespace mus39 {
     X(kTrSummaryTitle, "trSummaryTitle")                                                         \
     X(kTrSummaryStage, "trSummaryStage")                                                         \
     X(kTrSummaryAll, "trSummaryAll")                                                             \
-    X(kTrShowExact, "trShowExact")
+    X(kTrShowExact, "trShowExact")                                                               \
+    /* The own-hand analysis: the partner's signs, its refusals, the command's and the page's    \
+       texts, and the trainer's table mode. */                                                   \
+    X(kSignMeaningReyes, "signMeaningReyes") /* {0} the count */                                 \
+    X(kSignMeaningAses, "signMeaningAses")                                                       \
+    X(kSignMeaningPares, "signMeaningPares")                                                     \
+    X(kSignMeaningMedias, "signMeaningMedias")                                                   \
+    X(kSignMeaningDuples, "signMeaningDuples")                                                   \
+    X(kSignMeaningJuego, "signMeaningJuego")                                                     \
+    X(kSignMeaning31, "signMeaning31")                                                           \
+    X(kSignMeaningCiego, "signMeaningCiego")                                                     \
+    X(kSignWithMeaning, "signWithMeaning") /* "duples (dos parejas...)" */                       \
+    X(kSignExcluded, "signExcluded")       /* {0} a sign with its meaning */                     \
+    X(kSignNone, "signNone")                                                                     \
+    X(kSignYes, "signYes")                                                                       \
+    X(kSignNo, "signNo")                                                                         \
+    X(kSignDontKnow, "signDontKnow")                                                             \
+    X(kSignAccepted, "signAccepted")                                                             \
+    X(kErrSign, "errSign")                 /* {0} what is wrong, {1} kSignAccepted */            \
+    X(kErrSignEmpty, "errSignEmpty")                                                             \
+    X(kErrSignUnknown, "errSignUnknown")                                                         \
+    X(kErrSignMissingCount, "errSignMissingCount")                                               \
+    X(kErrSignCountNotNumber, "errSignCountNotNumber")                                           \
+    X(kErrSignCountOutOfRange, "errSignCountOutOfRange")                                         \
+    X(kErrSignUnexpectedCount, "errSignUnexpectedCount")                                         \
+    X(kErrSignExcludedNotValid, "errSignExcludedNotValid")                                       \
+    X(kErrOwnCardCount, "errOwnCardCount")                                                       \
+    X(kErrOwnCardNotInteger, "errOwnCardNotInteger")                                             \
+    X(kErrOwnIllegalValue, "errOwnIllegalValue")                                                 \
+    X(kErrSeat, "errSeat")                                                                       \
+    X(kErrNoPartnerHand, "errNoPartnerHand")                                                     \
+    X(kErrSeatRequired, "errSeatRequired")                                                       \
+    X(kErrOneHandOnly, "errOneHandOnly")                                                         \
+    X(kErrTwoHandsOnly, "errTwoHandsOnly")                                                       \
+    X(kErrOwnAddress, "errOwnAddress")     /* {0} what is wrong, {1} an example */               \
+    X(kErrOwnAddressPrefix, "errOwnAddressPrefix")                                               \
+    X(kErrOwnAddressParts, "errOwnAddressParts")                                                 \
+    X(kErrOwnAddressCard, "errOwnAddressCard")                                                   \
+    X(kErrOwnAddressSeat, "errOwnAddressSeat")                                                   \
+    X(kOhMyCards, "ohMyCards")                                                                   \
+    X(kOhSeat, "ohSeat")                                                                         \
+    X(kOhSigns, "ohSigns")                                                                       \
+    X(kOhPartnerHands, "ohPartnerHands")                                                         \
+    X(kOhParesYes, "ohParesYes")                                                                 \
+    X(kOhParesNo, "ohParesNo")                                                                   \
+    X(kOhJuegoYes, "ohJuegoYes")                                                                 \
+    X(kOhJuegoNo, "ohJuegoNo")                                                                   \
+    X(kOhParesTable, "ohParesTable")                                                             \
+    X(kOhJuegoTable, "ohJuegoTable")                                                             \
+    X(kOhNoPartnerHand, "ohNoPartnerHand")                                                       \
+    X(kOhWorth, "ohWorth")                 /* {0} points, {1} and {2} shares */                  \
+    X(kOhWorthEsperar, "ohWorthEsperar")                                                         \
+    X(kTbSeat, "tbSeat")                                                                         \
+    X(kTbConvention, "tbConvention")                                                             \
+    X(kTbSigns, "tbSigns")                                                                       \
+    X(kTbNoSigns, "tbNoSigns")                                                                   \
+    X(kTbKnown, "tbKnown")                                                                       \
+    X(kTbAskPares, "tbAskPares")                                                                 \
+    X(kTbAskJuego, "tbAskJuego")                                                                 \
+    X(kTbReveal, "tbReveal")                                                                     \
+    X(kTbTwoHand, "tbTwoHand")                                                                   \
+    X(kTbTwoHandStage, "tbTwoHandStage")
 // clang-format on
 
 enum class Msg : std::size_t {

@@ -7,8 +7,25 @@
 #include "report/answer.h"
 #include "report/catalogue.h"
 #include "report/json.h"
+#include "report/numbers.h"
 
 namespace mus39 {
+
+// The pieces the page's texts are built from, shared by the two-hand and the own-hand views.
+// A value: {"percent": "98,0 %", "exact": "0,980301982531126"}, null where it has none.
+Json figureJson(double value, const NumberStyle& style);
+// A margin: "+25,7 puntos"; null without one.
+Json marginTextJson(const std::optional<double>& margin, const NumberStyle& style);
+// The three openings: {"mayor": {"percent", "exact", "name", "badge"}, ...}.
+Json openingTextJson(const DecisionValues& values, const std::vector<Opening>& best,
+                     Language language);
+// What the score leaves out, null when it offers every stage.
+Json offerNoteJson(const Offer& offer, Language language);
+// One Pares (what = Msg::kParesWord, situation p) or Juego (Msg::kJuegoWord, c = 4p + j) column:
+// {"code", "title", "likelihood", "withinPares", "betName", "bet", "wait", "reason", "betBadge",
+// "waitBadge", "margin"}.
+Json columnTextJson(const SituationExplanation& s, int situation, Msg what, double bet, double wait,
+                    const NumberStyle& style);
 
 // {"title": the document's, naming the request, "openingTitle": "Salida: Mayor o Pequeña",
 //  "answer": the best opening in one line, with its chance and margin, "plans": {"pares",

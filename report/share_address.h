@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "cards/partner_signs.h"
 #include "cards/request.h"
 #include "report/catalogue.h"
+#include "solver/own_hand.h"
 #include "solver/position.h"
 
 namespace mus39 {
@@ -75,5 +77,58 @@ std::string shareAddress(const ShareRequest& request);
 
 // One sentence naming what is wrong and what is accepted.
 std::string describe(const AddressError& error, Language language);
+
+// The own-hand view's address: my cards, my seat (1 or 2), the rivals' score and our position,
+// and after them the partner's signs, if any, separated by commas (a leading "no-" excludes):
+// #mis-cartas/1,1,12,12-1-20-mano or #mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego.
+inline constexpr const char* kOwnHandAddressPrefix = "mis-cartas/";
+inline constexpr const char* kExampleOwnHandAddress =
+    "#mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego";
+
+struct OwnHandShareRequest {
+    Hand cards{};  // as written
+    int seat = 1;
+    int score = 0;
+    Position position = Position::kMano;
+    PartnerSigns signs;  // in the order written
+
+    friend bool operator==(const OwnHandShareRequest&, const OwnHandShareRequest&) = default;
+};
+
+enum class OwnHandAddressErrorKind {
+    kEmpty,
+    kNotOwnHand,      // it does not start with mis-cartas/
+    kPartCount,       // count: the parts found, fewer than 4
+    kCardNotNumber,   // card (1-based), text
+    kSeatNotNumber,   // text
+    kScoreNotNumber,  // text
+    kBadPosition,     // text
+    kSign,            // sign says which and why
+    kRequest,         // well formed but refused by the analysis: request says why
+};
+
+struct OwnHandAddressError {
+    OwnHandAddressErrorKind kind = OwnHandAddressErrorKind::kEmpty;
+    int card = 0;
+    int count = 0;
+    std::string text;
+    std::optional<SignError> sign;
+    std::optional<OwnHandError> request;
+    PartnerSigns signs;  // as read, for a request no partner hand fits
+};
+
+// Whether an address is the own-hand view's (with or without its leading '#').
+bool isOwnHandAddress(std::string_view address);
+
+// Accepts the fragment with or without its leading '#'. A request it reads passes every check of
+// the own-hand analysis: checkOwnHandRequest and the score's range.
+std::variant<OwnHandShareRequest, OwnHandAddressError> readOwnHandAddress(std::string_view address);
+
+// "#mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego": the signs in their canonical form.
+std::string ownHandAddress(const OwnHandShareRequest& request);
+
+OwnHandRequest ownHandRequest(const OwnHandShareRequest& request);
+
+std::string describe(const OwnHandAddressError& error, Language language);
 
 }  // namespace mus39

@@ -6,65 +6,14 @@
 
 #include "report/holdings.h"
 #include "report/json.h"
+#include "report/text_parts.h"
 #include "report/value_format.h"
 #include "report/wording.h"
 
 namespace mus39 {
 namespace {
 
-constexpr int kColumn = 20;
-constexpr int kRowHead = 12;
-constexpr int kScoreColumn = 8;
-constexpr const char* kBestMark = " *";
-constexpr const char* kIndent = "  ";
-
-std::string handText(const Hand& h) {
-    return std::to_string(h[0]) + " " + std::to_string(h[1]) + " " + std::to_string(h[2]) + " " +
-           std::to_string(h[3]);
-}
-
-// Pads by characters shown, not bytes: "Pequeña" and "—" hold multi-byte characters.
-std::string pad(std::string_view s, int width) {
-    int shown = 0;
-    for (const char c : s) {
-        shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return std::string(s) + std::string(static_cast<std::size_t>(std::max(1, width - shown)), ' ');
-}
-
-// Columns are padded on the right; lines end at their last character.
-std::string trimLines(const std::string& text) {
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::size_t last = end;
-        while (last > start && text[last - 1] == ' ') {
-            --last;
-        }
-        out.append(text, start, last - start);
-        if (end < text.size()) {
-            out += '\n';
-        }
-        start = end + 1;
-    }
-    return out;
-}
-
-std::string cell(double v, bool best, const NumberStyle& style) {
-    if (std::isnan(v)) {
-        return std::string(text(style.language, Msg::kNoValue));
-    }
-    return formatValue(v, style.decimalSeparator) + (best ? kBestMark : "");
-}
-
-// Round-trip form for machines: reads back to the same double; empty where there is no value.
-std::string exact(double v) {
-    return std::isnan(v) ? "" : formatShortest(v);
-}
+using namespace text_parts;
 
 std::string header(const Answer& a, const NumberStyle& style) {
     const Language l = style.language;
@@ -73,32 +22,6 @@ std::string header(const Answer& a, const NumberStyle& style) {
            say(l, Msg::kTxtPlayer, {"2", handText(cards.player2())}) + "   " +
            say(l, Msg::kTxtRivalScore, {std::to_string(a.score())}) + "   " +
            say(l, Msg::kTxtPosition, {positionWord(cards.position(), l)}) + "\n";
-}
-
-// One table of four situation columns: the bet's row, then waiting's.
-void stageTable(std::ostream& out, std::string_view title, Msg betLance, const double* bet,
-                const double* wait, const SituationExplanation* why, const NumberStyle& style) {
-    const Language l = style.language;
-    out << pad(title, kRowHead);
-    for (int s = 0; s < 4; ++s) {
-        out << pad(situationName(s), kColumn);
-    }
-    out << "\n" << pad(text(l, betLance), kRowHead);
-    for (int i = 0; i < 4; ++i) {
-        const BetBlock block = why[i].betBlock;
-        const bool best = std::find(why[i].ranking.best.begin(), why[i].ranking.best.end(),
-                                    Choice::kBet) != why[i].ranking.best.end();
-        out << pad(block != BetBlock::kNone && !std::isnan(bet[i]) ? reasonShort(block, l)
-                                                                   : cell(bet[i], best, style),
-                   kColumn);
-    }
-    out << "\n" << pad(text(l, Msg::kEsperar), kRowHead);
-    for (int i = 0; i < 4; ++i) {
-        const bool best = std::find(why[i].ranking.best.begin(), why[i].ranking.best.end(),
-                                    Choice::kWait) != why[i].ranking.best.end();
-        out << pad(cell(wait[i], best, style), kColumn);
-    }
-    out << "\n";
 }
 
 std::string bestOf(const SituationExplanation& s, Msg betLance, const NumberStyle& style) {
@@ -140,16 +63,7 @@ std::string whyText(const Answer& a, const NumberStyle& style) {
     const Explanation& e = a.why;
     std::ostringstream out;
     out << text(l, Msg::kTxtWhy) << "\n" << kIndent;
-    if (e.opening.best.size() == 1) {
-        const std::string_view best = openingName(e.opening.best.front(), l);
-        out << (e.opening.margin ? say(l, Msg::kTxtOpeningBest,
-                                       {best, pointsText(*e.opening.margin, style),
-                                        openingName(e.opening.order[1], l)})
-                                 : say(l, Msg::kTxtOpeningOnly, {best}));
-    } else {
-        out << say(l, Msg::kTxtOpeningTie, {openingList(e.opening.best, l)});
-    }
-    out << "\n";
+    out << openingHeadline(e.opening, style) << "\n";
 
     if (a.offer.paresAndJuego) {
         out << kIndent << text(l, Msg::kTxtParesHeading) << "\n";
@@ -211,15 +125,7 @@ std::string analysisText(const Answer& a, const NumberStyle& style, bool withWhy
     std::ostringstream out;
     out << header(a, style) << "\n";
 
-    out << pad("", kRowHead);
-    for (const Opening o : a.offer.openings()) {
-        out << pad(openingName(o, l), kColumn);
-    }
-    out << "\n" << pad("", kRowHead);
-    for (const Opening o : a.offer.openings()) {
-        out << pad(cell(openingValue(d, o), a.isBest(o), style), kColumn);
-    }
-    out << "\n";
+    openingRows(out, a.offer, d, a.why.opening.best, style);
 
     bool punto = false;
     if (a.offer.paresAndJuego) {
@@ -267,29 +173,7 @@ std::string sweepText(const std::vector<SweepAnswer>& sweeps, const NumberStyle&
         out << say(l, Msg::kTxtPlayer, {"1", handText(cards.player1())}) << "   "
             << say(l, Msg::kTxtPlayer, {"2", handText(cards.player2())}) << "   "
             << say(l, Msg::kTxtPosition, {positionWord(cards.position(), l)}) << "\n\n";
-        out << pad(text(l, Msg::kTxtScore), kScoreColumn);
-        for (const Opening o : kOpenings) {
-            out << pad(openingName(o, l), kColumn);
-        }
-        out << text(l, Msg::kTxtBest) << "\n";
-        for (const DecisionValues& d : s.values) {
-            const Offer offer = offeredDecisions(d.score);
-            out << pad(std::to_string(d.score), kScoreColumn);
-            for (const Opening o : kOpenings) {
-                out << pad(
-                    offer.offers(o) ? formatValue(openingValue(d, o), style.decimalSeparator) : "",
-                    kColumn);
-            }
-            std::string best;
-            for (const Opening o : bestOpenings(d)) {
-                if (!best.empty()) {
-                    best += ", ";
-                }
-                best += openingName(o, l);
-            }
-            out << best << "\n";
-        }
-        out << "\n" << say(l, Msg::kTxtBestByScore, {bestRangesText(s.ranges, l)}) << "\n";
+        sweepRows(out, s.values, s.ranges, style);
     }
     return trimLines(out.str());
 }
@@ -334,26 +218,10 @@ std::string analysisCsv(const Answer& a) {
 }
 
 std::string sweepCsv(const std::vector<SweepAnswer>& sweeps) {
-    constexpr Language kCsv = Language::kSpanish;
     std::ostringstream out;
-    out << "position,score,mayor,esperar,pequena,best\n";
+    out << kSweepCsvHeader;
     for (const SweepAnswer& s : sweeps) {
-        for (const DecisionValues& d : s.values) {
-            const Offer offer = offeredDecisions(d.score);
-            out << positionName(s.analysis.cards.position()) << "," << d.score;
-            for (const Opening o : kOpenings) {
-                out << "," << (offer.offers(o) ? exact(openingValue(d, o)) : "");
-            }
-            // Tied decisions are all best; a semicolon keeps them in one field.
-            std::string best;
-            for (const Opening o : bestOpenings(d)) {
-                if (!best.empty()) {
-                    best += ';';
-                }
-                best += openingName(o, kCsv);
-            }
-            out << "," << best << "\n";
-        }
+        sweepCsvRows(out, s.analysis.cards.position(), s.values);
     }
     return out.str();
 }

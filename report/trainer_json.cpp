@@ -9,6 +9,9 @@
 #include "report/answer.h"
 #include "report/hand_names.h"
 #include "report/holdings.h"
+#include "report/own_hand_json.h"
+#include "report/own_hand_page.h"
+#include "report/own_hand_words.h"
 #include "report/page_text.h"
 #include "report/share_address.h"
 #include "report/wording.h"
@@ -167,6 +170,24 @@ bool isBest(const SituationExplanation& s, Choice choice) {
     return std::find(s.ranking.best.begin(), s.ranking.best.end(), choice) != s.ranking.best.end();
 }
 
+// A stage the team cannot bet at: why it is skipped.
+Json skipped(Msg message, BetBlock block, Language l) {
+    return {{"offered", false}, {"skip", say(l, message, {reasonText(block, l)})}};
+}
+
+// What the two-hand analysis of the dealt hands would have chosen at a stage, and its value.
+Json twoHandChoice(std::string_view stage, const std::vector<std::string>& keys,
+                   const std::vector<std::string>& names, double value, Language l) {
+    Json best = Json::array();
+    for (const std::string& key : keys) {
+        best.push_back(key);
+    }
+    return {{"best", best},
+            {"value", value},
+            {"text", say(l, Msg::kTbTwoHandStage,
+                         {stage, joinedList(names, l), percentText(value, styleOf(l))})}};
+}
+
 }  // namespace
 
 std::string costFigure(double cost, const NumberStyle& style) {
@@ -304,6 +325,181 @@ Json trainerJson(std::uint32_t seed, Language l) {
               {"outcome", outcomeJson(round, l)},
               {"lessons", lessons}}},
             {"analysis", analysisJson(answer, {.tallies = true, .explain = true})}};
+}
+
+}  // namespace mus39
+
+namespace mus39 {
+
+Json trainerTableJson(std::uint32_t seed, Language l) {
+    const TableRound table = tableRound(seed);
+    const TrainerRound& round = table.round;
+    const TrainerOffer offer = trainerOffer(round);
+    const int p = round.paresSituation;
+    const int c = round.combinedSituation();
+    const auto i = static_cast<std::size_t>(p);
+    const auto k = static_cast<std::size_t>(c);
+    const std::size_t declaration = table.declaration;
+
+    // What I am graded on: the own-hand analysis of my cards with what the signs told me.
+    const Hand mine = handValues(table.mine);
+    const OwnHandShareRequest request{mine, table.seat, round.score, round.position, table.known};
+    const auto analysed = analyseOwnHand(ownHandRequest(request));
+    const OwnHandAnalysis& analysis = std::get<OwnHandAnalysis>(analysed);
+    const OwnHandAnswer own =
+        ownHandAnswer(analysis, std::get<OwnHandValues>(decideOwnHand(analysis, round.score)));
+    const OwnHandValues& v = own.values;
+    const OwnHandParesAnswer& paresTable = own.pares[declaration / 2];
+    const OwnHandJuegoAnswer& juegoTable = own.juego[declaration];
+    const SituationExplanation& paresWhy = paresTable.situations[i];
+    const SituationExplanation& juegoWhy = juegoTable.situations[k];
+    const double paresBet = v.pares[declaration / 2].bet[i];
+    const double paresWait = v.pares[declaration / 2].wait[i];
+    const double juegoBet = v.juego[declaration].bet[k];
+    const double juegoWait = v.juego[declaration].wait[k];
+
+    std::vector<Option> openings;
+    for (const Opening o : own.offer.openings()) {
+        openings.push_back({openingKey(o), openingName(o, l),
+                            v.opening[static_cast<std::size_t>(o)], o == Opening::kEsperar,
+                            own.isBest(o)});
+    }
+    const std::string paresCode = situationName(p);
+    const std::string juegoCode = situationName(round.juegoSituation);
+    const Msg juegoLance = juegoLanceMessage(juegoWhy.lance);
+
+    Json stages;
+    stages["opening"] = {
+        {"offered", true},
+        {"question", text(l, Msg::kTrAskOpening)},
+        {"options", optionsJson(TrainerStage::kOpening, offer, bestOpeningValue(v), openings, l)}};
+    if (offer.pares == BetBlock::kNone) {
+        stages["pares"] = {{"offered", true},
+                           {"question", say(l, Msg::kTbAskPares,
+                                            {partnerParesWords(paresTable.partnerPares, l),
+                                             holders(p, Msg::kParesWord, l), paresCode})},
+                           {"options", optionsJson(TrainerStage::kPares, offer,
+                                                   bestColumnValue(paresBet, paresWait),
+                                                   {{"bet", text(l, Msg::kPares), paresBet, false,
+                                                     isBest(paresWhy, Choice::kBet)},
+                                                    {"wait", text(l, Msg::kEsperar), paresWait,
+                                                     true, isBest(paresWhy, Choice::kWait)}},
+                                                   l)}};
+    } else {
+        stages["pares"] = skipped(Msg::kTrSkipPares, offer.pares, l);
+    }
+    if (offer.juego == BetBlock::kNone) {
+        const std::string question =
+            juegoWhy.lance == JuegoLance::kPunto
+                ? say(l, Msg::kTrAskPunto, {juegoCode})
+                : say(l, Msg::kTbAskJuego,
+                      {partnerJuegoWords(juegoTable.partnerJuego, l),
+                       holders(round.juegoSituation, Msg::kJuegoWord, l), juegoCode});
+        stages["juego"] = {{"offered", true},
+                           {"lance", lanceKey(juegoWhy.lance)},
+                           {"question", question},
+                           {"options", optionsJson(TrainerStage::kJuego, offer,
+                                                   bestColumnValue(juegoBet, juegoWait),
+                                                   {{"bet", text(l, juegoLance), juegoBet, false,
+                                                     isBest(juegoWhy, Choice::kBet)},
+                                                    {"wait", text(l, Msg::kEsperar), juegoWait,
+                                                     true, isBest(juegoWhy, Choice::kWait)}},
+                                                   l)}};
+    } else {
+        stages["juego"] = skipped(Msg::kTrSkipJuego, offer.juego, l);
+    }
+
+    // The reveal: the two-hand analysis of the hands as dealt.
+    const Answer two = answerAt(analyseHands(round.ourCards()), round.score, Holdings::kLeaveOut);
+    const DecisionValues& d = two.values;
+    std::vector<std::string> keys;
+    std::vector<std::string> names;
+    for (const Opening o : two.why.opening.best) {
+        keys.emplace_back(openingKey(o));
+        names.emplace_back(openingName(o, l));
+    }
+    Json twoHand;
+    twoHand["opening"] =
+        twoHandChoice(text(l, Msg::kTrStageOpening), keys, names, bestOpeningValue(d), l);
+    const auto columnChoice = [&](std::string_view stage, const SituationExplanation& why,
+                                  Msg betLance, double bet, double wait) {
+        std::vector<std::string> choiceKeys;
+        std::vector<std::string> choiceNames;
+        for (const Choice ch : why.ranking.best) {
+            choiceKeys.emplace_back(choiceKey(ch));
+            choiceNames.emplace_back(choiceName(ch, betLance, l));
+        }
+        return twoHandChoice(stage, choiceKeys, choiceNames, bestColumnValue(bet, wait), l);
+    };
+    twoHand["pares"] = offer.pares == BetBlock::kNone
+                           ? columnChoice(text(l, Msg::kPares), two.pares(p), Msg::kPares,
+                                          d.probPares[i], d.probParesWait[i])
+                           : Json(nullptr);
+    const Msg twoHandLance = juegoLanceMessage(two.juego(c).lance);
+    twoHand["juego"] = offer.juego == BetBlock::kNone
+                           ? columnChoice(text(l, twoHandLance), two.juego(c), twoHandLance,
+                                          d.probJuego[k], d.probJuegoWait[k])
+                           : Json(nullptr);
+
+    Json shown = Json::array();
+    std::vector<std::string> shownWords;
+    for (const Sign& sign : table.shown) {
+        shown.push_back({{"sign", signText(sign)}, {"words", signWords(sign, l)}});
+        shownWords.push_back(signWords(sign, l));
+    }
+    Json known = Json::array();
+    std::vector<std::string> inferred;
+    for (const SignTest& test : table.known) {
+        known.push_back(signTestJson(test, l));
+        if (!test.required) {
+            inferred.push_back(signTestWords(test, l));
+        }
+    }
+    std::vector<std::string> partnerCards;
+    for (const Json& card : handJson(table.partner, l)) {
+        partnerCards.push_back(card["name"].get<std::string>());
+    }
+
+    const ShareRequest twoHandRequest{two.analysis.cards.player1(), two.analysis.cards.player2(),
+                                      round.score, round.position};
+    return {
+        {"seed", round.seed},
+        {"position", positionName(round.position)},
+        {"score", round.score},
+        {"seat", table.seat},
+        {"mine", handJson(table.mine, l)},
+        {"signs", {{"shown", shown}, {"known", known}}},
+        {"declaration",
+         {{"partnerPares", paresTable.partnerPares}, {"partnerJuego", juegoTable.partnerJuego}}},
+        {"address", ownHandAddress(request)},
+        {"situations",
+         {{"pares", p},
+          {"juego", round.juegoSituation},
+          {"combined", c},
+          {"paresCode", paresCode},
+          {"juegoCode", juegoCode}}},
+        {"stages", stages},
+        {"reveal",
+         {{"partner", handJson(table.partner, l)},
+          {"rival1", handJson(round.rival1, l)},
+          {"rival2", handJson(round.rival2, l)},
+          {"address", shareAddress(twoHandRequest)},
+          {"twoHand", twoHand}}},
+        {"text",
+         {{"deal", say(l, Msg::kTrDeal,
+                       {std::to_string(round.seed), positionWord(round.position, l),
+                        std::to_string(round.score)})},
+          {"seat", say(l, Msg::kTbSeat, {std::to_string(table.seat)})},
+          {"convention", text(l, Msg::kTbConvention)},
+          {"signs", shownWords.empty() ? say(l, Msg::kTbNoSigns)
+                                       : say(l, Msg::kTbSigns, {joinedList(shownWords, l)})},
+          {"known", inferred.empty() ? Json(nullptr)
+                                     : Json(say(l, Msg::kTbKnown, {joinedList(inferred, l)}))},
+          {"reveal", say(l, Msg::kTbReveal, {joinedList(partnerCards, l)})},
+          {"twoHandTitle", text(l, Msg::kTbTwoHand)},
+          {"ownHand", ownHandPageTextJson(own, l)}}},
+        {"ownHand", ownHandJson(own)},
+        {"twoHand", analysisJson(two, {.tallies = false, .explain = false})}};
 }
 
 }  // namespace mus39

@@ -14,6 +14,12 @@ namespace mus39 {
 
 Json trainerJson(std::uint32_t seed, Language language);
 
+// A round of table mode (solver/trainer.h tableRound): what I see (my four cards, the partner's
+// signs and what the convention tells of them), each stage the round asks graded against the
+// own-hand values for exactly what was shown, and for the reveal the partner's and the rivals'
+// hands with what the two-hand analysis would have chosen.
+Json trainerTableJson(std::uint32_t seed, Language language);
+
 // A pick's cost in points with as many decimals as it takes for the figure shown to fall on the
 // same side of every verdict's threshold as the cost itself: "2,0" for 1.9996 would read as
 // dudosa, and so it does, but 2.0015 reads "2,002", a mala. One decimal where that suffices.

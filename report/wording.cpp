@@ -58,6 +58,17 @@ std::string openingList(const std::vector<Opening>& openings, Language language)
     return joinedList(names, language);
 }
 
+std::string openingHeadline(const Ranking<Opening>& r, const NumberStyle& style) {
+    const Language l = style.language;
+    if (r.best.size() != 1) {
+        return say(l, Msg::kTxtOpeningTie, {openingList(r.best, l)});
+    }
+    const std::string_view best = openingName(r.best.front(), l);
+    return r.margin ? say(l, Msg::kTxtOpeningBest,
+                          {best, pointsText(*r.margin, style), openingName(r.order[1], l)})
+                    : say(l, Msg::kTxtOpeningOnly, {best});
+}
+
 std::string holders(int situation, Msg what, Language language) {
     static constexpr Msg kBySituation[] = {Msg::kHoldersNone, Msg::kHoldersSecond,
                                            Msg::kHoldersFirst, Msg::kHoldersBoth};

@@ -7,6 +7,7 @@
 
 #include "cards/request.h"
 #include "report/catalogue.h"
+#include "report/numbers.h"
 #include "solver/choices.h"
 #include "solver/explain.h"
 #include "solver/position.h"
@@ -20,6 +21,10 @@ std::string_view openingName(Opening opening, Language language);
 std::string_view choiceName(Choice choice, Msg betLance, Language language);
 std::string_view positionWord(Position position, Language language);
 std::string_view verdictName(Verdict verdict, Language language);
+
+// The best opening in one line: "Salida: lo mejor es Esperar, 25,7 puntos por delante de Mayor",
+// the only decision offered, or the tie.
+std::string openingHeadline(const Ranking<Opening>& ranking, const NumberStyle& style);
 
 // "a, b y c" / "a, b and c".
 std::string joinedList(const std::vector<std::string>& items, Language language);

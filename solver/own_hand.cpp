@@ -70,6 +70,13 @@ int declaredJuego(bool holds) {
     return holds ? kJuegoThreshold : 0;
 }
 
+// Four legal values, in non-decreasing order.
+Hand sortedHand(const std::vector<int>& cards) {
+    Hand h{cards[0], cards[1], cards[2], cards[3]};
+    std::sort(h.begin(), h.end());
+    return h;
+}
+
 OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
     OwnHandValues v;
     v.score = score;
@@ -156,7 +163,7 @@ std::size_t partnerDeclaration(const Hand& partner) {
     return declaration(holdsPares(valuePares(sorted)), holdsJuego(valueJuego(sorted)));
 }
 
-std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request) {
+std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
     if (request.cards.size() != 4) {
         return OwnHandError{.kind = OwnHandErrorKind::kWrongCardCount,
                             .count = static_cast<int>(request.cards.size())};
@@ -171,12 +178,18 @@ std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest&
     if (request.seat != 1 && request.seat != 2) {
         return OwnHandError{.kind = OwnHandErrorKind::kSeatOutOfRange, .value = request.seat};
     }
-    Hand mine{request.cards[0], request.cards[1], request.cards[2], request.cards[3]};
-    std::sort(mine.begin(), mine.end());
-    const PartnerHands kept = partnerHands(mine, request.signs);
-    if (kept.count == 0) {
+    if (partnerHands(sortedHand(request.cards), request.signs).count == 0) {
         return OwnHandError{.kind = OwnHandErrorKind::kNoPartnerHand};
     }
+    return std::nullopt;
+}
+
+std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request) {
+    if (const std::optional<OwnHandError> error = checkOwnHandRequest(request)) {
+        return *error;
+    }
+    const Hand mine = sortedHand(request.cards);
+    const PartnerHands kept = partnerHands(mine, request.signs);
 
     OwnHandAnalysis a;
     a.cards = mine;

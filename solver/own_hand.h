@@ -39,6 +39,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -148,6 +149,9 @@ struct OwnHandValues {
     double twoHandEsperar = 0.0;
     double twoHandBest = 0.0;
 };
+
+// The checks analyseOwnHand makes, without its work: cheap enough for every keystroke.
+std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request);
 
 // Checks the request and does the score-independent work.
 std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request);

@@ -5,7 +5,10 @@
 // round-trip form.
 //
 //   sweep ADDRESS | explain ADDRESS | overview-es ADDRESS | overview-en ADDRESS |
-//   trainer-es SEED | trainer-en SEED | messages-es | messages-en
+//   trainer-es SEED | trainer-en SEED | messages-es | messages-en |
+//   own-hand-es ADDRESS | own-hand-en ADDRESS | own-hand-sweep ADDRESS | own-hand-chart-es ADDRESS
+//   | read-own-hand-en ADDRESS | partner-signs-es | partner-signs-en | table-es SEED | table-en
+//   SEED
 //
 //   web_reference < requests.txt > expected.jsonl
 
@@ -32,6 +35,24 @@ std::string answer(const std::string& call, const std::string& argument) {
     }
     if (call == "messages-es" || call == "messages-en") {
         return messages(call.substr(9));
+    }
+    if (call == "own-hand-es" || call == "own-hand-en") {
+        return ownHand(argument, call.substr(9));
+    }
+    if (call == "own-hand-sweep") {
+        return ownHandSweep(argument);
+    }
+    if (call == "own-hand-chart-es") {
+        return ownHandChart(argument, "es");
+    }
+    if (call == "read-own-hand-en") {
+        return readOwnHandAddress(argument, "en");
+    }
+    if (call == "partner-signs-es" || call == "partner-signs-en") {
+        return partnerSigns(call.substr(14));
+    }
+    if (call == "table-es" || call == "table-en") {
+        return trainerTable(argument, call.substr(6));
     }
     return "unknown call " + call;
 }

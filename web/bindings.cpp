@@ -17,6 +17,12 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("readScore", &mus39::web::readScore);
     emscripten::function("trainerSeed", &mus39::web::trainerSeed);
     emscripten::function("trainerRecord", &mus39::web::trainerRecord);
+    emscripten::function("readOwnHandAddress", &mus39::web::readOwnHandAddress);
+    emscripten::function("ownHand", &mus39::web::ownHand);
+    emscripten::function("ownHandSweep", &mus39::web::ownHandSweep);
+    emscripten::function("ownHandChart", &mus39::web::ownHandChart);
+    emscripten::function("partnerSigns", &mus39::web::partnerSigns);
+    emscripten::function("trainerTable", &mus39::web::trainerTable);
 #ifdef MUS39_FAULT_BINDING
     // Only in the module the tests run under Node: drives a fault through the boundary.
     emscripten::function("fault", &mus39::web::fault);

@@ -10,6 +10,8 @@
 #include "report/chart.h"
 #include "report/json.h"
 #include "report/numbers.h"
+#include "report/own_hand_json.h"
+#include "report/own_hand_page.h"
 #include "report/page_text.h"
 #include "report/share_address.h"
 #include "report/trainer_json.h"
@@ -127,6 +129,60 @@ std::string withRequest(const std::string& address, Language language, Answer an
     });
 }
 
+const char* errorKind(OwnHandErrorKind kind) {
+    switch (kind) {
+        case OwnHandErrorKind::kWrongCardCount:
+            return "wrongCardCount";
+        case OwnHandErrorKind::kIllegalValue:
+            return "illegalValue";
+        case OwnHandErrorKind::kSeatOutOfRange:
+            return "seatOutOfRange";
+        case OwnHandErrorKind::kScoreOutOfRange:
+            return "scoreOutOfRange";
+        case OwnHandErrorKind::kNoPartnerHand:
+            return "noPartnerHand";
+    }
+    return "";
+}
+
+// An own-hand address refused: the kind of a request the analysis refuses, and the card it names,
+// so that the page can mark the slot; a sign's text as given.
+std::string refused(const OwnHandAddressError& error, Language language) {
+    Json e = errorJson("address", describe(error, language));
+    if (error.request) {
+        e["error"]["kind"] = errorKind(error.request->kind);
+        e["error"]["card"] = error.request->card;
+        e["error"]["value"] = error.request->value;
+    }
+    if (error.sign) {
+        e["error"]["kind"] = "sign";
+        e["error"]["sign"] = error.sign->text;
+    }
+    return dumped(e);
+}
+
+template <typename Answer>
+std::string withOwnHandRequest(const std::string& address, Language language,
+                               Answer answer) noexcept {
+    return guarded(language, [&]() -> std::string {
+        const auto read = mus39::readOwnHandAddress(address);
+        if (const auto* error = std::get_if<OwnHandAddressError>(&read)) {
+            return refused(*error, language);
+        }
+        const OwnHandShareRequest& request = std::get<OwnHandShareRequest>(read);
+        const auto analysed = analyseOwnHand(ownHandRequest(request));
+        if (const auto* error = std::get_if<OwnHandError>(&analysed)) {
+            // The address reader runs the same checks: only a change of one without the other
+            // gets here.
+            return refused(OwnHandAddressError{.kind = OwnHandAddressErrorKind::kRequest,
+                                               .request = *error,
+                                               .signs = request.signs},
+                           language);
+        }
+        return answer(request, std::get<OwnHandAnalysis>(analysed));
+    });
+}
+
 OurCards cardsOf(const ShareRequest& r) {
     return OurCards(r.player1, r.player2, r.position);
 }
@@ -228,6 +284,82 @@ std::string trainer(const std::string& seedText, const std::string& language) {
                 errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {seedText})})));
         }
         return dumped(trainerJson(*seed, l));
+    });
+}
+
+std::string readOwnHandAddress(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const auto read = mus39::readOwnHandAddress(address);
+        if (const auto* error = std::get_if<OwnHandAddressError>(&read)) {
+            return refused(*error, l);
+        }
+        const OwnHandShareRequest& r = std::get<OwnHandShareRequest>(read);
+        Json signs = Json::array();
+        for (const SignTest& test : r.signs) {
+            signs.push_back(signTestJson(test, l));
+        }
+        return dumped(Json{{"cards", r.cards},
+                           {"seat", r.seat},
+                           {"score", r.score},
+                           {"position", positionName(r.position)},
+                           {"signs", signs},
+                           {"address", ownHandAddress(r)}});
+    });
+}
+
+std::string ownHand(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withOwnHandRequest(
+        address, l, [&](const OwnHandShareRequest& r, const OwnHandAnalysis& analysis) {
+            const OwnHandAnswer a =
+                ownHandAnswer(analysis, std::get<OwnHandValues>(decideOwnHand(analysis, r.score)));
+            Json j = ownHandJson(a);
+            j["address"] = ownHandAddress(r);
+            j["text"] = ownHandPageTextJson(a, l);
+            return dumped(j);
+        });
+}
+
+std::string ownHandSweep(const std::string& address) {
+    return withOwnHandRequest(address, Language::kSpanish,
+                              [](const OwnHandShareRequest&, const OwnHandAnalysis& a) {
+                                  const OwnHandSweepAnswer s = ownHandSweepAnswer(a);
+                                  Json scores = Json::array();
+                                  for (const OwnHandValues& v : s.values) {
+                                      scores.push_back(ownHandJson(ownHandAnswer(s.facts, v)));
+                                  }
+                                  Json ranges = Json::array();
+                                  for (const BestRange& range : s.ranges) {
+                                      ranges.push_back(bestRangeJson(range));
+                                  }
+                                  return dumped(Json{{"scores", scores}, {"bestRanges", ranges}});
+                              });
+}
+
+std::string ownHandChart(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withOwnHandRequest(
+        address, l, [&](const OwnHandShareRequest& r, const OwnHandAnalysis& a) {
+            return dumped(
+                Json{{"svg", mus39::ownHandChart({ownHandSweepAnswer(a)}, styleOf(l), r.score)}});
+        });
+}
+
+std::string partnerSigns(const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] { return dumped(partnerSignsJson(l)); });
+}
+
+std::string trainerTable(const std::string& seedText, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const std::optional<std::uint32_t> seed = readSeed(seedText);
+        if (!seed) {
+            return dumped(
+                errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {seedText})})));
+        }
+        return dumped(trainerTableJson(*seed, l));
     });
 }
 

@@ -47,6 +47,31 @@ std::string messages(const std::string& language);
 // cost, the one figure the page keeps itself).
 std::string points(double value, const std::string& language);
 
+// The "Con mis cartas" view: an own-hand address, #mis-cartas/1,1,12,12-1-20-mano with the
+// partner's signs after it (-reyes=2,no-juego), as report/share_address.h reads it.
+
+// The request as written (for the form): {"cards", "seat", "score", "position", "signs": [{"sign",
+// "required", "words"}], "address"}.
+std::string readOwnHandAddress(const std::string& address, const std::string& language);
+
+// The own-hand analysis at the address's score as the command writes it (report/own_hand_json.h),
+// with "address" (canonical) and "text": every figure and sentence written out in the language
+// (report/own_hand_page.h).
+std::string ownHand(const std::string& address, const std::string& language);
+
+// The forty scores of the address's cards, seat, position and signs: {"scores": [40 own-hand
+// analyses with their tallies], "bestRanges": [...]}.
+std::string ownHandSweep(const std::string& address);
+
+// {"svg": the chart of the opening by score with the address's score marked, in the language}.
+std::string ownHandChart(const std::string& address, const std::string& language);
+
+// Every sign the partner may show, with its meaning, for the view's toggles.
+std::string partnerSigns(const std::string& language);
+
+// A round of the trainer's table mode from its seed: report/trainer_json.h trainerTableJson.
+std::string trainerTable(const std::string& seed, const std::string& language);
+
 // Answers as a fault inside the module would: the boundary's own test, run under Node.
 std::string fault(const std::string& what);
 

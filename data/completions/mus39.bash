@@ -30,19 +30,21 @@ _mus39() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --score | --position | --format | --svg)
+            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart)
                 given[$word]=1
                 ((i++))
                 ;;
+            # A sign may be given again and again: never marked as given.
+            --partner | --partner-not) ((i++)) ;;
             -h) given[--help]=1 ;;
             -*) given[$word]=1 ;;
-            analyze | sweep) [[ -n $command ]] || command=$word ;;
+            analyze | sweep | atlas) [[ -n $command ]] || command=$word ;;
         esac
     done
 
     case $prev in
         --position)
-            if [[ $command == analyze ]]; then
+            if [[ $command == analyze || $command == atlas ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "mano postre" -- "$cur")
             else
                 mapfile -t COMPREPLY < <(compgen -W "mano postre both" -- "$cur")
@@ -50,25 +52,42 @@ _mus39() {
             return
             ;;
         --format)
-            mapfile -t COMPREPLY < <(compgen -W "text json csv" -- "$cur")
+            if [[ $command == atlas ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "sqlite csv json" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "text json csv" -- "$cur")
+            fi
             return
             ;;
         --score)
             mapfile -t COMPREPLY < <(compgen -W "$(echo {0..39})" -- "$cur")
             return
             ;;
-        --svg)
+        --svg | --out | --chart)
             _mus39_files "$cur"
+            return
+            ;;
+        --seat)
+            mapfile -t COMPREPLY < <(compgen -W "1 2" -- "$cur")
+            return
+            ;;
+        --partner | --partner-not)
+            mapfile -t COMPREPLY < <(compgen -W "reyes=0 reyes=1 reyes=2 reyes=3 reyes=4 ases=0 ases=1 ases=2 ases=3 ases=4 pares medias duples juego 31 ciego" -- "$cur")
+            return
+            ;;
+        --lang)
+            mapfile -t COMPREPLY < <(compgen -W "es en" -- "$cur")
             return
             ;;
     esac
 
     case $command in
-        analyze) options="--score --position --format --explain --help" ;;
-        sweep) options="--position --format --svg --help" ;;
+        analyze) options="--score --position --format --explain --seat --partner --partner-not --lang --help" ;;
+        sweep) options="--position --format --svg --seat --partner --partner-not --lang --help" ;;
+        atlas) options="--out --format --jobs --chart --position --seat --lang --help" ;;
         *)
             if [[ $cur != -* ]]; then
-                mapfile -t COMPREPLY < <(compgen -W "analyze sweep" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "analyze sweep atlas" -- "$cur")
                 return
             fi
             options="--score --position --format --help --version"

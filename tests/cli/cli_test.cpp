@@ -14,6 +14,7 @@
 
 #include "cli/cli.h"
 #include "report/value_format.h"
+#include "solver/own_hand.h"
 #include "solver/partida.h"
 
 namespace mus39 {
@@ -425,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "mus39 --help"},
         Refused{{}, "no command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
         Refused{{"analyze", "1,4,5,6", "--score", "3", "--position", "mano"},
-                "player2 is required; see mus39 --help"},
+                "--seat is required with one card list: 1 if I am our first player, 2 if our "
+                "second"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--x"},
                 "The following argument was not expected: --x; see mus39 --help"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--lang",
@@ -532,6 +534,205 @@ TEST(CliHelp, HelpAndVersion) {
     EXPECT_THAT(sweep.out, HasSubstr("--svg"));
     const CliRun version = run({"--version"});
     EXPECT_THAT(version.out, ::testing::StartsWith("mus39 "));
+}
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// One card list: the own-hand analysis, its JSON in the order and with the names scripts read,
+// every value the solver's bit for bit.
+TEST(CliOwnHand, JsonShapeAndValues) {
+    using ::testing::ElementsAre;
+    const CliRun r = run({"analyze", "1,1,12,12", "--seat", "1", "--score", "20", "--position",
+                          "mano", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::ordered_json::parse(r.out);
+    EXPECT_THAT(keysOf(j),
+                ElementsAre("request", "opening", "offered", "best", "pares", "juego", "tallies"));
+    EXPECT_EQ(j["request"].dump(),
+              R"({"cards":[1,1,12,12],"seat":1,"score":20,"position":"mano","partner":[],)"
+              R"("partnerNot":[]})");
+    EXPECT_THAT(keysOf(j["opening"]), ElementsAre("mayor", "esperar", "pequena"));
+    EXPECT_EQ(j["best"].dump(), R"(["esperar"])");
+    EXPECT_THAT(keysOf(j["pares"]), ElementsAre("offered", "byPartner"));
+    ASSERT_EQ(j["pares"]["byPartner"].size(), 2u);
+    for (std::size_t pp = 0; pp < 2; ++pp) {
+        const auto& entry = j["pares"]["byPartner"][pp];
+        EXPECT_THAT(keysOf(entry), ElementsAre("partnerPares", "weight", "bet", "wait", "best",
+                                               "available", "reason"));
+        EXPECT_EQ(entry["partnerPares"], pp == 1);
+        EXPECT_EQ(entry["reason"].dump(), R"(["rivalsNoPares",null,null,null])");
+    }
+    ASSERT_EQ(j["juego"]["byPartner"].size(), 4u);
+    for (std::size_t d = 0; d < 4; ++d) {
+        const auto& entry = j["juego"]["byPartner"][d];
+        EXPECT_THAT(keysOf(entry), ElementsAre("partnerPares", "partnerJuego", "weight", "bet",
+                                               "wait", "best", "available", "reason", "lance"));
+        EXPECT_EQ(entry["partnerPares"], d >= 2);
+        EXPECT_EQ(entry["partnerJuego"], d % 2 == 1);
+        EXPECT_EQ(entry["weight"].size(), 16u);
+        // Juego through the partner only: the NONO columns are the Punto when he has none.
+        EXPECT_EQ(entry["lance"][0], d % 2 == 0 ? "punto" : "juego");
+        EXPECT_EQ(entry["reason"][1], d % 2 == 0 ? json("noJuego") : json(nullptr));
+    }
+    EXPECT_EQ(j["tallies"].dump(), R"({"totalWeight":43370632305000,"partnerHands":330})");
+
+    const auto analysed = analyseOwnHand({{1, 1, 12, 12}, 1, Position::kMano, {}});
+    const OwnHandAnalysis& a = std::get<OwnHandAnalysis>(analysed);
+    const OwnHandValues v = std::get<OwnHandValues>(decideOwnHand(a, 20));
+    EXPECT_EQ(j["opening"]["esperar"].get<double>(), v.opening[1]);
+    EXPECT_EQ(j["juego"]["byPartner"][3]["wait"][7].get<double>(), v.juego[3].wait[7]);
+    EXPECT_EQ(j["pares"]["byPartner"][0]["bet"][2].get<double>(), v.pares[0].bet[2]);
+    EXPECT_EQ(j["pares"]["byPartner"][1]["weight"][3].get<std::int64_t>(), v.pares[1].weight[3]);
+}
+
+TEST(CliOwnHand, SpanishText) {
+    const CliRun r = run({"analyze", "1,1,12,12", "--seat", "1", "--score", "20", "--position",
+                          "mano", "--lang", "es"},
+                         ',');
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {
+             "Mis cartas: 1 1 12 12   Asiento: 1   Tantos del rival: 20   Posición: mano\n"
+             "Señas del compañero: ninguna   Manos posibles del compañero: 330\n",
+             "\nSalida: lo mejor es Esperar, 20,2 puntos por delante de Mayor\n",
+             "\nSaber la mano entera del compañero valdría 0,1 puntos: viendo las dos manos, lo "
+             "mejor de la salida vale de media 98,2 %; con solo mis cartas, 98,1 %.\n",
+             "\nPares, compañero sin pares (47,3 % de los repartos)\nPares       NONO",
+             "\nPares       rivales sin pares   0,982055501735312 * ",
+             "\nJuego, compañero con pares y con juego (16,6 % de los repartos)\n",
+             "\nJuego       0,349407962911848   sin juego           sin juego           sin "
+             "juego\n",
+         }) {
+        EXPECT_THAT(r.out, HasSubstr(line));
+    }
+    EXPECT_FALSE(std::regex_search(r.out, std::regex(" \n")));
+    // Signs that no hand of a declaration passes leave its tables out, and say why.
+    const CliRun signs =
+        run({"analyze", "1,1,12,12", "--seat", "2", "--score", "20", "--position", "postre",
+             "--partner", "reyes=2", "--partner-not", "juego", "--lang", "es"});
+    ASSERT_EQ(signs.status, 0) << signs.err;
+    EXPECT_THAT(signs.out, HasSubstr("Señas del compañero: reyes=2, no-juego"));
+    EXPECT_THAT(signs.out,
+                HasSubstr("Pares, compañero sin pares (0.0 % de los repartos)\n  "
+                          "ninguna mano del compañero que cumpla las señas declara así"));
+}
+
+// Options take one value each: a repeated --partner never swallows the cards after it.
+TEST(CliOwnHand, SignsFromRepeatedOptions) {
+    const CliRun r =
+        run({"analyze", "--partner", "reyes=2", "--partner", "no-31", "1,1,12,12", "--partner-not",
+             "ciego", "--seat", "2", "--score", "20", "--position", "postre", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["request"]["cards"], json::parse("[1,1,12,12]"));
+    EXPECT_EQ(j["request"]["partner"], json::parse(R"(["reyes=2"])"));
+    EXPECT_EQ(j["request"]["partnerNot"], json::parse(R"(["31","ciego"])"));
+}
+
+TEST(CliOwnHand, Refusals) {
+    const std::vector<std::string> own{"--score", "20", "--position", "mano"};
+    const auto with = [&](std::vector<std::string> args) {
+        args.insert(args.end(), own.begin(), own.end());
+        return args;
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {with({"analyze", "1,1,12,12", "4,7,10,10", "--seat", "1"}),
+         "--seat is for one card list (my own hand); with two card lists both hands are known"},
+        {with({"analyze", "1,1,12,12", "4,7,10,10", "--partner", "juego"}),
+         "--partner is for one card list (my own hand); with two card lists both hands are known"},
+        {{"sweep", "1,1,12,12", "4,7,10,10", "--position", "mano", "--partner-not", "juego"},
+         "--partner-not is for one card list (my own hand); with two card lists both hands are "
+         "known"},
+        {with({"analyze", "1,1,12,12", "--seat", "3"}),
+         "seat 3 is not a seat; accepted seats are 1 (I am our first player) and 2 (our second)"},
+        {with({"analyze", "1,1,12,12", "--seat", "uno"}),
+         "seat 'uno' is not a seat; accepted seats are 1 (I am our first player) and 2 (our "
+         "second)"},
+        {with({"analyze", "1,1,12", "--seat", "1"}),
+         "my hand has 3 card values; it needs exactly 4, separated by commas (1,4,5,6)"},
+        {with({"analyze", "1,x,12,12", "--seat", "1"}),
+         "my card 2: 'x' is not a valid integer value; accepted values are 1, 4, 5, 6, 7, 10, 11 "
+         "and 12, four separated by commas (1,4,5,6)"},
+        {with({"analyze", "1,1,12,2", "--seat", "1"}),
+         "my card 4 is 2, which is not a card value; accepted values are 1, 4, 5, 6, 7, 10, 11 "
+         "and 12"},
+        {{"analyze", "1,1,12,12", "--seat", "1", "--score", "40", "--position", "mano"},
+         "rival score 40 is out of range; accepted scores are 0 to 39"},
+        {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reinas"}),
+         "invalid partner sign: 'reinas' is no sign; accepted signs are reyes=K and ases=K (K "
+         "from 0 to 4), pares, medias, duples, juego, 31 and ciego, each of them after no- to "
+         "exclude it"},
+        {with({"analyze", "1,1,12,12", "--seat", "1", "--partner-not", "no-juego"}),
+         "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
+         "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, juego, 31 "
+         "and ciego, each of them after no- to exclude it"},
+        {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "pares", "--partner", "ciego"}),
+         "no hand the partner can hold shows every sign given (pares, ciego); drop or change one"},
+        {with({"analyze", "1,1,12,12", "--seat", "1", "--explain"}),
+         "--explain is for two card lists (both hands of our team)"},
+        {{"sweep", "1,1,12,12", "--seat", "1", "--position", "neither"},
+         "--position: 'neither' is not a position; accepted positions are mano, postre and both"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, cli::kExitRefused) << c.message;
+        EXPECT_THAT(r.out, IsEmpty());
+        EXPECT_EQ(r.err, std::string("mus39: ") + c.message + "\n");
+    }
+    const CliRun es =
+        run(with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reyes=9", "--lang", "es"}));
+    EXPECT_EQ(es.err,
+              "mus39: Seña del compañero no válida: en «reyes=9», 9 pasa de 4; se admiten reyes=K "
+              "y ases=K (K de 0 a 4), pares, medias, duples, juego, 31 y ciego, y cualquiera de "
+              "ellas tras no- para excluirla.\n");
+}
+
+// The own-hand sweep: each score's entry is that score's analysis; CSV, text and the chart as the
+// two-hand sweep's.
+TEST(CliOwnHand, Sweep) {
+    const CliRun r = run({"sweep", "1,1,12,12", "--seat", "1", "--position", "both", "--partner",
+                          "reyes=2", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json sweep = json::parse(r.out);
+    ASSERT_EQ(sweep.size(), 80u);
+    for (const int score : {20, 38}) {
+        const CliRun one =
+            run({"analyze", "1,1,12,12", "--seat", "1", "--score", std::to_string(score),
+                 "--position", "postre", "--partner", "reyes=2", "--format", "json"});
+        json expected = json::parse(one.out);
+        expected.erase("tallies");
+        json entry = sweep[static_cast<std::size_t>(40 + score)];
+        EXPECT_TRUE(entry.contains("bestRange"));
+        entry.erase("bestRange");
+        EXPECT_EQ(entry, expected) << score;
+    }
+    const CliRun csv =
+        run({"sweep", "1,1,12,12", "--seat", "2", "--position", "mano", "--format", "csv"});
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 40);
+    EXPECT_THAT(csv.out, ::testing::StartsWith("position,score,mayor,esperar,pequena,best\n"));
+    EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nmano,39,[0-9.e-]+,,,Mayor\n"));
+
+    const std::filesystem::path folder = uniqueFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto path = folder / "own.svg";
+    const CliRun text = run({"sweep", "1,1,12,12", "--seat", "2", "--position", "mano", "--partner",
+                             "reyes=2", "--svg", path.string()});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_THAT(text.out, HasSubstr("My cards: 1 1 12 12   Seat: 2   Position: mano\n"));
+    EXPECT_THAT(text.out, HasSubstr("\nBest by score: "));
+    std::ifstream file(path);
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(svg, HasSubstr("My cards: 1-1-12-12 · Seat: 2 · Partner's signs: reyes=2"));
+    EXPECT_THAT(svg, HasSubstr("data-decision=\"esperar\" data-position=\"mano\""));
+    std::filesystem::remove_all(folder);
 }
 
 // The real binary: exit status and streams as a shell sees them.

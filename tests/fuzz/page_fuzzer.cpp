@@ -1,7 +1,7 @@
-// libFuzzer target over what the page sends: the share address reader and the page API. The
-// first byte picks the call and the language, the rest is its argument. Whatever the input, every
-// call answers a JSON object and nothing escapes; an address that reads back gives the same
-// request when its own written form is read again.
+// libFuzzer target over what the page sends: the share address readers (the analysis' and the
+// own-hand view's) and the page API. The first byte picks the call and the language, the rest is
+// its argument. Whatever the input, every call answers a JSON object and nothing escapes; an
+// address that reads back gives the same request when its own written form is read again.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)mus39::describe(std::get<mus39::AddressError>(read), mus39::Language::kSpanish);
         }
 
+        // The own-hand address, read as given and behind its prefix, so that the fuzzer need not
+        // find "mis-cartas/" first.
+        for (const std::string& own :
+             {text, std::string("#") + mus39::kOwnHandAddressPrefix + text}) {
+            const auto ownRead = mus39::readOwnHandAddress(own);
+            if (const auto* request = std::get_if<mus39::OwnHandShareRequest>(&ownRead)) {
+                const std::string written = mus39::ownHandAddress(*request);
+                const auto again = mus39::readOwnHandAddress(written);
+                const auto* same = std::get_if<mus39::OwnHandShareRequest>(&again);
+                if (same == nullptr || !(*same == *request) ||
+                    mus39::ownHandAddress(*same) != written) {
+                    __builtin_trap();
+                }
+            } else {
+                (void)mus39::describe(std::get<mus39::OwnHandAddressError>(ownRead),
+                                      mus39::Language::kEnglish);
+            }
+            mustBeJsonObject(mus39::web::readOwnHandAddress(own, language));
+        }
+
         mustBeJsonObject(mus39::web::readAddress(text, language));
         // The calls that analyse run only on inputs that ask for them, so that the fixed number
         // of runs of the gate stays quick.
@@ -65,6 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 6:
                 mustBeJsonObject(mus39::web::trainerRecord(text, text, language));
+                break;
+            default:
+                break;
+        }
+        // The own-hand analysis and table mode cost more than the rest together: only on one
+        // value of the whole selector each.
+        switch (pick & 0x7F) {
+            case 0x05:
+                mustBeJsonObject(mus39::web::ownHand(
+                    std::string("#") + mus39::kOwnHandAddressPrefix + text, language));
+                break;
+            case 0x06:
+                mustBeJsonObject(mus39::web::trainerTable(text, language));
                 break;
             default:
                 break;

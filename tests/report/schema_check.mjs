@@ -1,6 +1,7 @@
 // The command's JSON against the schemas committed in docs/: analyze with and without its
 // explanation, at scores that offer every stage and at 38 and 39, for teams with and without
-// pares and juego, and sweep in both positions. Any key, type or value outside the schema fails.
+// pares and juego, and sweep in both positions; the same for one card list, the own-hand analysis,
+// with and without the partner's signs. Any key, type or value outside the schema fails.
 //
 //   node tests/report/schema_check.mjs MUS39_BINARY
 import { execFileSync } from 'node:child_process';
@@ -18,8 +19,13 @@ const ajv = new Ajv2020({ allErrors: true, strict: true, strictTypes: false });
 ajv.addSchema(schema('analysis.schema.json'));
 const analysis = ajv.getSchema('mus39/analysis.schema.json');
 const sweep = ajv.compile(schema('sweep.schema.json'));
+ajv.addSchema(schema('own-hand.schema.json'));
+const ownHand = ajv.getSchema('mus39/own-hand.schema.json');
+const ownHandSweep = ajv.compile(schema('own-hand-sweep.schema.json'));
 
-const run = (args) => JSON.parse(execFileSync(binary, [...args, '--format', 'json']).toString());
+// An own-hand sweep in both positions writes over a megabyte.
+const run = (args) =>
+  JSON.parse(execFileSync(binary, [...args, '--format', 'json'], { maxBuffer: 1 << 26 }).toString());
 let failures = 0;
 const check = (validate, what, data) => {
   if (!validate(data)) {
@@ -46,5 +52,19 @@ for (const [p1, p2] of hands) {
   check(sweep, `sweep ${p1} ${p2}`, run(['sweep', p1, p2, '--position', 'both']));
   checked++;
 }
+const ownHands = [
+  ['1,1,12,12', '1', '20', []], // no signs
+  ['4,5,6,7', '2', '38', ['--partner', 'reyes=4']], // pares only through the partner, at 38
+  ['7,7,7,10', '1', '39', ['--partner-not', 'juego']],
+  ['1,4,5,6', '2', '0', ['--partner', '31', '--partner', 'no-medias']],
+];
+for (const [cards, seat, score, signs] of ownHands) {
+  const args = ['analyze', cards, '--seat', seat, '--score', score, '--position', 'postre', ...signs];
+  check(ownHand, args.join(' '), run(args));
+  checked++;
+}
+const sweepArgs = ['sweep', '4,5,6,7', '--seat', '1', '--position', 'both', '--partner', 'reyes=2'];
+check(ownHandSweep, sweepArgs.join(' '), run(sweepArgs));
+checked++;
 console.log(`schema_check: ${checked} outputs against docs/*.schema.json: ${failures} failing`);
 process.exit(failures === 0 ? 0 : 1);

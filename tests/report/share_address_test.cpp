@@ -148,5 +148,81 @@ TEST(ShareAddress, EnglishRefusal) {
               "rivals' score and mano or postre).");
 }
 
+TEST(OwnHandAddress, RoundTrip) {
+    using K = SignKind;
+    const struct {
+        const char* address;
+        const char* canonical;
+        OwnHandShareRequest request;
+    } cases[] = {
+        {"#mis-cartas/1,1,12,12-1-20-mano",
+         "#mis-cartas/1,1,12,12-1-20-mano",
+         {{1, 1, 12, 12}, 1, 20, Position::kMano, {}}},
+        {"mis-cartas/12,4,1,7-2-0-postre-reyes=2,no-juego",
+         "#mis-cartas/12,4,1,7-2-0-postre-reyes=2,no-juego",
+         {{12, 4, 1, 7}, 2, 0, Position::kPostre, {{{K::kReyes, 2}, true}, {{K::kJuego}, false}}}},
+        // Any letter case and blanks in a sign; written back in the canonical form.
+        {"#mis-cartas/4,4,4,4-1-39-mano-No-Ciego, 31,ases=0",
+         "#mis-cartas/4,4,4,4-1-39-mano-no-ciego,31,ases=0",
+         {{4, 4, 4, 4},
+          1,
+          39,
+          Position::kMano,
+          {{{K::kCiego}, false}, {{K::k31}, true}, {{K::kAses, 0}, true}}}},
+    };
+    for (const auto& c : cases) {
+        const auto read = readOwnHandAddress(c.address);
+        ASSERT_TRUE(std::holds_alternative<OwnHandShareRequest>(read))
+            << c.address << ": "
+            << describe(std::get<OwnHandAddressError>(read), Language::kSpanish);
+        EXPECT_EQ(std::get<OwnHandShareRequest>(read), c.request) << c.address;
+        EXPECT_EQ(ownHandAddress(c.request), c.canonical);
+        const auto again = readOwnHandAddress(c.canonical);
+        ASSERT_TRUE(std::holds_alternative<OwnHandShareRequest>(again));
+        EXPECT_EQ(std::get<OwnHandShareRequest>(again), c.request);
+        EXPECT_TRUE(isOwnHandAddress(c.address));
+    }
+    EXPECT_FALSE(isOwnHandAddress(kExampleAddress));
+}
+
+TEST(OwnHandAddress, RefusalsNameWhatIsWrong) {
+    const struct {
+        const char* address;
+        const char* message;
+    } cases[] = {
+        {"#", "Dirección no válida: está vacía."},
+        {"#1,1,12,12-4,7,10,10-20-mano", "no empieza por mis-cartas/"},
+        {"#mis-cartas/1,1,12,12-1-20", "tiene 3 partes separadas por guiones y necesita 4"},
+        {"#mis-cartas/1,x,12,12-1-20-mano", "la carta «x» no es un número"},
+        {"#mis-cartas/1,1,12,12-uno-20-mano", "el asiento «uno» no es 1 ni 2"},
+        {"#mis-cartas/1,1,12,12-3-20-mano", "El asiento 3 no existe"},
+        {"#mis-cartas/1,1,12,12-1-veinte-mano", "los tantos «veinte» no son un número"},
+        {"#mis-cartas/1,1,12,12-1-40-mano", "Los tantos del rival son 40, fuera de rango"},
+        {"#mis-cartas/1,1,12,12-1-20-", "la posición «» no es mano ni postre"},
+        {"#mis-cartas/1,1,12-1-20-mano", "Mi mano tiene 3 cartas"},
+        {"#mis-cartas/1,1,12,2-1-20-mano", "Mi carta 4 vale 2"},
+        // A hyphen after the position promises signs: an empty list is refused, not ignored.
+        {"#mis-cartas/1,1,12,12-1-20-mano-", "Seña del compañero no válida: está vacía"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-juego,,31", "está vacía"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=7", "en «reyes=7», 7 pasa de 4"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-no-no-juego", "«no-no-juego» no es ninguna seña"},
+        {"#mis-cartas/4,4,4,4-1-20-mano-medias,duples", "cumple todas las señas (medias, duples)"},
+        {"#mis-cartas/1,4,5,6-1-20-mano-pares,ciego", "cumple todas las señas (pares, ciego)"},
+    };
+    for (const auto& c : cases) {
+        const auto read = readOwnHandAddress(c.address);
+        ASSERT_TRUE(std::holds_alternative<OwnHandAddressError>(read)) << c.address;
+        const std::string message =
+            describe(std::get<OwnHandAddressError>(read), Language::kSpanish);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.address << ": " << message;
+    }
+    const auto english = readOwnHandAddress("#mis-cartas/1,1,12,12-1-20-primero");
+    EXPECT_EQ(describe(std::get<OwnHandAddressError>(english), Language::kEnglish),
+              "Invalid address: the position 'primero' is neither mano nor postre. Expected, for "
+              "example, #mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego (my cards, my seat, the "
+              "rivals' score, mano or postre and, if any, the partner's signs separated by "
+              "commas).");
+}
+
 }  // namespace
 }  // namespace mus39

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/partner_signs.h"
+#include "solver/own_hand.h"
 #include "web/page_api.h"
 
 namespace mus39::web {
@@ -136,10 +139,13 @@ TEST(PageApi, TheAnswerFirst) {
 // replacement characters, and a fault inside answers as JSON.
 TEST(PageApi, NeverThrows) {
     const std::string broken = "#1,\xff\xfe,12,12-4,7,10,10-20-mano";
+    const std::string brokenOwn = "#mis-cartas/1,1,12,12-1-20-mano-\xff\xfe";
     for (const std::string& answer :
          {readAddress(broken, "es"), overview(broken, "en"), beatenBy(broken, "es"),
           analyze(broken, true), sweep(broken), chart(broken, "es"), trainer("\xff", "es"),
-          messages("\xff")}) {
+          messages("\xff"), readOwnHandAddress(brokenOwn, "es"), ownHand(brokenOwn, "en"),
+          ownHandSweep(brokenOwn), ownHandChart(brokenOwn, "es"), partnerSigns("\xff"),
+          trainerTable("\xff", "en")}) {
         const json j = json::parse(answer);
         ASSERT_TRUE(j.is_object());
     }
@@ -233,6 +239,151 @@ TEST(PageApi, TrainerSettingsAndRecord) {
          {"", "x y z", "-1 1e999 nan", "99999999999999999999 ,,, 1,juego,bet,-3"}) {
         EXPECT_TRUE(json::parse(trainerRecord(junk, junk, "en")).contains("figures")) << junk;
     }
+}
+
+// The "Con mis cartas" view: the command's figures, the page's words in its language, and the
+// address read back as the form shows it.
+TEST(PageApi, OwnHand) {
+    const json es = json::parse(ownHand("#mis-cartas/1,1,12,12-1-20-mano", "es"));
+    ASSERT_FALSE(es.contains("error")) << es.dump();
+    const auto analysed = analyseOwnHand({{1, 1, 12, 12}, 1, Position::kMano, {}});
+    const OwnHandValues v =
+        std::get<OwnHandValues>(decideOwnHand(std::get<OwnHandAnalysis>(analysed), 20));
+    EXPECT_EQ(es["opening"]["esperar"].get<double>(), v.opening[1]);
+    EXPECT_EQ(es["juego"]["byPartner"][1]["bet"][6].get<double>(), v.juego[1].bet[6]);
+    EXPECT_EQ(es["address"], "#mis-cartas/1,1,12,12-1-20-mano");
+    const json& text = es["text"];
+    EXPECT_EQ(text["headline"], "Salida: lo mejor es Esperar, 20,2 puntos por delante de Mayor");
+    EXPECT_EQ(text["opening"]["esperar"]["percent"], "98,1 %");
+    EXPECT_EQ(text["opening"]["esperar"]["badge"], "★ mejor");
+    EXPECT_EQ(text["openingMargin"], "+20,2 puntos");
+    EXPECT_EQ(text["worth"]["points"], "0,1 puntos");
+    EXPECT_EQ(text["request"]["partnerHands"], "Manos posibles del compañero: 330");
+    EXPECT_EQ(text["pares"][1]["caption"], "Pares, compañero con pares (52,7 % de los repartos)");
+    EXPECT_EQ(text["pares"][1]["columns"][0]["reason"], "los rivales no tienen pares");
+    EXPECT_TRUE(text["pares"][1]["columns"][0]["bet"].is_null());
+    EXPECT_EQ(text["juego"][0]["tables"][0]["columns"][0]["betName"], "Punto");
+    EXPECT_EQ(text["juego"][0]["tables"][0]["columns"][1]["reason"], "sin juego");
+
+    // Signs in the address: any case, written back canonical, in the request and worded.
+    const std::string address = "#mis-cartas/12,1,12,1-2-20-postre-Reyes=2,no-juego";
+    const json read = json::parse(readOwnHandAddress(address, "en"));
+    EXPECT_EQ(read["cards"], json::parse("[12,1,12,1]"));
+    EXPECT_EQ(read["address"], "#mis-cartas/12,1,12,1-2-20-postre-reyes=2,no-juego");
+    EXPECT_EQ(read["signs"][1]["words"], "not juego (31 points or more)");
+    const json en = json::parse(ownHand(address, "en"));
+    EXPECT_EQ(en["request"]["partner"], json::parse(R"(["reyes=2"])"));
+    EXPECT_EQ(en["text"]["request"]["signsLine"], "Partner's signs: reyes=2, no-juego");
+    EXPECT_EQ(en["text"]["pares"][0]["empty"], "no partner hand that fits the signs declares so");
+    EXPECT_TRUE(en["text"]["pares"][1]["empty"].is_null());
+
+    const json sweepAnswer = json::parse(ownHandSweep(address));
+    ASSERT_EQ(sweepAnswer["scores"].size(), 40u);
+    json one = en;
+    one.erase("address");
+    one.erase("text");
+    EXPECT_EQ(sweepAnswer["scores"][20], one);
+    EXPECT_FALSE(sweepAnswer["bestRanges"].empty());
+    const std::string svg = json::parse(ownHandChart(address, "es"))["svg"];
+    EXPECT_NE(svg.find("Mis cartas: 1-1-12-12 · Asiento: 2 · Señas del compañero: reyes=2, "
+                       "no-juego"),
+              std::string::npos);
+    EXPECT_NE(svg.find("class=\"marked\" data-score=\"20\""), std::string::npos);
+
+    const json signs = json::parse(partnerSigns("es"));
+    ASSERT_EQ(signs["signs"].size(), 16u);
+    EXPECT_EQ(signs["signs"][2]["sign"], "reyes=2");
+    EXPECT_EQ(signs["signs"][2]["kind"], "reyes");
+    EXPECT_EQ(signs["signs"][15]["words"], "ciego (ni pares ni juego)");
+    EXPECT_EQ(signs["states"]["unknown"], "no sé");
+}
+
+TEST(PageApi, OwnHandRefusalsSayWhatToMark) {
+    const struct {
+        const char* address;
+        const char* kind;
+    } cases[] = {
+        {"#mis-cartas/1,1,12,12-1-20-mano-pares,ciego", "noPartnerHand"},
+        {"#mis-cartas/1,1,12,2-1-20-mano", "illegalValue"},
+        {"#mis-cartas/1,1,12,12-3-20-mano", "seatOutOfRange"},
+        {"#mis-cartas/1,1,12,12-1-40-mano", "scoreOutOfRange"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "sign"},
+        {"#1,1,12,12-4,7,10,10-20-mano", "address"},
+    };
+    for (const auto& c : cases) {
+        const json refused = json::parse(ownHand(c.address, "es"));
+        EXPECT_EQ(refused["error"]["kind"], c.kind) << c.address;
+        EXPECT_TRUE(refused["error"]["message"].is_string());
+        EXPECT_EQ(json::parse(readOwnHandAddress(c.address, "es"))["error"]["kind"], c.kind);
+    }
+    EXPECT_EQ(json::parse(ownHand("#mis-cartas/1,1,12,2-1-20-mano", "es"))["error"]["card"], 4);
+    EXPECT_EQ(
+        json::parse(ownHand("#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "es"))["error"]["sign"],
+        "reyes=9");
+}
+
+// Table mode: what I see, each pick graded against the own-hand values of exactly that, and the
+// reveal against the two-hand analysis of the hands as dealt.
+TEST(PageApi, TrainerTableMode) {
+    for (const char* seed : {"3", "39"}) {
+        SCOPED_TRACE(seed);
+        const json r = json::parse(trainerTable(seed, "es"));
+        ASSERT_FALSE(r.contains("error")) << r.dump();
+        ASSERT_EQ(r["mine"].size(), 4u);
+        EXPECT_EQ(r, json::parse(trainerTable(seed, "es")));  // the same round for the same seed
+
+        // The partner's hand passes everything the signs told.
+        Hand partner{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            partner[i] = r["reveal"]["partner"][i]["value"];
+        }
+        for (const json& known : r["signs"]["known"]) {
+            const auto test = parseSignTest(known["sign"].get<std::string>());
+            ASSERT_TRUE(std::holds_alternative<SignTest>(test));
+            EXPECT_TRUE(passes(partner, std::get<SignTest>(test))) << known["sign"];
+        }
+
+        // Graded on the own-hand values of the round's address.
+        const json own = json::parse(ownHand(r["address"], "es"));
+        ASSERT_FALSE(own.contains("error")) << r["address"];
+        EXPECT_EQ(r["ownHand"], [&] {
+            json j = own;
+            j.erase("address");
+            j.erase("text");
+            return j;
+        }());
+        for (const json& o : r["stages"]["opening"]["options"]) {
+            EXPECT_EQ(o["value"], own["opening"][o["key"].get<std::string>()]);
+            EXPECT_EQ(o["best"].get<bool>(), o["cost"].get<double>() == 0.0);
+        }
+        const std::size_t pares = r["declaration"]["partnerPares"].get<bool>() ? 1 : 0;
+        const std::size_t declaration =
+            2 * pares + (r["declaration"]["partnerJuego"].get<bool>() ? 1 : 0);
+        const std::size_t p = r["situations"]["pares"];
+        const std::size_t c = r["situations"]["combined"];
+        const auto check = [&](const char* stage, const json& column, std::size_t i) {
+            const json& s = r["stages"][stage];
+            EXPECT_EQ(s["offered"].get<bool>(), column["available"][i].get<bool>()) << stage;
+            if (!s["offered"].get<bool>()) {
+                EXPECT_TRUE(s["skip"].is_string());
+                return;
+            }
+            for (const json& o : s["options"]) {
+                EXPECT_EQ(o["value"], column[o["key"].get<std::string>()][i]) << stage;
+                const bool best = std::find(column["best"][i].begin(), column["best"][i].end(),
+                                            o["key"]) != column["best"][i].end();
+                EXPECT_EQ(o["best"].get<bool>(), best) << stage;
+            }
+        };
+        check("pares", own["pares"]["byPartner"][pares], p);
+        check("juego", own["juego"]["byPartner"][declaration], c);
+
+        const json two = json::parse(analyze(r["reveal"]["address"], false));
+        EXPECT_EQ(r["reveal"]["twoHand"]["opening"]["best"], two["best"]);
+        EXPECT_EQ(r["twoHand"]["opening"], two["opening"]);
+        EXPECT_TRUE(r["text"]["signs"].is_string());
+    }
+    EXPECT_EQ(json::parse(trainerTable("x", "en"))["error"]["kind"], "seed");
 }
 
 }  // namespace

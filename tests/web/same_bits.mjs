@@ -89,6 +89,43 @@ for (let seed = 0; seed < 60; ++seed) {
 }
 requests.push(['messages-es', (m) => m.messages('es')], ['messages-en', (m) => m.messages('en')]);
 
+// The own-hand view, a fixed number of requests whatever the count: my cards are the first dealt
+// requests' first player's; each address also gets a seat and one of these sets of signs, which
+// every hand of four leaves some partner hand for.
+const SIGNS = ['', 'reyes=2', 'no-juego', 'pares,no-31', 'ases=1,juego', 'ciego', 'medias',
+  'duples,no-reyes=0', '31', 'no-pares,reyes=0'];
+const ownAddresses = [];
+addresses.slice(0, 24).forEach((a) => {
+  const [cards, , score, position] = a.slice(1).split('-');
+  const signs = SIGNS[ownAddresses.length % SIGNS.length];
+  const seat = 1 + (ownAddresses.length % 2);
+  ownAddresses.push(`#mis-cartas/${cards}-${seat}-${score}-${position}${signs ? '-' + signs : ''}`);
+});
+ownAddresses.forEach((a, i) => {
+  requests.push([`own-hand-es ${a}`, (m) => m.ownHand(a, 'es')]);
+  requests.push([`own-hand-en ${a}`, (m) => m.ownHand(a, 'en')]);
+  if (i % 6 === 0) {
+    requests.push([`own-hand-sweep ${a}`, (m) => m.ownHandSweep(a)]);
+    requests.push([`own-hand-chart-es ${a}`, (m) => m.ownHandChart(a, 'es')]);
+  }
+});
+for (let seed = 0; seed < 12; ++seed) {
+  const s = String(seed * 104729);
+  requests.push([`table-es ${s}`, (m) => m.trainerTable(s, 'es')]);
+  requests.push([`table-en ${s}`, (m) => m.trainerTable(s, 'en')]);
+}
+requests.push(['partner-signs-es', (m) => m.partnerSigns('es')],
+              ['partner-signs-en', (m) => m.partnerSigns('en')]);
+// Refusals answer the same words in both builds.
+const REFUSED = ['#mis-cartas/1,1,12,12-1-20-mano-pares,ciego', '#mis-cartas/1,1,12,2-1-20-mano',
+  '#mis-cartas/1,1,12,12-3-20-mano-reyes=9', '#mis-cartas/1,1,12,12-1-20-', '#1,4,5,6-1-20-mano'];
+const refusals = new Set();
+for (const a of REFUSED) {
+  const name = `read-own-hand-en ${a}`;
+  refusals.add(name);
+  requests.push([name, (m) => m.readOwnHandAddress(a, 'en')]);
+}
+
 const native = spawnSync(resolve(referencePath), {
   input: requests.map(([line]) => line).join('\n') + '\n',
   maxBuffer: 1 << 30,
@@ -123,14 +160,15 @@ for (let i = 0; i < requests.length; ++i) {
       console.error(`DIFFERENT ${name}: ${firstDifference(JSON.parse(got), JSON.parse(expected[i]))}`);
     }
   }
-  if (JSON.parse(got).error) {
-    console.error(`REFUSED ${name}: ${got}`);
+  if (Boolean(JSON.parse(got).error) !== refusals.has(name)) {
+    console.error(`${refusals.has(name) ? 'NOT REFUSED' : 'REFUSED'} ${name}: ${got}`);
     different++;
   }
 }
 console.log(`same_bits: ${addresses.length} sweeps of 40 scores and ` +
-            `${requests.length - addresses.length} explanations, overviews, trainer rounds and ` +
-            `catalogues: ${requests.length - different} equal, ${different} different`);
+            `${requests.length - addresses.length} explanations, overviews, trainer rounds, ` +
+            `catalogues and own-hand answers (${ownAddresses.length} addresses): ` +
+            `${requests.length - different} equal, ${different} different`);
 
 // A fault inside the module reaches the boundary, which answers it as JSON.
 let faults = 0;

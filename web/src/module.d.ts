@@ -14,6 +14,14 @@ declare module 'mus39-module' {
     readScore(text: string, language: string): string;
     trainerSeed(from: string, scoreFrom: number, scoreTo: number, position: string, language: string): string;
     trainerRecord(record: string, series: string, language: string): string;
+    // The "Con mis cartas" view: addresses #mis-cartas/CARDS-SEAT-SCORE-POSITION[-SIGNS].
+    readOwnHandAddress(address: string, language: string): string;
+    ownHand(address: string, language: string): string;
+    ownHandSweep(address: string): string;
+    ownHandChart(address: string, language: string): string;
+    partnerSigns(language: string): string;
+    // The trainer's table mode.
+    trainerTable(seed: string, language: string): string;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "report/json.h"
+#include "report/own_hand_json.h"
+#include "report/own_hand_page.h"
+#include "report/own_hand_words.h"
+#include "report/page_text.h"
+
+namespace mus39 {
+namespace {
+
+using K = SignKind;
+
+OwnHandAnswer answerFor(const Hand& mine, int seat, Position position, const PartnerSigns& signs,
+                        int score) {
+    const auto analysed = analyseOwnHand({{mine.begin(), mine.end()}, seat, position, signs});
+    const OwnHandAnalysis& a = std::get<OwnHandAnalysis>(analysed);
+    return ownHandAnswer(a, std::get<OwnHandValues>(decideOwnHand(a, score)));
+}
+
+// Signs that leave one partner hand: the column of what that hand declares reads exactly as the
+// two-hand answer of the two hands, availability, reasons, lances, best choices and the page's
+// words included; the other columns have no deal and no best choice. Among the cases, a team that
+// holds pares or juego only through the partner, and one without juego (the Punto).
+TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
+    const struct {
+        Hand mine;
+        int seat;
+        Position position;
+        PartnerSigns signs;
+        Hand partner;
+        int score;
+    } cases[] = {
+        {{4, 5, 6, 7}, 1, Position::kMano, {{{K::kReyes, 4}, true}}, {12, 12, 12, 12}, 20},
+        {{1, 4, 5, 6},
+         2,
+         Position::kPostre,
+         {{{K::kReyes, 3}, true}, {{K::k31}, true}},
+         {1, 12, 12, 12},
+         37},
+        {{4, 5, 6, 7}, 2, Position::kMano, {{{K::kAses, 4}, true}}, {1, 1, 1, 1}, 5},
+    };
+    for (const auto& c : cases) {
+        const OwnHandAnswer own = answerFor(c.mine, c.seat, c.position, c.signs, c.score);
+        ASSERT_EQ(own.facts.partnerHands, 1);
+        const OurCards team = c.seat == 1 ? OurCards(c.mine, c.partner, c.position)
+                                          : OurCards(c.partner, c.mine, c.position);
+        const Answer two = answerAt(analyseHands(team), c.score, Holdings::kLeaveOut);
+        const Json o = ownHandJson(own);
+        const Json t = analysisJson(two);
+        const std::size_t d = partnerDeclaration(c.partner);
+
+        EXPECT_EQ(o["opening"], t["opening"]);
+        EXPECT_EQ(o["best"], t["best"]);
+        EXPECT_EQ(own.worth, 0.0);
+        for (std::size_t q = 0; q < 4; ++q) {
+            const Json& juego = o["juego"]["byPartner"][q];
+            for (const char* key : {"bet", "wait", "best", "available", "reason", "lance"}) {
+                if (q == d) {
+                    EXPECT_EQ(juego[key], t["juego"][key]) << key;
+                }
+            }
+            if (q != d) {
+                EXPECT_EQ(juego["best"], Json(std::vector<Json>(16, Json::array())));
+                EXPECT_TRUE(juego["bet"][5].is_null());
+            }
+        }
+        const Json& pares = o["pares"]["byPartner"][d / 2];
+        for (const char* key : {"bet", "wait", "best", "available", "reason"}) {
+            EXPECT_EQ(pares[key], t["pares"][key]) << key;
+        }
+        EXPECT_EQ(o["pares"]["byPartner"][1 - d / 2]["best"],
+                  Json(std::vector<Json>(4, Json::array())));
+
+        for (const Language l : kLanguages) {
+            const Json ownText = ownHandPageTextJson(own, l);
+            const Json twoText = pageTextJson(two, l);
+            EXPECT_EQ(ownText["opening"], twoText["opening"]);
+            EXPECT_EQ(ownText["openingMargin"], twoText["openingMargin"]);
+            EXPECT_EQ(ownText["pares"][d / 2]["columns"], twoText["pares"]["columns"]);
+            for (std::size_t p = 0; p < 4; ++p) {
+                EXPECT_EQ(ownText["juego"][d]["tables"][p], twoText["juego"][p]);
+            }
+            EXPECT_TRUE(ownText["juego"][d]["empty"].is_null());
+            EXPECT_FALSE(ownText["juego"][(d + 1) % 4]["empty"].is_null());
+        }
+    }
+}
+
+TEST(OwnHandReport, JsonShape) {
+    const OwnHandAnswer a = answerFor({12, 1, 12, 1}, 2, Position::kPostre,
+                                      {{{K::kReyes, 2}, true}, {{K::kJuego}, false}}, 38);
+    const Json j = ownHandJson(a);
+    EXPECT_EQ(j["request"], Json::parse(R"({"cards":[1,1,12,12],"seat":2,"score":38,
+        "position":"postre","partner":["reyes=2"],"partnerNot":["juego"]})"));
+    EXPECT_EQ(j["offered"], Json::parse(R"(["mayor","pequena"])"));
+    EXPECT_FALSE(j["pares"]["offered"].get<bool>());
+    ASSERT_EQ(j["juego"]["byPartner"].size(), 4u);
+    // Two reyes are a pair: the partner always declares pares, never juego here.
+    EXPECT_EQ(j["juego"]["byPartner"][2]["weight"].size(), 16u);
+    EXPECT_FALSE(j["juego"]["byPartner"][2]["partnerJuego"].get<bool>());
+    EXPECT_TRUE(j["juego"]["byPartner"][2]["partnerPares"].get<bool>());
+    EXPECT_EQ(j["pares"]["byPartner"][0]["weight"], Json::parse("[0,0,0,0]"));
+    EXPECT_EQ(j["tallies"]["partnerHands"], a.facts.partnerHands);
+    std::int64_t total = 0;
+    for (const Json& entry : j["juego"]["byPartner"]) {
+        for (const Json& w : entry["weight"]) {
+            total += w.get<std::int64_t>();
+        }
+    }
+    EXPECT_EQ(total, j["tallies"]["totalWeight"].get<std::int64_t>());
+}
+
+// Every refusal names what is wrong and what is accepted, in both languages.
+TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
+    const struct {
+        const char* sign;
+        const char* es;
+        const char* en;
+    } signs[] = {
+        {"", "Seña del compañero no válida: está vacía; se admiten reyes=K",
+         "invalid partner sign: it is empty; accepted signs are reyes=K"},
+        {"reinas", "«reinas» no es ninguna seña", "'reinas' is no sign"},
+        {"reyes", "«reyes» necesita cuántos", "'reyes' needs a count"},
+        {"ases=dos", "en «ases=dos», lo que sigue a = no es un número entero",
+         "in 'ases=dos', what follows = is not a whole number"},
+        {"reyes=5", "en «reyes=5», 5 pasa de 4", "in 'reyes=5', 5 is above 4"},
+        {"juego=1", "«juego=1» no lleva cuenta", "'juego=1' takes no count"},
+    };
+    for (const auto& s : signs) {
+        const auto parsed = parseSignTest(s.sign);
+        ASSERT_TRUE(std::holds_alternative<SignError>(parsed)) << s.sign;
+        const SignError& e = std::get<SignError>(parsed);
+        EXPECT_NE(describe(e, Language::kSpanish).find(s.es), std::string::npos)
+            << describe(e, Language::kSpanish);
+        EXPECT_NE(describe(e, Language::kEnglish).find(s.en), std::string::npos)
+            << describe(e, Language::kEnglish);
+    }
+    const auto excluded = parseSign("no-juego");
+    EXPECT_EQ(describe(std::get<SignError>(excluded), Language::kEnglish),
+              "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
+              "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, "
+              "juego, 31 and ciego, each of them after no- to exclude it");
+
+    using E = OwnHandErrorKind;
+    const PartnerSigns contradiction{{{K::kPares}, true}, {{K::kCiego}, true}};
+    const struct {
+        OwnHandError error;
+        const char* es;
+        const char* en;
+    } errors[] = {
+        {{E::kWrongCardCount, 0, 0, 3},
+         "Mi mano tiene 3 cartas; debe tener exactamente 4",
+         "my hand has 3 card values; it needs exactly 4"},
+        {{E::kIllegalValue, 2, 3, 0},
+         "Mi carta 2 vale 3, que no es un valor de carta",
+         "my card 2 is 3, which is not a card value"},
+        {{E::kSeatOutOfRange, 0, 3, 0},
+         "El asiento 3 no existe; se admiten 1",
+         "seat 3 is not a seat; accepted seats are 1"},
+        {{E::kScoreOutOfRange, 0, 40, 0},
+         "Los tantos del rival son 40, fuera de rango",
+         "rival score 40 is out of range"},
+        {{E::kNoPartnerHand, 0, 0, 0},
+         "cumple todas las señas (pares, ciego); quite o cambie",
+         "shows every sign given (pares, ciego); drop or change one"},
+    };
+    for (const auto& e : errors) {
+        EXPECT_NE(describe(e.error, contradiction, Language::kSpanish).find(e.es),
+                  std::string::npos)
+            << describe(e.error, contradiction, Language::kSpanish);
+        EXPECT_NE(describe(e.error, contradiction, Language::kEnglish).find(e.en),
+                  std::string::npos)
+            << describe(e.error, contradiction, Language::kEnglish);
+    }
+
+    EXPECT_EQ(signTestWords({{K::kJuego}, false}, Language::kSpanish),
+              "no juego (31 puntos o más)");
+    EXPECT_EQ(signTestWords({{K::kReyes, 2}, true}, Language::kEnglish),
+              "reyes=2 (kings and threes: exactly 2)");
+    EXPECT_EQ(signListText({}, Language::kSpanish), "ninguna");
+    EXPECT_EQ(signListText({{{K::kReyes, 2}, true}, {{K::k31}, false}}, Language::kEnglish),
+              "reyes=2, no-31");
+}
+
+}  // namespace
+}  // namespace mus39
