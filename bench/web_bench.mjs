@@ -40,9 +40,16 @@ try {
   await page.evaluate(() => window.mus39Timings(100)); // let the engine compile the hot code
   const inPage = median(await page.evaluate(() => window.mus39Timings(250))) * 1000;
 
-  const native = spawnSync('build/release/bench/mus39_bench', ['--benchmark_filter=BM_Analysis/1$',
-    '--benchmark_repetitions=10', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
-  { encoding: 'utf8' });
+  const native = spawnSync(
+    'build/release/bench/mus39_bench',
+    [
+      '--benchmark_filter=BM_Analysis/1$',
+      '--benchmark_repetitions=10',
+      '--benchmark_report_aggregates_only=true',
+      '--benchmark_format=json',
+    ],
+    { encoding: 'utf8' },
+  );
   const nativeMedian = JSON.parse(native.stdout).benchmarks.find((b) => b.aggregate_name === 'median');
   const nativeUs = nativeMedian.real_time; // microseconds
 
@@ -56,9 +63,13 @@ try {
   console.log(`  one analysis in the page     ${inPage.toFixed(1)} us (median of 250 batches of 10)`);
   console.log(`  BM_Analysis/1, native        ${nativeUs.toFixed(1)} us (median of 10)`);
   console.log(`  page / native                ${(inPage / nativeUs).toFixed(2)}x (at most 2.5x)`);
-  console.log(`  first full result            ${median(firsts).toFixed(0)} ms after the page starts loading (median of 9; at most 300)`);
+  console.log(
+    `  first full result            ${median(firsts).toFixed(0)} ms after the page starts loading (median of 9; at most 300)`,
+  );
   console.log(`  ... with holdings and chart  ${median(completes).toFixed(0)} ms`);
-  console.log(`  page weight                  ${weight.toFixed(1)} kB: markup, script, style and module (at most 300)`);
+  console.log(
+    `  page weight                  ${weight.toFixed(1)} kB: markup, script, style and module (at most 300)`,
+  );
 } finally {
   await browser.close();
   stop();

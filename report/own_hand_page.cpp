@@ -1,5 +1,9 @@
 #include "report/own_hand_page.h"
 
+#include <cmath>
+
+#include "solver/exact_share.h"
+
 #include "report/numbers.h"
 #include "report/own_hand_words.h"
 #include "report/page_text.h"
@@ -95,10 +99,19 @@ Json ownHandPageTextJson(const OwnHandAnswer& a, Language l) {
             // The bet's row: Juego, and the Punto in the NONO column where nobody holds juego.
             const bool punto =
                 block.situations[static_cast<std::size_t>(4 * p)].lance == JuegoLance::kPunto;
-            tables.push_back({{"caption", say(l, Msg::kPageJuegoCaption,
-                                              {situationName(p), text(l, Msg::kJuegoWord)})},
-                              {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
-                              {"columns", columns}});
+            // How likely the rivals' Pares situation is beside this declaration, of all deals.
+            Weight paresWeight = 0;
+            for (int j = 0; j < 4; ++j) {
+                paresWeight += v.juego[d].weight[static_cast<std::size_t>(4 * p + j)];
+            }
+            const double likely = shareOf(paresWeight, a.facts.totalWeight);
+            tables.push_back(
+                {{"caption",
+                  say(l, Msg::kPageJuegoCaption,
+                      {situationName(p), std::isnan(likely) ? std::string(text(l, Msg::kNoValue))
+                                                            : percentText(likely, style)})},
+                 {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
+                 {"columns", columns}});
         }
         juego.push_back({{"caption", say(l, Msg::kOhJuegoTable,
                                          {partnerParesWords(block.partnerPares, l),

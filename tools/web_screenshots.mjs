@@ -41,8 +41,12 @@ try {
   await page.goto(`${url}#entrenador/1`);
   await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
   await page.locator('.step[data-stage="pares"] button[data-choice="bet"]').click();
-  const top = await page.locator('#trainer-title').evaluate((e) => e.getBoundingClientRect().top + window.scrollY);
-  const bottom = await page.locator('#outcome').evaluate((e) => e.getBoundingClientRect().bottom + window.scrollY);
+  const top = await page
+    .locator('#trainer-title')
+    .evaluate((e) => e.getBoundingClientRect().top + window.scrollY);
+  const bottom = await page
+    .locator('#outcome')
+    .evaluate((e) => e.getBoundingClientRect().bottom + window.scrollY);
   await page.screenshot({
     path: 'docs/web-trainer.png',
     fullPage: true,

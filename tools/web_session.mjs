@@ -7,8 +7,21 @@ import { chromium } from '@playwright/test';
 
 // Serves build/web on the port and waits until it answers; stop() ends the server.
 export async function serve(port) {
-  const server = spawn('npx', ['vite', 'preview', '--config', 'web/vite.config.ts', '--port', String(port),
-    '--strictPort', '--logLevel', 'warn'], { stdio: ['ignore', 'ignore', 'inherit'], detached: true });
+  const server = spawn(
+    'npx',
+    [
+      'vite',
+      'preview',
+      '--config',
+      'web/vite.config.ts',
+      '--port',
+      String(port),
+      '--strictPort',
+      '--logLevel',
+      'warn',
+    ],
+    { stdio: ['ignore', 'ignore', 'inherit'], detached: true },
+  );
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     try {
@@ -32,7 +45,14 @@ export async function serve(port) {
 export function launchChromium() {
   return chromium.launch({
     executablePath: process.env.MUS39_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 }

@@ -15,7 +15,10 @@ interface NodeModule {
 }
 
 type CreateModule = (options: {
-  instantiateWasm: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => object;
+  instantiateWasm: (
+    imports: WebAssembly.Imports,
+    receive: (instance: WebAssembly.Instance) => void,
+  ) => object;
 }) => Promise<NodeModule>;
 
 const ATTRIBUTES = ['content', 'aria-label', 'title'];

@@ -599,8 +599,8 @@ TEST(CliOwnHand, SpanishText) {
     for (const char* line : {
              "Mis cartas: 1 1 12 12   Asiento: 1   Tantos del rival: 20   Posición: mano\n"
              "Señas del compañero: ninguna   Manos posibles del compañero: 330\n",
-             "\nSalida: lo mejor es Esperar, 20,2 puntos por delante de Mayor\n",
-             "\nSaber la mano entera del compañero valdría 0,1 puntos: viendo las dos manos, lo "
+             "\nSalida: lo mejor es Esperar, 20,2 p. p. por delante de Mayor\n",
+             "\nSaber la mano entera del compañero valdría 0,1 p. p.: viendo las dos manos, lo "
              "mejor de la salida vale de media 98,2 %; con solo mis cartas, 98,1 %.\n",
              "\nPares, compañero sin pares (47,3 % de los repartos)\nPares       NONO",
              "\nPares       rivales sin pares   0,982055501735312 * ",

@@ -81,7 +81,9 @@ TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
             EXPECT_EQ(ownText["openingMargin"], twoText["openingMargin"]);
             EXPECT_EQ(ownText["pares"][d / 2]["columns"], twoText["pares"]["columns"]);
             for (std::size_t p = 0; p < 4; ++p) {
-                EXPECT_EQ(ownText["juego"][d]["tables"][p], twoText["juego"][p]);
+                Json table = twoText["juego"][p];
+                table.erase("open");  // which tables the two-hand page opens: its own choice
+                EXPECT_EQ(ownText["juego"][d]["tables"][p], table);
             }
             EXPECT_TRUE(ownText["juego"][d]["empty"].is_null());
             EXPECT_FALSE(ownText["juego"][(d + 1) % 4]["empty"].is_null());

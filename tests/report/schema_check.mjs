@@ -44,7 +44,16 @@ let checked = 0;
 for (const [p1, p2] of hands) {
   for (const score of ['0', '20', '37', '38', '39']) {
     for (const extra of [[], ['--explain']]) {
-      const args = ['analyze', p1, p2, '--score', score, '--position', score === '20' ? 'postre' : 'mano', ...extra];
+      const args = [
+        'analyze',
+        p1,
+        p2,
+        '--score',
+        score,
+        '--position',
+        score === '20' ? 'postre' : 'mano',
+        ...extra,
+      ];
       check(analysis, args.join(' '), run(args));
       checked++;
     }

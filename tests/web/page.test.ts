@@ -60,8 +60,18 @@ const WORDS = {
 // What the command line says of a request, as its JSON.
 function cli(p1: string, p2: string, score: number, position: string, lang: Lang = 'es') {
   const out = execFileSync(CLI, [
-    'analyze', p1, p2, '--score', String(score), '--position', position, '--format', 'json', '--explain',
-    '--lang', lang,
+    'analyze',
+    p1,
+    p2,
+    '--score',
+    String(score),
+    '--position',
+    position,
+    '--format',
+    'json',
+    '--explain',
+    '--lang',
+    lang,
   ]);
   return JSON.parse(out.toString());
 }
@@ -102,7 +112,10 @@ test('every value shown equals the command line, to the last digit', async ({ pa
         exactText(json.opening[key]),
       );
     }
-    for (const [stage, count] of [['pares', 4], ['juego', 16]] as const) {
+    for (const [stage, count] of [
+      ['pares', 4],
+      ['juego', 16],
+    ] as const) {
       for (let i = 0; i < count; ++i) {
         for (const choice of ['bet', 'wait'] as const) {
           // A bet the team cannot make shows why, not a value.
@@ -132,8 +145,11 @@ for (const lang of LANGS) {
     const json = cli('1,1,12,12', '4,7,10,10', 20, 'mano', lang);
     const line = page.locator('#answer-line');
     const best = json.best[0] as 'mayor' | 'esperar' | 'pequena';
-    await expect(line).toContainText(`${w.percent(json.opening[best])}, ${w.pointsLong(json.explain.opening.margin)} Mayor`);
-    const firstHolding = (await page.locator('#why details').first().locator('li').first().textContent()) ?? '';
+    await expect(line).toContainText(
+      `${w.percent(json.opening[best])}, ${w.pointsLong(json.explain.opening.margin)} Mayor`,
+    );
+    const firstHolding =
+      (await page.locator('#why details').first().locator('li').first().textContent()) ?? '';
     const [name, share] = firstHolding.split(': ');
     await expect(line).toContainText(`${w.beatenBy} ${name} (${share}`);
     const plan = (await page.locator('#plans li').first().textContent()) ?? '';
@@ -141,14 +157,19 @@ for (const lang of LANGS) {
     const bet = codes.filter((_, p) => json.pares.available[p] && json.pares.best[p].join() === 'bet');
     const wait = codes.filter((_, p) => json.pares.available[p] && json.pares.best[p].join() === 'wait');
     expect(bet).toEqual(['NOSI', 'SINO']);
-    expect(plan).toMatch(new RegExp(`Pares ${lang === 'es' ? 'en' : 'in'} NOSI ${lang === 'es' ? 'y' : 'and'} SINO`));
+    expect(plan).toMatch(
+      new RegExp(`Pares ${lang === 'es' ? 'en' : 'in'} NOSI ${lang === 'es' ? 'y' : 'and'} SINO`),
+    );
     expect(plan).toContain(`${w.wait} ${lang === 'es' ? 'en' : 'in'} ${wait.join()}`);
     // Betting at pares ends the hand: only the Juego tables of NONO and SISI are open.
     await expect(page.locator('#juego details[open]')).toHaveCount(2);
     await expect(page.locator('#juego details[data-pares="1"]')).not.toHaveAttribute('open');
     // A Juego row's chance is within its Pares situation (SISI/NOSI: 22,8 % of SISI).
-    await expect(page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="13"]')
-      .locator('xpath=ancestor::tr/th')).toContainText(w.percent(json.explain.juego[13].withinPares));
+    await expect(
+      page
+        .locator('.value[data-stage="juego"][data-decision="bet"][data-situation="13"]')
+        .locator('xpath=ancestor::tr/th'),
+    ).toContainText(w.percent(json.explain.juego[13].withinPares));
     // The title names the request.
     await expect(page).toHaveTitle(lang === 'es' ? /rival a 20 · mano/ : /rivals at 20 · mano/);
   });
@@ -182,7 +203,13 @@ for (const lang of LANGS) {
 
     await open(page, '#4,4,4,4-4,7,10,10-20-mano', lang);
     await expect(page.locator('#message')).toContainText(w.fiveFours);
-    for (const [p, c, v] of [[1, 1, '4'], [1, 4, '4'], [2, 1, '4'], [2, 2, '7'], [2, 4, '10']] as const) {
+    for (const [p, c, v] of [
+      [1, 1, '4'],
+      [1, 4, '4'],
+      [2, 1, '4'],
+      [2, 2, '7'],
+      [2, 4, '10'],
+    ] as const) {
       await expect(slot(p, c)).toHaveValue(v);
     }
     await expect(score).toHaveValue('20');
@@ -270,8 +297,12 @@ for (const lang of LANGS) {
     await open(page, '#4,5,6,7-4,5,6,7-20-mano', lang); // neither pares nor juego
     const table = page.locator('#juego table').first();
     await expect(table.locator('thead th').nth(1)).toHaveText('Punto (NONO) / Juego');
-    await expect(page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="1"]')).toHaveText(w.noJuego);
-    await expect(page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="0"] .figure')).toContainText('%');
+    await expect(
+      page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="1"]'),
+    ).toHaveText(w.noJuego);
+    await expect(
+      page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="0"] .figure'),
+    ).toContainText('%');
   });
 }
 
@@ -282,8 +313,12 @@ for (const lang of LANGS) {
     const w = WORDS[lang];
     // Holds "100,0 %" and "más de 99,9 %" in its Juego tables.
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
-    await page.locator('#juego details').evaluateAll((all) => all.forEach((d) => ((d as HTMLDetailsElement).open = true)));
-    await expect(page.locator('.figure', { hasText: lang === 'es' ? 'más de 99,9 %' : 'over 99.9%' }).first()).toBeVisible();
+    await page
+      .locator('#juego details')
+      .evaluateAll((all) => all.forEach((d) => ((d as HTMLDetailsElement).open = true)));
+    await expect(
+      page.locator('.figure', { hasText: lang === 'es' ? 'más de 99,9 %' : 'over 99.9%' }).first(),
+    ).toBeVisible();
     for (const exact of [false, true]) {
       if (exact) await page.getByLabel(w.exact).check();
       const broken = await page.locator('table.situations .figure:not(.reason)').evaluateAll((figures) =>
@@ -291,15 +326,21 @@ for (const lang of LANGS) {
           .filter((f) => {
             const box = f.getBoundingClientRect();
             const cell = f.closest('td')!.getBoundingClientRect();
-            const lineHeight = parseFloat(getComputedStyle(f).lineHeight) || 1.3 * parseFloat(getComputedStyle(f).fontSize);
-            return f.getClientRects().length > 1 || box.height > 1.5 * lineHeight || box.right > cell.right + 0.5;
+            const lineHeight =
+              parseFloat(getComputedStyle(f).lineHeight) || 1.3 * parseFloat(getComputedStyle(f).fontSize);
+            return (
+              f.getClientRects().length > 1 || box.height > 1.5 * lineHeight || box.right > cell.right + 0.5
+            );
           })
           .map((f) => f.textContent),
       );
       expect(broken, exact ? 'exact' : 'percent').toEqual([]);
       // Nor does anything run off the screen (a table too wide scrolls in its own box).
       const width = page.viewportSize()!.width;
-      expect(await page.evaluate(() => [window.innerWidth, document.documentElement.scrollWidth])).toEqual([width, width]);
+      expect(await page.evaluate(() => [window.innerWidth, document.documentElement.scrollWidth])).toEqual([
+        width,
+        width,
+      ]);
     }
   });
 }
@@ -353,13 +394,17 @@ test('a situation code shows its meaning on a tap or a key', async ({ page }) =>
 for (const lang of LANGS) {
   test(`the why of each bet and the chart (${lang})`, async ({ page }) => {
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
-    await expect(page.locator('#why details').first()).toContainText(lang === 'es' ? 'dos reyes, caballo y as' : 'two kings, a knight and an ace');
+    await expect(page.locator('#why details').first()).toContainText(
+      lang === 'es' ? 'dos reyes, caballo y as' : 'two kings, a knight and an ace',
+    );
     await expect(page.locator('#chart svg[role="img"]')).toBeVisible();
     await expect(page.locator('#chart g.marked')).toHaveAttribute('data-score', '20');
     await expect(page.locator('#chart text.same')).toHaveText(WORDS[lang].sameAs);
     const smallest = await page.locator('#chart svg').evaluate((svg) => {
       const scale = svg.getBoundingClientRect().width / (svg as SVGSVGElement).viewBox.baseVal.width;
-      return Math.min(...[...svg.querySelectorAll('text')].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale));
+      return Math.min(
+        ...[...svg.querySelectorAll('text')].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale),
+      );
     });
     expect(smallest).toBeGreaterThanOrEqual(12);
   });
@@ -376,14 +421,18 @@ test('the share button', async ({ page, context }) => {
   });
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
   await page.getByRole('button', { name: WORDS.es.share }).click();
-  const shared = await page.evaluate(() => (window as unknown as { shared: Array<{ url: string; title: string }> }).shared);
+  const shared = await page.evaluate(
+    () => (window as unknown as { shared: Array<{ url: string; title: string }> }).shared,
+  );
   expect(shared).toHaveLength(1);
   expect(shared[0].url).toMatch(/#1,1,12,12-4,7,10,10-20-mano$/);
   expect(shared[0].title).toContain('rival a 20');
 
   const plain = await context.newPage();
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  await plain.addInitScript(() => Object.defineProperty(navigator, 'share', { configurable: true, value: undefined }));
+  await plain.addInitScript(() =>
+    Object.defineProperty(navigator, 'share', { configurable: true, value: undefined }),
+  );
   await open(plain, '#7,7,7,10-5,5,6,6-37-postre', 'en');
   await plain.getByRole('button', { name: WORDS.en.share }).click();
   await expect(plain.locator('#share-status')).toHaveText(WORDS.en.shared);
@@ -393,12 +442,18 @@ test('the share button', async ({ page, context }) => {
 // The language follows the browser (es* Spanish, en* English, Spanish otherwise); the switch is
 // remembered; ?lang= forces one. The markup's own words follow too.
 test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL }) => {
-  for (const [locale, expected] of [['en-GB', 'en'], ['es-MX', 'es'], ['fr-FR', 'es']] as const) {
+  for (const [locale, expected] of [
+    ['en-GB', 'en'],
+    ['es-MX', 'es'],
+    ['fr-FR', 'es'],
+  ] as const) {
     const context = await browser.newContext({ locale, baseURL });
     const page = await context.newPage();
     await page.goto('./#1,1,12,12-4,7,10,10-20-mano');
     await expect(page.locator('html')).toHaveAttribute('lang', expected);
-    await expect(page.locator('#opening .decision h3').nth(1)).toHaveText(expected === 'en' ? 'Wait' : 'Esperar');
+    await expect(page.locator('#opening .decision h3').nth(1)).toHaveText(
+      expected === 'en' ? 'Wait' : 'Esperar',
+    );
     await expect(page.locator('label.exact')).toHaveText(WORDS[expected].exact);
     if (locale === 'en-GB') {
       // The switch: every word in Spanish, the choice kept over a reload.
@@ -460,7 +515,9 @@ test('tap targets of 44 px on a phone', async ({ page, isMobile }) => {
     'button.code',
   ];
   for (const selector of targets) {
-    const heights = await page.locator(selector).evaluateAll((all) => all.map((e) => e.getBoundingClientRect().height));
+    const heights = await page
+      .locator(selector)
+      .evaluateAll((all) => all.map((e) => e.getBoundingClientRect().height));
     expect(heights.length, selector).toBeGreaterThan(0);
     for (const h of heights) expect(h, selector).toBeGreaterThanOrEqual(44);
   }
@@ -484,12 +541,19 @@ test('opens and computes with no network after the first visit', async ({ page, 
 for (const lang of LANGS) {
   test(`no serious accessibility violations (${lang})`, async ({ page }) => {
     // Every kind of page in Spanish; the same structure in English, once.
-    const addresses = ['#1,1,12,12-4,7,10,10-20-mano', '#4,4,4,4-4,7,10,10-20-mano', '#1,1,12,12-4,7,10,10-38-postre'];
+    const addresses = [
+      '#1,1,12,12-4,7,10,10-20-mano',
+      '#4,4,4,4-4,7,10,10-20-mano',
+      '#1,1,12,12-4,7,10,10-38-postre',
+    ];
     for (const address of lang === 'es' ? addresses : addresses.slice(0, 1)) {
       await open(page, address, lang);
-      await page.locator('details').evaluateAll((all) => all.forEach((d) => ((d as HTMLDetailsElement).open = true)));
+      await page
+        .locator('details')
+        .evaluateAll((all) => all.forEach((d) => ((d as HTMLDetailsElement).open = true)));
       // A situation's meaning shown, where the score offers the Pares stage.
-      if (await page.locator('#pares-stage').isVisible()) await page.locator('#pares button.code').first().click();
+      if (await page.locator('#pares-stage').isVisible())
+        await page.locator('#pares button.code').first().click();
       const results = await new AxeBuilder({ page }).analyze();
       const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
       expect(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);

@@ -253,11 +253,11 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(es["juego"]["byPartner"][1]["bet"][6].get<double>(), v.juego[1].bet[6]);
     EXPECT_EQ(es["address"], "#mis-cartas/1,1,12,12-1-20-mano");
     const json& text = es["text"];
-    EXPECT_EQ(text["headline"], "Salida: lo mejor es Esperar, 20,2 puntos por delante de Mayor");
+    EXPECT_EQ(text["headline"], "Salida: lo mejor es Esperar, 20,2 p. p. por delante de Mayor");
     EXPECT_EQ(text["opening"]["esperar"]["percent"], "98,1 %");
     EXPECT_EQ(text["opening"]["esperar"]["badge"], "★ mejor");
-    EXPECT_EQ(text["openingMargin"], "+20,2 puntos");
-    EXPECT_EQ(text["worth"]["points"], "0,1 puntos");
+    EXPECT_EQ(text["openingMargin"], "+20,2 p. p.");
+    EXPECT_EQ(text["worth"]["points"], "0,1 p. p.");
     EXPECT_EQ(text["request"]["partnerHands"], "Manos posibles del compañero: 330");
     EXPECT_EQ(text["pares"][1]["caption"], "Pares, compañero con pares (52,7 % de los repartos)");
     EXPECT_EQ(text["pares"][1]["columns"][0]["reason"], "los rivales no tienen pares");

@@ -50,14 +50,37 @@ function dealt(random) {
 
 // The differential test's card sets, as entered there (some out of order on purpose).
 const TABLE = [
-  '1,4,5,6-7,10,11,12', '1,1,12,12-4,7,10,10', '1,1,1,1-1,1,1,1', '7,7,7,10-1,4,5,6',
-  '10,10,10,10-11,11,11,11', '4,5,6,7-4,5,6,7', '12,12,12,12-1,4,5,6', '5,5,6,6-10,11,12,12',
-  '12,1,5,4-10,7,7,7', '1,10,10,10-4,4,5,5', '5,6,10,10-1,1,4,4', '6,6,10,10-7,7,11,11',
-  '10,11,12,12-10,11,12,12', '7,10,10,10-1,1,1,4', '6,7,10,10-5,5,5,5', '4,4,4,5-6,6,6,7',
-  '1,4,7,12-1,1,12,12', '11,12,12,12-4,10,11,12', '6,6,7,12-1,1,4,5', '1,1,4,5-1,1,4,5',
-  '12,12,11,11-12,12,11,11', '7,7,7,7-10,10,10,10', '4,4,4,4-12,12,12,12',
-  '1,5,10,12-4,6,11,12', '5,5,10,10-6,6,6,12', '7,7,10,4-1,12,12,12', '10,7,7,7-5,4,6,1',
-  '1,1,1,12-1,12,12,12', '4,5,6,7-10,11,12,1', '11,11,11,11-12,12,12,1', '6,6,6,6-7,7,7,10',
+  '1,4,5,6-7,10,11,12',
+  '1,1,12,12-4,7,10,10',
+  '1,1,1,1-1,1,1,1',
+  '7,7,7,10-1,4,5,6',
+  '10,10,10,10-11,11,11,11',
+  '4,5,6,7-4,5,6,7',
+  '12,12,12,12-1,4,5,6',
+  '5,5,6,6-10,11,12,12',
+  '12,1,5,4-10,7,7,7',
+  '1,10,10,10-4,4,5,5',
+  '5,6,10,10-1,1,4,4',
+  '6,6,10,10-7,7,11,11',
+  '10,11,12,12-10,11,12,12',
+  '7,10,10,10-1,1,1,4',
+  '6,7,10,10-5,5,5,5',
+  '4,4,4,5-6,6,6,7',
+  '1,4,7,12-1,1,12,12',
+  '11,12,12,12-4,10,11,12',
+  '6,6,7,12-1,1,4,5',
+  '1,1,4,5-1,1,4,5',
+  '12,12,11,11-12,12,11,11',
+  '7,7,7,7-10,10,10,10',
+  '4,4,4,4-12,12,12,12',
+  '1,5,10,12-4,6,11,12',
+  '5,5,10,10-6,6,6,12',
+  '7,7,10,4-1,12,12,12',
+  '10,7,7,7-5,4,6,1',
+  '1,1,1,12-1,12,12,12',
+  '4,5,6,7-10,11,12,1',
+  '11,11,11,11-12,12,12,1',
+  '6,6,6,6-7,7,7,10',
   '5,6,7,10-4,4,10,10',
 ];
 
@@ -92,8 +115,18 @@ requests.push(['messages-es', (m) => m.messages('es')], ['messages-en', (m) => m
 // The own-hand view, a fixed number of requests whatever the count: my cards are the first dealt
 // requests' first player's; each address also gets a seat and one of these sets of signs, which
 // every hand of four leaves some partner hand for.
-const SIGNS = ['', 'reyes=2', 'no-juego', 'pares,no-31', 'ases=1,juego', 'ciego', 'medias',
-  'duples,no-reyes=0', '31', 'no-pares,reyes=0'];
+const SIGNS = [
+  '',
+  'reyes=2',
+  'no-juego',
+  'pares,no-31',
+  'ases=1,juego',
+  'ciego',
+  'medias',
+  'duples,no-reyes=0',
+  '31',
+  'no-pares,reyes=0',
+];
 const ownAddresses = [];
 addresses.slice(0, 24).forEach((a) => {
   const [cards, , score, position] = a.slice(1).split('-');
@@ -114,11 +147,18 @@ for (let seed = 0; seed < 12; ++seed) {
   requests.push([`table-es ${s}`, (m) => m.trainerTable(s, 'es')]);
   requests.push([`table-en ${s}`, (m) => m.trainerTable(s, 'en')]);
 }
-requests.push(['partner-signs-es', (m) => m.partnerSigns('es')],
-              ['partner-signs-en', (m) => m.partnerSigns('en')]);
+requests.push(
+  ['partner-signs-es', (m) => m.partnerSigns('es')],
+  ['partner-signs-en', (m) => m.partnerSigns('en')],
+);
 // Refusals answer the same words in both builds.
-const REFUSED = ['#mis-cartas/1,1,12,12-1-20-mano-pares,ciego', '#mis-cartas/1,1,12,2-1-20-mano',
-  '#mis-cartas/1,1,12,12-3-20-mano-reyes=9', '#mis-cartas/1,1,12,12-1-20-', '#1,4,5,6-1-20-mano'];
+const REFUSED = [
+  '#mis-cartas/1,1,12,12-1-20-mano-pares,ciego',
+  '#mis-cartas/1,1,12,2-1-20-mano',
+  '#mis-cartas/1,1,12,12-3-20-mano-reyes=9',
+  '#mis-cartas/1,1,12,12-1-20-',
+  '#1,4,5,6-1-20-mano',
+];
 const refusals = new Set();
 for (const a of REFUSED) {
   const name = `read-own-hand-en ${a}`;
@@ -165,10 +205,12 @@ for (let i = 0; i < requests.length; ++i) {
     different++;
   }
 }
-console.log(`same_bits: ${addresses.length} sweeps of 40 scores and ` +
-            `${requests.length - addresses.length} explanations, overviews, trainer rounds, ` +
-            `catalogues and own-hand answers (${ownAddresses.length} addresses): ` +
-            `${requests.length - different} equal, ${different} different`);
+console.log(
+  `same_bits: ${addresses.length} sweeps of 40 scores and ` +
+    `${requests.length - addresses.length} explanations, overviews, trainer rounds, ` +
+    `catalogues and own-hand answers (${ownAddresses.length} addresses): ` +
+    `${requests.length - different} equal, ${different} different`,
+);
 
 // A fault inside the module reaches the boundary, which answers it as JSON.
 let faults = 0;

@@ -28,7 +28,17 @@ async function openRound(page: Page, seed: number, lang: Lang = 'es') {
 function cli(address: string) {
   const [p1, p2, score, position] = address.slice(1).split('-');
   return JSON.parse(
-    execFileSync(CLI, ['analyze', p1, p2, '--score', score, '--position', position, '--format', 'json']).toString(),
+    execFileSync(CLI, [
+      'analyze',
+      p1,
+      p2,
+      '--score',
+      score,
+      '--position',
+      position,
+      '--format',
+      'json',
+    ]).toString(),
   );
 }
 
@@ -39,7 +49,9 @@ function nativeRound(seed: number, lang: Lang = 'es') {
 
 async function shownValue(page: Page, stage: string, choice: string): Promise<number> {
   return Number(
-    await page.locator(`.step[data-stage="${stage}"] td.value[data-choice="${choice}"]`).getAttribute('data-exact'),
+    await page
+      .locator(`.step[data-stage="${stage}"] td.value[data-choice="${choice}"]`)
+      .getAttribute('data-exact'),
   );
 }
 
@@ -65,9 +77,11 @@ test("a real deal, and every value shown is the command line's", async ({ page }
     await waitThrough(page);
 
     // Sixteen different cards of the forty; folded, no more of a value than one deck holds.
-    const cards = await page.locator('.playing-card').evaluateAll((all) =>
-      all.map((c) => [(c as HTMLElement).dataset.card!, Number((c as HTMLElement).dataset.value)] as const),
-    );
+    const cards = await page
+      .locator('.playing-card')
+      .evaluateAll((all) =>
+        all.map((c) => [(c as HTMLElement).dataset.card!, Number((c as HTMLElement).dataset.value)] as const),
+      );
     expect(cards).toHaveLength(16);
     expect(new Set(cards.map(([card]) => card)).size).toBe(16);
     const perValue = new Map<number, number>();
@@ -81,7 +95,10 @@ test("a real deal, and every value shown is the command line's", async ({ page }
     }
     // Only what the team can bet is asked, and the values are the command's for that situation.
     const round = nativeRound(seed);
-    for (const [stage, key] of [['pares', 'pares'], ['juego', 'combined']] as const) {
+    for (const [stage, key] of [
+      ['pares', 'pares'],
+      ['juego', 'combined'],
+    ] as const) {
       const step = page.locator(`.step[data-stage="${stage}"]`);
       const s = round.situations[key];
       if (!json[stage].available[s]) {
@@ -111,7 +128,9 @@ for (const lang of ['es', 'en'] as const) {
         : 'Pares: no pares; there is no pares bet, you can only wait.',
     );
     await expect(page.locator('.step[data-stage="pares"]')).toHaveCount(0);
-    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(es ? '¿Juego o Esperar?' : 'Juego or Wait?');
+    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(
+      es ? '¿Juego o Esperar?' : 'Juego or Wait?',
+    );
 
     await openRound(page, 2, lang); // nothing to bet after the opening: the round ends there
     await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
@@ -120,7 +139,9 @@ for (const lang of ['es', 'en'] as const) {
 
     await openRound(page, 12, lang); // nobody holds juego: the punto, named
     await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(es ? '¿Punto o Esperar?' : 'Punto or Wait?');
+    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(
+      es ? '¿Punto o Esperar?' : 'Punto or Wait?',
+    );
     await expect(page.locator('.step[data-stage="juego"] button[data-choice="bet"]')).toHaveText('Punto');
   });
 }
@@ -150,7 +171,9 @@ for (const lang of ['es', 'en'] as const) {
     ] as const) {
       await openRound(page, seed, lang);
       await expect(page.locator('#thresholds')).toContainText(
-        es ? 'buena hasta 0,5, dudosa hasta 2, mala hasta 5' : 'good up to 0.5, doubtful up to 2, bad up to 5',
+        es
+          ? 'buena hasta 0,5, dudosa hasta 2, mala hasta 5'
+          : 'good up to 0.5, doubtful up to 2, bad up to 5',
       );
       await page.locator(`.step[data-stage="opening"] button[data-choice="${key}"]`).click();
       await expect(page.locator('.verdict strong')).toHaveText(verdict);
@@ -158,7 +181,9 @@ for (const lang of ['es', 'en'] as const) {
       // The best rows are the module's, and the exact value is a tap away.
       const round = nativeRound(seed, lang);
       const bestRows = round.stages.opening.options.filter((o: { best: boolean }) => o.best);
-      await expect(page.locator('.step[data-stage="opening"] tr.best th')).toHaveText(bestRows.map((o: { name: string }) => o.name));
+      await expect(page.locator('.step[data-stage="opening"] tr.best th')).toHaveText(
+        bestRows.map((o: { name: string }) => o.name),
+      );
       const value = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"] button`);
       await value.click();
       const option = round.stages.opening.options.find((o: { key: string }) => o.key === key);
@@ -177,7 +202,9 @@ test('after the last pick the verdict and the rival hands are in view', async ({
   await expect(page.locator('#next-round')).toBeFocused();
 });
 
-test('the record survives a reload, its costliest picks replay their round, and the button clears it', async ({ page }) => {
+test('the record survives a reload, its costliest picks replay their round, and the button clears it', async ({
+  page,
+}) => {
   await openRound(page, 187);
   await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
   await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
@@ -189,7 +216,9 @@ test('the record survives a reload, its costliest picks replay their round, and 
   await expect(worst.locator('a.analysis')).toHaveAttribute('href', /^#[\d,]+-[\d,]+-\d+-(mano|postre)$/);
   // The same entry reads in English after the switch: the record keeps keys, not words.
   await page.getByRole('button', { name: 'English' }).click();
-  await expect(page.locator('#worst a.replay').first()).toHaveText('Deal 187, Opening: Mayor (−2.002 points, bad)');
+  await expect(page.locator('#worst a.replay').first()).toHaveText(
+    'Deal 187, Opening: Mayor (−2.002 points, bad)',
+  );
   await page.getByRole('button', { name: 'Español' }).click();
   await openRound(page, 20);
   await page.locator('#worst a.replay').first().click();
@@ -268,7 +297,9 @@ test("the trainer's tap targets on a phone", async ({ page, isMobile }) => {
   await openRound(page, 187);
   await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
   for (const selector of ['#round-analysis', '#worst a', '#settings summary', 'button.exact-toggle']) {
-    const heights = await page.locator(selector).evaluateAll((all) => all.map((e) => e.getBoundingClientRect().height));
+    const heights = await page
+      .locator(selector)
+      .evaluateAll((all) => all.map((e) => e.getBoundingClientRect().height));
     expect(heights.length, selector).toBeGreaterThan(0);
     for (const h of heights) expect(h, selector).toBeGreaterThanOrEqual(44);
   }

@@ -349,7 +349,10 @@ export class Trainer {
     const deal = element<HTMLDivElement>('deal');
     deal.append(make('p', 'situation', answer.text.deal));
     const hands = make('div', 'hands');
-    hands.append(handView(answer.text.player1, answer.player1), handView(answer.text.player2, answer.player2));
+    hands.append(
+      handView(answer.text.player1, answer.player1),
+      handView(answer.text.player2, answer.player2),
+    );
     deal.append(hands);
     element<HTMLAnchorElement>('round-analysis').href = answer.address;
     this.renderSteps();
@@ -450,7 +453,12 @@ export class Trainer {
     }
     table.append(body);
     const verdict = make('p', `verdict verdict-${picked.verdict}`);
-    verdict.append(say('trYourPick', picked.name, picked.costText), ' ', make('strong', '', picked.verdictText), '.');
+    verdict.append(
+      say('trYourPick', picked.name, picked.costText),
+      ' ',
+      make('strong', '', picked.verdictText),
+      '.',
+    );
     result.append(table, verdict);
     step.append(result);
     return verdict;
