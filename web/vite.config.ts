@@ -9,6 +9,7 @@ import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 import { defineConfig, type Plugin } from 'vite';
 
@@ -83,9 +84,10 @@ function scriptText(code: string): string {
 }
 
 // The one-file page: the script, the style sheet and the module go into the markup. The module
-// is base64 text that an early script decodes and compiles, as the folder's page compiles the
-// fetched .wasm; the manifest and the service worker stay out (they need a web server), and the
-// icon becomes a data address.
+// goes in gzip-compressed, as base64 text (a third of the raw module's size is saved even so),
+// which a script at the end decodes, decompresses with the browser's own DecompressionStream and
+// compiles, as the folder's page compiles the fetched .wasm; the manifest and the service worker
+// stay out (they need a web server), and the icon becomes a data address.
 function singleFile(): Plugin {
   return {
     name: 'mus39-single-file',
@@ -116,7 +118,7 @@ function singleFile(): Plugin {
         if (Object.keys(bundle).length !== 0) {
           this.error(`the one-file page would leave out ${Object.keys(bundle).join(', ')}`);
         }
-        const base64 = Buffer.from(wasm.item.source).toString('base64');
+        const base64 = gzipSync(wasm.item.source, { level: 9 }).toString('base64');
         const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
         const source = String(html.item.source)
           .replace(/\s*<link rel="manifest"[^>]*>/, '')
@@ -136,7 +138,8 @@ function singleFile(): Plugin {
               '<script>(function () {' +
               `var text = atob('${base64}'), bytes = new Uint8Array(text.length);` +
               'for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);' +
-              'window.mus39Compiled = WebAssembly.compile(bytes);' +
+              "var raw = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));" +
+              'window.mus39Compiled = new Response(raw).arrayBuffer().then(WebAssembly.compile);' +
               'window.mus39Compiled.catch(function () {});' +
               '})();</script>\n  </body>',
           );
