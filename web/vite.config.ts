@@ -3,7 +3,9 @@
 //                              module built by the `web` CMake preset, the manifest and icons, and
 //                              a service worker that keeps them all for use without a network;
 //   vite build --mode single   build/web-single/mus39.html: the same page in one file, the module
-//                              inlined, that works opened from disk (file://) with no server.
+//                              inlined, that works opened from disk (file://) with no server;
+//   vite build --mode bench    build/web-bench: the folder's page without its service worker,
+//                              with a timing hook for bench/web_bench.mjs.
 
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -19,6 +21,7 @@ const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
 const outDir = fileURLToPath(new URL('../build/web/', import.meta.url));
 const singleDir = fileURLToPath(new URL('../build/web-single/', import.meta.url));
+const benchDir = fileURLToPath(new URL('../build/web-bench/', import.meta.url));
 
 function filesUnder(dir: string): string[] {
   return readdirSync(dir).flatMap((name) => {
@@ -152,6 +155,8 @@ function singleFile(): Plugin {
 
 export default defineConfig(({ mode }) => {
   const single = mode === 'single';
+  const bench = mode === 'bench';
+  const folderPlugins = bench ? [compileModuleEarly()] : [compileModuleEarly(), serviceWorker()];
   return {
     root,
     base: './',
@@ -162,7 +167,7 @@ export default defineConfig(({ mode }) => {
       },
     },
     build: {
-      outDir: single ? singleDir : outDir,
+      outDir: single ? singleDir : bench ? benchDir : outDir,
       emptyOutDir: true,
       // Nothing inlined by the bundler: the one-file page inlines the module itself, once.
       assetsInlineLimit: 0,
@@ -175,6 +180,6 @@ export default defineConfig(({ mode }) => {
     preview: { host: '127.0.0.1', port: 8039, strictPort: true },
     plugins: single
       ? [catalogue(join(moduleDir, 'mus39-node.cjs')), singleFile()]
-      : [catalogue(join(moduleDir, 'mus39-node.cjs')), compileModuleEarly(), serviceWorker()],
+      : [catalogue(join(moduleDir, 'mus39-node.cjs')), ...folderPlugins],
   };
 });
