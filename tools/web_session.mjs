@@ -2,11 +2,13 @@
 // (bench/web_bench.mjs, tools/web_screenshots.mjs). Not for the tests: Playwright Test starts
 // its own server and browser from tests/web/playwright.config.ts.
 import { spawn } from 'node:child_process';
+import { resolve } from 'node:path';
 
 import { chromium } from '@playwright/test';
 
-// Serves build/web on the port and waits until it answers; stop() ends the server.
-export async function serve(port) {
+// Serves build/web (or another build folder) on the port and waits until it answers; stop() ends
+// the server.
+export async function serve(port, folder = 'build/web') {
   const server = spawn(
     'npx',
     [
@@ -14,6 +16,8 @@ export async function serve(port) {
       'preview',
       '--config',
       'web/vite.config.ts',
+      '--outDir',
+      resolve(folder),
       '--port',
       String(port),
       '--strictPort',

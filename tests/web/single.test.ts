@@ -72,6 +72,7 @@ test('from disk, the figures of the command line and a share address that follow
       if (!json.offered.includes('esperar')) break;
       for (let i = 0; i < count; ++i) {
         for (const choice of ['bet', 'wait'] as const) {
+          if (choice === 'bet' && !json[stage].available[i]) continue; // the reason instead
           await expect(
             page.locator(
               `.value[data-stage="${stage}"][data-decision="${choice}"][data-situation="${i}"] .figure`,
@@ -90,7 +91,7 @@ test('from disk, the figures of the command line and a share address that follow
 });
 
 test("from disk, a round of the trainer with the command line's values", async ({ page }) => {
-  await open(page, '#entrenador/1');
+  await open(page, '#entrenador/20'); // a deal that asks at every stage
   await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
   await page.locator('.step[data-stage="pares"] button[data-choice="wait"]').click();
   await page.locator('.step[data-stage="juego"] button[data-choice="wait"]').click();
