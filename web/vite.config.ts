@@ -6,7 +6,7 @@
 //                              inlined, that works opened from disk (file://) with no server.
 
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -18,6 +18,21 @@ const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
 const outDir = fileURLToPath(new URL('../build/web/', import.meta.url));
 const singleDir = fileURLToPath(new URL('../build/web-single/', import.meta.url));
+const atlasFile = fileURLToPath(new URL('../build/web-atlas/atlas.bin', import.meta.url));
+
+// The "Chuleta" view's data (tools/atlas_data.cpp, built by the release preset's web_atlas
+// target), beside the page under a name of its own; the page fetches it when the view opens. The
+// one-file page goes without it.
+function atlasData(): Plugin {
+  return {
+    name: 'mus39-atlas-data',
+    apply: 'build',
+    generateBundle() {
+      if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
+      this.emitFile({ type: 'asset', fileName: 'atlas.bin', source: readFileSync(atlasFile) });
+    },
+  };
+}
 
 function filesUnder(dir: string): string[] {
   return readdirSync(dir).flatMap((name) => {
@@ -65,11 +80,15 @@ function serviceWorker(): Plugin {
         .map((path) => relative(outDir, path).split('\\').join('/'))
         .filter((path) => path !== 'sw.js')
         .sort();
+      // The cheat sheet's data is kept when the view first fetches it, not with the page.
+      const later = files.filter((path) => path === 'atlas.bin');
+      const now = files.filter((path) => !later.includes(path));
       const hash = createHash('sha256');
       for (const file of files) hash.update(file).update(readFileSync(join(outDir, file)));
       const source = readFileSync(join(root, 'sw.template.js'), 'utf8')
         .replace('__CACHE__', `mus39-${hash.digest('hex').slice(0, 16)}`)
-        .replace('__FILES__', JSON.stringify(files));
+        .replace('__FILES__', JSON.stringify(now))
+        .replace('__LATER__', JSON.stringify(later));
       writeFileSync(join(outDir, 'sw.js'), source);
     },
   };
@@ -156,8 +175,12 @@ export default defineConfig(({ mode }) => {
     resolve: {
       alias: {
         'mus39-module': join(moduleDir, 'mus39.mjs'),
+        // The own-hand worker: a file of its own beside the page, or inside the one-file page.
+        'mus39-own-hand-worker':
+          join(root, 'src/own_hand_worker.ts') + (single ? '?worker&inline' : '?worker'),
       },
     },
+    worker: { format: 'es' },
     build: {
       outDir: single ? singleDir : outDir,
       emptyOutDir: true,
@@ -172,6 +195,6 @@ export default defineConfig(({ mode }) => {
     preview: { host: '127.0.0.1', port: 8039, strictPort: true },
     plugins: single
       ? [catalogue(join(moduleDir, 'mus39-node.cjs')), singleFile()]
-      : [catalogue(join(moduleDir, 'mus39-node.cjs')), compileModuleEarly(), serviceWorker()],
+      : [catalogue(join(moduleDir, 'mus39-node.cjs')), compileModuleEarly(), atlasData(), serviceWorker()],
   };
 });
