@@ -197,7 +197,7 @@ export class OwnHandView {
     this.setRadio('oh-seat', String(r.seat));
     this.scoreInput.value = String(r.score);
     this.setRadio('oh-position', r.position);
-    this.fillSigns(r.signs.map((s) => (s.required ? s.sign : `no-${s.sign}`)));
+    this.fillSigns(r.signs.map((s) => s.sign)); // an excluded sign reads no-SIGN
   }
 
   private fillLoose(address: string): void {

@@ -27,7 +27,11 @@ const scope = self as unknown as {
   postMessage(message: WorkerAnswer): void;
 };
 
-let module: Promise<Mus39> | null = null;
+let receiveModule: (compiled: WebAssembly.Module | null) => void = () => undefined;
+// Requests may come before the module does: they wait for it.
+const module = new Promise<Mus39>((resolve, reject) => {
+  receiveModule = (compiled) => load(compiled).then(resolve, reject);
+});
 let latest: WorkerRequest | null = null;
 let scheduled = false;
 
@@ -50,11 +54,11 @@ function load(compiled: WebAssembly.Module | null): Promise<Mus39> {
 // Only the newest request is worked out: those that came while the module was busy are answered
 // as superseded, so the page never waits for figures it would not show.
 async function run(): Promise<void> {
+  const mus39 = await module;
   scheduled = false;
   const request = latest;
   latest = null;
-  if (!request || !module) return;
-  const mus39 = await module;
+  if (!request) return;
   const answers = request.calls.map(({ call, args }) => {
     try {
       return (mus39[call] as (...a: string[]) => string)(...args);
@@ -68,7 +72,7 @@ async function run(): Promise<void> {
 scope.onmessage = (event: MessageEvent) => {
   const data = event.data as { module?: WebAssembly.Module | null } & Partial<WorkerRequest>;
   if ('module' in data) {
-    module = load(data.module ?? null);
+    receiveModule(data.module ?? null);
     return;
   }
   if (latest) scope.postMessage({ id: latest.id, superseded: true });
