@@ -180,7 +180,9 @@ export default defineConfig(({ mode }) => {
           join(root, 'src/own_hand_worker.ts') + (single ? '?worker&inline' : '?worker'),
       },
     },
-    worker: { format: 'es' },
+    // A one-file page opened from disk has no origin, and a module worker from a blob needs one:
+    // its worker is a classic script.
+    worker: { format: single ? 'iife' : 'es' },
     build: {
       outDir: single ? singleDir : outDir,
       emptyOutDir: true,

@@ -397,9 +397,21 @@ let atlas: AtlasView | null = null;
 const TRAINER = /^#entrenador(?:\/(.*))?$/;
 const TABLE_ROUND = /^mesa(?:\/(.*))?$/;
 
+// A view kept in a <template> until it is first shown, so that a visit that never opens it
+// carries none of its fields.
+function mount(id: string): void {
+  const template = document.getElementById(`${id}-template`);
+  if (document.getElementById(id) || !(template instanceof HTMLTemplateElement)) return;
+  const view = template.content.cloneNode(true) as DocumentFragment;
+  applyMessages(view);
+  template.replaceWith(view);
+}
+
 function showView(id: string): void {
+  mount(id);
   for (const view of ['analysis-view', 'own-hand-view', 'atlas-view', 'trainer']) {
-    element(view).hidden = view !== id;
+    const e = document.getElementById(view);
+    if (e) e.hidden = view !== id;
   }
   for (const [link, view] of [
     ['to-analysis', 'analysis-view'],
@@ -421,10 +433,10 @@ function route(): void {
   const hash = decodedHash();
   const inTrainer = TRAINER.exec(hash);
   element<HTMLAnchorElement>('to-analysis').href = lastAnalysis;
-  element<HTMLAnchorElement>('to-two-hands').href = lastAnalysis;
   if (ownHand) element<HTMLAnchorElement>('to-own-hand').href = ownHand.address;
   if (OWN_HAND.test(hash)) {
     showView('own-hand-view');
+    element<HTMLAnchorElement>('to-two-hands').href = lastAnalysis;
     ownHand ??= new OwnHandView(mus39, language);
     ownHand.show(hash, false);
     element<HTMLAnchorElement>('to-own-hand').href = ownHand.address;

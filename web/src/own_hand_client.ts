@@ -5,6 +5,7 @@
 
 import OwnHandWorker from 'mus39-own-hand-worker';
 
+import { t } from './messages';
 import type { OwnHandCall, WorkerAnswer } from './own_hand_worker';
 
 type Calls = Array<{ call: OwnHandCall; args: string[] }>;
@@ -28,6 +29,14 @@ export class OwnHandClient {
     } else {
       worker.postMessage({ module: null });
     }
+    // A worker that cannot start answers the ask in flight as the module's faults are answered.
+    worker.onerror = () => {
+      if (!this.waiting) return;
+      const { done } = this.waiting;
+      this.waiting = null;
+      this.setBusy(false);
+      done([JSON.stringify({ error: { kind: 'internal', message: t('pageLoadFailed') } })]);
+    };
     worker.onmessage = (event: MessageEvent<WorkerAnswer>) => {
       const answer = event.data;
       if (!this.waiting || answer.id !== this.waiting.id || !answer.answers) return;
