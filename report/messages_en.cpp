@@ -429,7 +429,9 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageToAtlas, "Cheat sheet"},
     {Msg::kPageWorking, "calculating…"},
     {Msg::kPageOwnHandLink, "With player 1's cards only →"},
-    {Msg::kOhHelp, "You see only your four cards: the analysis goes through every hand your partner can hold (those that fit the signs) and every hand of the rivals."},
+    {Msg::kOhHelp,
+     "You see only your four cards: the analysis goes through every hand your partner can hold "
+     "(those that fit the signs) and every hand of the rivals."},
     {Msg::kOhFormCards, "My cards"},
     {Msg::kOhCardSlot, "My card {0}"},
     {Msg::kOhSeatLegend, "My seat in our team"},
@@ -441,9 +443,12 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrModeTable, "Table mode: only my cards and my partner's signs"},
     {Msg::kAtlasLoading, "Loading the cheat sheet…"},
     {Msg::kAtlasLoadFailed, "The cheat sheet could not be loaded."},
-    {Msg::kAtlasNeedsFolder, "The cheat sheet does not travel in this one-file page: open it in the full page (the page's folder, on a server or installed)."},
+    {Msg::kAtlasNeedsFolder,
+     "The cheat sheet does not travel in this one-file page: open it in the full page (the page's "
+     "folder, on a server or installed)."},
     {Msg::kAtlasCellLabel, "{0} at {1}: {2}"},
-    {Msg::kAtlasCellHelp, "Tap a cell (or move with the arrow keys and press Enter) to see its analysis with my cards."},
+    {Msg::kAtlasCellHelp,
+     "Tap a cell (or move with the arrow keys and press Enter) to see its analysis with my cards."},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

@@ -431,7 +431,9 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageToAtlas, "Chuleta"},
     {Msg::kPageWorking, "calculando…"},
     {Msg::kPageOwnHandLink, "Con solo las cartas del jugador 1 →"},
-    {Msg::kOhHelp, "Solo ves tus cuatro cartas: el cálculo recorre todas las manos que puede tener tu compañero (las que cumplen sus señas) y todas las de los rivales."},
+    {Msg::kOhHelp,
+     "Solo ves tus cuatro cartas: el cálculo recorre todas las manos que puede tener tu compañero "
+     "(las que cumplen sus señas) y todas las de los rivales."},
     {Msg::kOhFormCards, "Mis cartas"},
     {Msg::kOhCardSlot, "Mi carta {0}"},
     {Msg::kOhSeatLegend, "Mi asiento en la pareja"},
@@ -443,9 +445,13 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrModeTable, "Modo mesa: solo mis cartas y las señas del compañero"},
     {Msg::kAtlasLoading, "Cargando la chuleta…"},
     {Msg::kAtlasLoadFailed, "No se pudo cargar la chuleta."},
-    {Msg::kAtlasNeedsFolder, "La chuleta no va en esta página de un solo fichero: ábrela en la página completa (la carpeta de la página, en un servidor o instalada)."},
+    {Msg::kAtlasNeedsFolder,
+     "La chuleta no va en esta página de un solo fichero: ábrela en la página completa (la carpeta "
+     "de la página, en un servidor o instalada)."},
     {Msg::kAtlasCellLabel, "{0} a {1}: {2}"},
-    {Msg::kAtlasCellHelp, "Toca una casilla (o muévete con las flechas y pulsa Intro) para ver su análisis con mis cartas."},
+    {Msg::kAtlasCellHelp,
+     "Toca una casilla (o muévete con las flechas y pulsa Intro) para ver su análisis con mis "
+     "cartas."},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 
