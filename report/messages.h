@@ -370,7 +370,6 @@ namespace mus39 {
     X(kTrModeTable, "trModeTable")                                                               \
     X(kAtlasLoading, "atlasLoading")                                                             \
     X(kAtlasLoadFailed, "atlasLoadFailed")                                                       \
-    X(kAtlasNeedsFolder, "atlasNeedsFolder")                                                     \
     X(kAtlasCellLabel, "atlasCellLabel")                                                         \
     X(kAtlasCellHelp, "atlasCellHelp")
 // clang-format on

@@ -443,9 +443,6 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrModeTable, "Table mode: only my cards and my partner's signs"},
     {Msg::kAtlasLoading, "Loading the cheat sheet…"},
     {Msg::kAtlasLoadFailed, "The cheat sheet could not be loaded."},
-    {Msg::kAtlasNeedsFolder,
-     "The cheat sheet does not travel in this one-file page: open it in the full page (the page's "
-     "folder, on a server or installed)."},
     {Msg::kAtlasCellLabel, "{0} at {1}: {2}"},
     {Msg::kAtlasCellHelp,
      "Tap a cell (or move with the arrow keys and press Enter) to see its analysis with my cards."},

@@ -445,9 +445,6 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrModeTable, "Modo mesa: solo mis cartas y las señas del compañero"},
     {Msg::kAtlasLoading, "Cargando la chuleta…"},
     {Msg::kAtlasLoadFailed, "No se pudo cargar la chuleta."},
-    {Msg::kAtlasNeedsFolder,
-     "La chuleta no va en esta página de un solo fichero: ábrela en la página completa (la carpeta "
-     "de la página, en un servidor o instalada)."},
     {Msg::kAtlasCellLabel, "{0} a {1}: {2}"},
     {Msg::kAtlasCellHelp,
      "Toca una casilla (o muévete con las flechas y pulsa Intro) para ver su análisis con mis "

@@ -9,10 +9,12 @@ import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 import { defineConfig, type Plugin } from 'vite';
 
 import { catalogue } from './catalogue_plugin.ts';
+import { compactAtlas } from './src/atlas_data.ts';
 
 const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
@@ -22,7 +24,7 @@ const atlasFile = fileURLToPath(new URL('../build/web-atlas/atlas.bin', import.m
 
 // The "Chuleta" view's data (tools/atlas_data.cpp, built by the release preset's web_atlas
 // target), beside the page under a name of its own; the page fetches it when the view opens. The
-// one-file page goes without it.
+// one-file page carries a compact form of it instead (singleFile).
 function atlasData(): Plugin {
   return {
     name: 'mus39-atlas-data',
@@ -136,6 +138,12 @@ function singleFile(): Plugin {
           this.error(`the one-file page would leave out ${Object.keys(bundle).join(', ')}`);
         }
         const base64 = Buffer.from(wasm.item.source).toString('base64');
+        // The cheat sheet in its compact form (web/src/atlas_data.ts): a few kB, read when the view
+        // opens.
+        if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
+        const atlas = gzipSync(compactAtlas(new Uint8Array(readFileSync(atlasFile))), { level: 9 }).toString(
+          'base64',
+        );
         const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
         const source = String(html.item.source)
           .replace(/\s*<link rel="manifest"[^>]*>/, '')
@@ -152,6 +160,7 @@ function singleFile(): Plugin {
           .replace(
             '</body>',
             () =>
+              `<script id="mus39-atlas" type="application/octet-stream">${atlas}</script>\n    ` +
               '<script>(function () {' +
               `var text = atob('${base64}'), bytes = new Uint8Array(text.length);` +
               'for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);' +

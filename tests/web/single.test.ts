@@ -135,7 +135,11 @@ test("from disk, the own-hand view worked out in its worker, with the command li
   ).toHaveText(exactText(json.pares.byPartner[0].wait[3]));
   await expect(page.locator('#oh-chart svg')).toBeVisible();
   await expect(page.locator('#oh-working')).toBeHidden();
-  // The cheat sheet says where it is.
+  // The cheat sheet travels in the file too, its cells as the folder page's atlas.bin has them.
   await page.locator('#to-atlas').click();
-  await expect(page.locator('#atlas-status')).toBeVisible();
+  const cell = page
+    .locator('tr', { has: page.locator('th.hand[data-hand="1,4,11,12"]') })
+    .locator('td.cell[data-score="35"]');
+  await expect(cell).toHaveAttribute('data-best', 'mayor,pequena');
+  await expect(cell).toHaveClass(/\btie\b/);
 });

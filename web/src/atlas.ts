@@ -1,62 +1,29 @@
 // The "Chuleta" view: the atlas's sheet for a position and a seat, the 330 hands against the
 // rivals' score 0-39, each cell coloured by the best opening and shaded by its margin, as the
 // printed sheet draws it (report/atlas_sheet.cpp). Its data is the build's atlas.bin (docs/
-// atlas.md), fetched only when the view first opens; a cell opens its own-hand analysis.
+// atlas.md), fetched only when the view first opens (the one-file page carries a compact form of
+// it, web/src/atlas_data.ts); a cell opens its own-hand analysis.
 
+import { type Atlas, NO_MARGIN, SCORES, readAtlas, readCompactAtlas } from './atlas_data';
 import { element, make } from './dom';
 import { say, t } from './messages';
 
 export const ATLAS = /^#chuleta(?:\/(mano|postre)-([12]))?$/;
 
-const SCORES = 40;
 const TABLES = ['mano-1', 'mano-2', 'postre-1', 'postre-2'];
 const OPENINGS = ['mayor', 'esperar', 'pequena'] as const;
 // The letter of each opening in the cells' colour classes (web/src/style.css).
 const CLASS = { mayor: 'm', esperar: 'e', pequena: 'q' };
-const NO_MARGIN = 65535;
-// The sheet's shades: margins from 0, 1, 3 and 10 points (report/atlas_sheet.h kSheetShadeFrom),
-// here in hundredths of a point as the data file keeps them.
-const SHADE_FROM = [0, 100, 300, 1000];
 // The letters a hand is written with, one per value from 1 up (atlasCardLetters).
 const VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
 
-interface Atlas {
-  groups: Array<{ reyes: number; ases: number; hands: number }>;
-  hands: number[][]; // in the sheet order, lowest value first
-  best: Uint8Array;
-  margin: Uint16Array;
-}
-
-// Reads the data file's layout (docs/atlas.md); null for a file of another layout.
-export function readAtlas(buffer: ArrayBuffer): Atlas | null {
-  const view = new DataView(buffer);
-  const magic = new TextDecoder().decode(new Uint8Array(buffer, 0, Math.min(8, buffer.byteLength)));
-  if (
-    buffer.byteLength < 13 ||
-    magic !== 'MUS39ATL' ||
-    view.getUint8(8) !== 1 ||
-    view.getUint8(9) !== SCORES
-  ) {
-    return null;
-  }
-  const handCount = view.getUint16(10, true);
-  const groupCount = view.getUint8(12);
-  const groups = [];
-  let at = 13;
-  for (let g = 0; g < groupCount; ++g, at += 4) {
-    groups.push({
-      reyes: view.getUint8(at),
-      ases: view.getUint8(at + 1),
-      hands: view.getUint16(at + 2, true),
-    });
-  }
-  const hands = [];
-  for (let h = 0; h < handCount; ++h, at += 4) hands.push([0, 1, 2, 3].map((i) => view.getUint8(at + i)));
-  const cases = TABLES.length * handCount * SCORES;
-  const best = new Uint8Array(buffer, at, cases);
-  const marginAt = (at + cases + 1) & ~1;
-  if (marginAt + 2 * cases > buffer.byteLength) return null;
-  return { groups, hands, best, margin: new Uint16Array(buffer.slice(marginAt, marginAt + 2 * cases)) };
+// The one-file page's compact atlas, base64 text of its gzip, in the markup (web/vite.config.ts).
+async function inlineAtlas(): Promise<Atlas | null> {
+  const text = document.getElementById('mus39-atlas')?.textContent?.trim();
+  if (!text) return null;
+  const packed = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return readCompactAtlas(new Uint8Array(await new Response(stream).arrayBuffer()));
 }
 
 function handLabel(hand: number[]): string {
@@ -68,12 +35,10 @@ function handLabel(hand: number[]): string {
 }
 
 // The cell's colour class: the opening (m, e, q) and its shade (0 to 3), a tie, or no choice.
-function cellClass(best: number, margin: number): string {
+function cellClass(best: number, shade: number): string {
   const openings = OPENINGS.filter((_, i) => (best >> i) & 1);
   if (openings.length > 1) return 'tie';
-  if (openings.length === 0 || margin === NO_MARGIN) return 'none';
-  let shade = 0;
-  while (shade + 1 < SHADE_FROM.length && margin >= SHADE_FROM[shade + 1]) ++shade;
+  if (openings.length === 0 || shade < 0) return 'none';
   return `${CLASS[openings[0]]}${shade}`;
 }
 
@@ -93,13 +58,16 @@ export class AtlasView {
   }
 
   private load(): Promise<Atlas | null> {
-    this.atlas ??= fetch('./atlas.bin')
-      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
-      .then(readAtlas)
-      .catch(() => {
-        this.atlas = null; // tried again when the view opens again
-        return null;
-      });
+    this.atlas ??= (
+      import.meta.env.MODE === 'single'
+        ? inlineAtlas()
+        : fetch('./atlas.bin')
+            .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(String(r.status)))))
+            .then((buffer) => readAtlas(new Uint8Array(buffer)))
+    ).catch(() => {
+      this.atlas = null; // tried again when the view opens again
+      return null;
+    });
     return this.atlas;
   }
 
@@ -118,10 +86,6 @@ export class AtlasView {
       status.textContent = text;
       status.hidden = text === '';
     };
-    if (import.meta.env.MODE === 'single') {
-      tell(t('atlasNeedsFolder'));
-      return;
-    }
     const wanted = `${this.table} ${language}`;
     if (this.drawn === wanted) return;
     tell(t('atlasLoading'));
@@ -202,8 +166,8 @@ export class AtlasView {
         for (let score = 0; score < SCORES; ++score) {
           const index = (tableIndex * atlas.hands.length + row) * SCORES + score;
           const best = atlas.best[index];
-          const margin = atlas.margin[index];
-          const td = make('td', `cell ${cellClass(best, margin)}`);
+          const margin = atlas.margin?.[index] ?? NO_MARGIN;
+          const td = make('td', `cell ${cellClass(best, atlas.shade[index])}`);
           td.dataset.score = String(score);
           td.dataset.best = OPENINGS.filter((_, k) => (best >> k) & 1).join(',');
           if (margin !== NO_MARGIN) td.dataset.margin = String(margin);
