@@ -57,11 +57,12 @@ self.addEventListener('activate', (event) => {
   );
 });
 
-async function keepLater(request, response) {
-  const file = new URL(request.url).href.slice(self.registration.scope.length);
+// Keeps a LATER file as it passes, without holding up the page that asked for it.
+function keepLater(event, response) {
+  const file = event.request.url.slice(self.registration.scope.length);
   if (response.ok && LATER.includes(file)) {
-    const cache = await caches.open(CACHE);
-    await cache.put(file, response.clone());
+    const copy = response.clone();
+    event.waitUntil(caches.open(CACHE).then((cache) => cache.put(file, copy)));
   }
   return response;
 }
@@ -74,7 +75,7 @@ self.addEventListener('fetch', (event) => {
       (hit) =>
         hit ||
         fetch(request).then(
-          (response) => keepLater(request, response),
+          (response) => keepLater(event, response),
           () => (request.mode === 'navigate' ? caches.match('./', { ignoreVary: true }) : Response.error()),
         ),
     ),

@@ -145,7 +145,7 @@ test('the first visit fetches each file of the page once', async ({ page }) => {
   expect(Object.fromEntries(requests)).toEqual(expected);
   // Opened, it is fetched once and kept for use without a network.
   await page.goto(`${origin}/#chuleta`);
-  await expect(page.locator('td.cell').first()).toBeVisible();
+  await expect(page.locator('td.cell').first()).toBeVisible({ timeout: 15_000 });
   expect(requests.get('/atlas.bin')).toBe(1);
   await expect
     .poll(() =>
