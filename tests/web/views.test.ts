@@ -5,6 +5,7 @@
 // cheat sheet that is the own-hand analysis and opens it.
 import { execFileSync } from 'node:child_process';
 
+import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
 const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
@@ -39,6 +40,9 @@ function cli(address: string) {
   }
   return JSON.parse(execFileSync(CLI, args).toString());
 }
+
+// Where the size of the screen changes nothing, once, at desktop size.
+const desktopOnly = () => test.skip(test.info().project.name !== 'desktop', 'the same at any size');
 
 const exactText = (v: number | null, lang: Lang) =>
   v === null ? '—' : lang === 'es' ? String(v).replace('.', ',') : String(v);
@@ -140,9 +144,6 @@ test('the form follows every change, and the newest request wins', async ({ page
   );
 });
 
-// Where the size of the screen changes nothing, once, at desktop size.
-const desktopOnly = () => test.skip(test.info().project.name !== 'desktop', 'the same at any size');
-
 test('a refused own-hand address is shown as written, its field marked', async ({ page }) => {
   desktopOnly();
   for (const [lang, address, field, message] of [
@@ -164,6 +165,7 @@ test('a refused own-hand address is shown as written, its field marked', async (
 test('table mode: my cards and the signs, picks graded on what I was shown, then the reveal', async ({
   page,
 }) => {
+  desktopOnly();
   await page.goto('./?lang=es#entrenador/mesa/7');
   await expect(page.locator('#table-mode')).toBeChecked();
   await expect(page.locator('#deal .playing-card')).toHaveCount(4);
@@ -211,4 +213,13 @@ test('a cell of the cheat sheet is the own-hand analysis, and opens it by tap or
   await page.keyboard.press('Enter');
   const first = await page.locator('tbody tr:not(.group) th.hand').nth(1).getAttribute('data-hand');
   await expect(page).toHaveURL(new RegExp(`#mis-cartas/${first}-2-1-postre$`));
+});
+
+// The trainer's table mode reuses the trainer's own steps, checked in trainer.test.ts.
+test('no serious accessibility violations in the own-hand view', async ({ page }) => {
+  desktopOnly();
+  await openOwnHand(page, '#mis-cartas/1,1,12,12-1-20-mano-reyes=2');
+  const results = await new AxeBuilder({ page }).analyze();
+  const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+  expect(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
 });
