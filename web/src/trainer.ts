@@ -415,6 +415,9 @@ export class Trainer {
     }
     this.showMessage(null);
     this.round = answer;
+    // The verdicts' thresholds, as the other mode's round of the same seed states them.
+    const other = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
+    element('thresholds').textContent = isRefused(other) ? '' : other.text.thresholds;
     const info = element('table-info');
     info.append(make('p', 'help', answer.text.convention));
     const deal = element<HTMLDivElement>('deal');
