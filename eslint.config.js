@@ -14,9 +14,10 @@ export default tseslint.config(
     files: ['**/*.mjs', '**/*.js', 'tests/**/*.ts', 'web/vite.config.ts'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
-  // The service worker's template: the build writes the file list in place of __FILES__.
+  // The service worker's template: the build writes the file lists in place of __FILES__ and
+  // __LATER__.
   {
     files: ['web/sw.template.js'],
-    languageOptions: { globals: { ...globals.serviceworker, __FILES__: 'readonly' } },
+    languageOptions: { globals: { ...globals.serviceworker, __FILES__: 'readonly', __LATER__: 'readonly' } },
   },
 );

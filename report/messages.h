@@ -352,7 +352,26 @@ namespace mus39 {
     X(kTbAskJuego, "tbAskJuego")                                                                 \
     X(kTbReveal, "tbReveal")                                                                     \
     X(kTbTwoHand, "tbTwoHand")                                                                   \
-    X(kTbTwoHandStage, "tbTwoHandStage")
+    X(kTbTwoHandStage, "tbTwoHandStage")                                                         \
+    /* The page's own-hand view, its table mode and its cheat sheet. */                         \
+    X(kPageToOwnHand, "pageToOwnHand")                                                           \
+    X(kPageToAtlas, "pageToAtlas")                                                               \
+    X(kPageWorking, "pageWorking")                                                               \
+    X(kPageOwnHandLink, "pageOwnHandLink")                                                       \
+    X(kOhHelp, "ohHelp")                                                                         \
+    X(kOhFormCards, "ohFormCards")                                                               \
+    X(kOhCardSlot, "ohCardSlot")                                                                 \
+    X(kOhSeatLegend, "ohSeatLegend")                                                             \
+    X(kOhSeatFirst, "ohSeatFirst")                                                               \
+    X(kOhSeatSecond, "ohSeatSecond")                                                             \
+    X(kOhSignsLegend, "ohSignsLegend")                                                           \
+    X(kOhWorthTitle, "ohWorthTitle")                                                             \
+    X(kOhTwoHandLink, "ohTwoHandLink")                                                           \
+    X(kTrModeTable, "trModeTable")                                                               \
+    X(kAtlasLoading, "atlasLoading")                                                             \
+    X(kAtlasLoadFailed, "atlasLoadFailed")                                                       \
+    X(kAtlasCellLabel, "atlasCellLabel")                                                         \
+    X(kAtlasCellHelp, "atlasCellHelp")
 // clang-format on
 
 enum class Msg : std::size_t {

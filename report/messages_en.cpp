@@ -425,6 +425,27 @@ constexpr MessageText kTexts[] = {
     {Msg::kTbReveal, "Your partner held: {0}."},
     {Msg::kTbTwoHand, "What the analysis would have chosen seeing both hands:"},
     {Msg::kTbTwoHandStage, "{0}: {1} ({2})"},
+    {Msg::kPageToOwnHand, "With my cards"},
+    {Msg::kPageToAtlas, "Cheat sheet"},
+    {Msg::kPageWorking, "calculating…"},
+    {Msg::kPageOwnHandLink, "With player 1's cards only →"},
+    {Msg::kOhHelp,
+     "You see only your four cards: the analysis goes through every hand your partner can hold "
+     "(those that fit the signs) and every hand of the rivals."},
+    {Msg::kOhFormCards, "My cards"},
+    {Msg::kOhCardSlot, "My card {0}"},
+    {Msg::kOhSeatLegend, "My seat in our team"},
+    {Msg::kOhSeatFirst, "1: the first"},
+    {Msg::kOhSeatSecond, "2: the second"},
+    {Msg::kOhSignsLegend, "Partner's signs"},
+    {Msg::kOhWorthTitle, "What seeing the partner's hand would be worth"},
+    {Msg::kOhTwoHandLink, "With both hands of our team →"},
+    {Msg::kTrModeTable, "Table mode: only my cards and my partner's signs"},
+    {Msg::kAtlasLoading, "Loading the cheat sheet…"},
+    {Msg::kAtlasLoadFailed, "The cheat sheet could not be loaded."},
+    {Msg::kAtlasCellLabel, "{0} at {1}: {2}"},
+    {Msg::kAtlasCellHelp,
+     "Tap a cell (or move with the arrow keys and press Enter) to see its analysis with my cards."},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

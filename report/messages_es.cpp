@@ -427,6 +427,28 @@ constexpr MessageText kTexts[] = {
     {Msg::kTbReveal, "Tu compañero tenía: {0}."},
     {Msg::kTbTwoHand, "Lo que habría elegido el análisis viendo las dos manos:"},
     {Msg::kTbTwoHandStage, "{0}: {1} ({2})"},
+    {Msg::kPageToOwnHand, "Con mis cartas"},
+    {Msg::kPageToAtlas, "Chuleta"},
+    {Msg::kPageWorking, "calculando…"},
+    {Msg::kPageOwnHandLink, "Con solo las cartas del jugador 1 →"},
+    {Msg::kOhHelp,
+     "Solo ves tus cuatro cartas: el cálculo recorre todas las manos que puede tener tu compañero "
+     "(las que cumplen sus señas) y todas las de los rivales."},
+    {Msg::kOhFormCards, "Mis cartas"},
+    {Msg::kOhCardSlot, "Mi carta {0}"},
+    {Msg::kOhSeatLegend, "Mi asiento en la pareja"},
+    {Msg::kOhSeatFirst, "1: el primero"},
+    {Msg::kOhSeatSecond, "2: el segundo"},
+    {Msg::kOhSignsLegend, "Señas del compañero"},
+    {Msg::kOhWorthTitle, "Lo que valdría ver la mano del compañero"},
+    {Msg::kOhTwoHandLink, "Con las dos manos de la pareja →"},
+    {Msg::kTrModeTable, "Modo mesa: solo mis cartas y las señas del compañero"},
+    {Msg::kAtlasLoading, "Cargando la chuleta…"},
+    {Msg::kAtlasLoadFailed, "No se pudo cargar la chuleta."},
+    {Msg::kAtlasCellLabel, "{0} a {1}: {2}"},
+    {Msg::kAtlasCellHelp,
+     "Toca una casilla (o muévete con las flechas y pulsa Intro) para ver su análisis con mis "
+     "cartas."},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 

@@ -1,6 +1,6 @@
 // Screenshots of the browser page for the README and docs/: phone (390 x 844) and desktop
-// (1280 x 800), in Spanish and in English, and a graded round of the trainer. Not a test; run by
-// hand after the page changes:
+// (1280 x 800), in Spanish and in English; a graded round of the trainer and one of its table
+// mode; the "Con mis cartas" view and the Chuleta. Not a test; run by hand after the page changes:
 //   scripts/web-build && node tools/web_screenshots.mjs
 import { launchChromium, serve } from './web_session.mjs';
 
@@ -53,6 +53,55 @@ try {
     clip: { x: 0, y: top - 8, width: 390, height: bottom - top + 16 },
   });
   await page.context().close();
+
+  // The own-hand view with a partner's sign, on a phone in Spanish (its answer) and on a desktop
+  // in English (the form and the opening).
+  const ownHand = '#mis-cartas/1,4,11,12-1-35-mano-no-pares';
+  for (const [name, width, height, mobile, lang, from] of [
+    ['web-own-hand-phone', 390, 844, true, 'es', '#oh-results'],
+    ['web-own-hand-desktop-en', 1280, 800, false, 'en', '#own-hand-view'],
+  ]) {
+    const view = await newPage(width, height, mobile);
+    await view.goto(`${url}?lang=${lang}${ownHand}`);
+    await view.waitForFunction(() => performance.getEntriesByName('mus39-own-hand-complete').length > 0);
+    await view
+      .locator(from)
+      .evaluate((e) => window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 8));
+    await view.screenshot({ path: `docs/${name}.png` });
+    await view.context().close();
+  }
+
+  // The Chuleta, mano, seat 1, on a desktop: the legend and the first rows of the sheet.
+  const sheet = await newPage(1280, 800, false);
+  await sheet.goto(`${url}#chuleta/mano-1`);
+  await sheet.locator('td.cell').first().waitFor();
+  await sheet
+    .locator('#atlas-situation')
+    .evaluate((e) => window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 8));
+  await sheet.screenshot({ path: 'docs/web-atlas.png' });
+  await sheet.context().close();
+
+  // A round of table mode (seed 7) on a phone: my cards and the signs, the picks graded, the
+  // partner's hand and what the two-hand analysis would have picked.
+  const table = await newPage(390, 844, true);
+  await table.goto(`${url}#entrenador/mesa/7`);
+  await table.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+  for (const stage of ['pares', 'juego']) {
+    const wait = table.locator(`.step[data-stage="${stage}"] button[data-choice="wait"]:not(:disabled)`);
+    if ((await wait.count()) > 0) await wait.click();
+  }
+  const tableTop = await table
+    .locator('#deal')
+    .evaluate((e) => e.getBoundingClientRect().top + window.scrollY);
+  const tableBottom = await table
+    .locator('#outcome')
+    .evaluate((e) => e.getBoundingClientRect().bottom + window.scrollY);
+  await table.screenshot({
+    path: 'docs/web-table-mode.png',
+    fullPage: true,
+    clip: { x: 0, y: tableTop - 8, width: 390, height: tableBottom - tableTop + 16 },
+  });
+  await table.context().close();
 } finally {
   await browser.close();
   stop();

@@ -147,8 +147,47 @@ const char* errorKind(OwnHandErrorKind kind) {
 
 // An own-hand address refused: the kind of a request the analysis refuses, and the card it names,
 // so that the page can mark the slot; a sign's text as given.
+// The own-hand form's field a refusal is about: "address" (nothing to place in the form),
+// "card" (card, 1-based, or 0 for all four), "seat", "score", "position" or "signs".
+std::string ownHandErrorField(const OwnHandAddressError& error) {
+    switch (error.kind) {
+        case OwnHandAddressErrorKind::kCardNotNumber:
+            return "card";
+        case OwnHandAddressErrorKind::kSeatNotNumber:
+            return "seat";
+        case OwnHandAddressErrorKind::kScoreNotNumber:
+            return "score";
+        case OwnHandAddressErrorKind::kBadPosition:
+            return "position";
+        case OwnHandAddressErrorKind::kSign:
+            return "signs";
+        case OwnHandAddressErrorKind::kRequest:
+            switch (error.request ? error.request->kind : OwnHandErrorKind::kNoPartnerHand) {
+                case OwnHandErrorKind::kWrongCardCount:
+                case OwnHandErrorKind::kIllegalValue:
+                    return "card";
+                case OwnHandErrorKind::kSeatOutOfRange:
+                    return "seat";
+                case OwnHandErrorKind::kScoreOutOfRange:
+                    return "score";
+                case OwnHandErrorKind::kNoPartnerHand:
+                    return "signs";
+            }
+            return "address";
+        case OwnHandAddressErrorKind::kEmpty:
+        case OwnHandAddressErrorKind::kNotOwnHand:
+        case OwnHandAddressErrorKind::kPartCount:
+            return "address";
+    }
+    return "address";
+}
+
 std::string refused(const OwnHandAddressError& error, Language language) {
     Json e = errorJson("address", describe(error, language));
+    e["error"]["field"] = ownHandErrorField(error);
+    if (error.kind == OwnHandAddressErrorKind::kCardNotNumber) {
+        e["error"]["card"] = error.card;
+    }
     if (error.request) {
         e["error"]["kind"] = errorKind(error.request->kind);
         e["error"]["card"] = error.request->card;

@@ -51,7 +51,9 @@ std::string points(double value, const std::string& language);
 // partner's signs after it (-reyes=2,no-juego), as report/share_address.h reads it.
 
 // The request as written (for the form): {"cards", "seat", "score", "position", "signs": [{"sign",
-// "required", "words"}], "address"}.
+// "required", "words"}], "address"}. A refusal says which field of the form its error is about:
+// "error.field" is "address" (nothing to place), "card" ("error.card", 1-based; 0 or absent for
+// all four), "seat", "score", "position" or "signs"; every own-hand call's refusal does.
 std::string readOwnHandAddress(const std::string& address, const std::string& language);
 
 // The own-hand analysis at the address's score as the command writes it (report/own_hand_json.h),

@@ -4,6 +4,9 @@
 // the new files, takes over the open pages (they then offer to reload) and deletes the old cache.
 const CACHE = '__CACHE__';
 const FILES = __FILES__;
+// Files a view asks for only when it opens (the cheat sheet's data): kept the first time they
+// are fetched, under the same cache, so that the page's first visit stays as light as it was.
+const LATER = __LATER__;
 
 // Where the page itself was loaded from, without its fragment: the markup is kept under that
 // address, under './' and under 'index.html'.
@@ -54,18 +57,27 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// Keeps a LATER file as it passes, without holding up the page that asked for it.
+function keepLater(event, response) {
+  const file = event.request.url.slice(self.registration.scope.length);
+  if (response.ok && LATER.includes(file)) {
+    const copy = response.clone();
+    event.waitUntil(caches.open(CACHE).then((cache) => cache.put(file, copy)));
+  }
+  return response;
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
-    caches
-      .match(request, { ignoreSearch: true, ignoreVary: true })
-      .then(
-        (hit) =>
-          hit ||
-          fetch(request).catch(() =>
-            request.mode === 'navigate' ? caches.match('./', { ignoreVary: true }) : Response.error(),
-          ),
-      ),
+    caches.match(request, { ignoreSearch: true, ignoreVary: true }).then(
+      (hit) =>
+        hit ||
+        fetch(request).then(
+          (response) => keepLater(event, response),
+          () => (request.mode === 'navigate' ? caches.match('./', { ignoreVary: true }) : Response.error()),
+        ),
+    ),
   );
 });

@@ -8,7 +8,7 @@
 //                              with a timing hook for bench/web_bench.mjs.
 
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -16,12 +16,28 @@ import { gzipSync } from 'node:zlib';
 import { defineConfig, type Plugin } from 'vite';
 
 import { catalogue } from './catalogue_plugin.ts';
+import { compactAtlas } from './src/atlas_data.ts';
 
 const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
 const outDir = fileURLToPath(new URL('../build/web/', import.meta.url));
 const singleDir = fileURLToPath(new URL('../build/web-single/', import.meta.url));
 const benchDir = fileURLToPath(new URL('../build/web-bench/', import.meta.url));
+const atlasFile = fileURLToPath(new URL('../build/web-atlas/atlas.bin', import.meta.url));
+
+// The "Chuleta" view's data (tools/atlas_data.cpp, built by the release preset's web_atlas
+// target), beside the page under a name of its own; the page fetches it when the view opens. The
+// one-file page carries a compact form of it instead (singleFile).
+function atlasData(): Plugin {
+  return {
+    name: 'mus39-atlas-data',
+    apply: 'build',
+    generateBundle() {
+      if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
+      this.emitFile({ type: 'asset', fileName: 'atlas.bin', source: readFileSync(atlasFile) });
+    },
+  };
+}
 
 function filesUnder(dir: string): string[] {
   return readdirSync(dir).flatMap((name) => {
@@ -69,11 +85,15 @@ function serviceWorker(): Plugin {
         .map((path) => relative(outDir, path).split('\\').join('/'))
         .filter((path) => path !== 'sw.js')
         .sort();
+      // The cheat sheet's data is kept when the view first fetches it, not with the page.
+      const later = files.filter((path) => path === 'atlas.bin');
+      const now = files.filter((path) => !later.includes(path));
       const hash = createHash('sha256');
       for (const file of files) hash.update(file).update(readFileSync(join(outDir, file)));
       const source = readFileSync(join(root, 'sw.template.js'), 'utf8')
         .replace('__CACHE__', `mus39-${hash.digest('hex').slice(0, 16)}`)
-        .replace('__FILES__', JSON.stringify(files));
+        .replace('__FILES__', JSON.stringify(now))
+        .replace('__LATER__', JSON.stringify(later));
       writeFileSync(join(outDir, 'sw.js'), source);
     },
   };
@@ -122,6 +142,12 @@ function singleFile(): Plugin {
           this.error(`the one-file page would leave out ${Object.keys(bundle).join(', ')}`);
         }
         const base64 = gzipSync(wasm.item.source, { level: 9 }).toString('base64');
+        // The cheat sheet in its compact form (web/src/atlas_data.ts): a few kB, read when the view
+        // opens.
+        if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
+        const atlas = gzipSync(compactAtlas(new Uint8Array(readFileSync(atlasFile))), { level: 9 }).toString(
+          'base64',
+        );
         const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
         const source = String(html.item.source)
           .replace(/\s*<link rel="manifest"[^>]*>/, '')
@@ -138,6 +164,7 @@ function singleFile(): Plugin {
           .replace(
             '</body>',
             () =>
+              `<script id="mus39-atlas" type="application/octet-stream">${atlas}</script>\n    ` +
               '<script>(function () {' +
               `var text = atob('${base64}'), bytes = new Uint8Array(text.length);` +
               'for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);' +
@@ -156,7 +183,9 @@ function singleFile(): Plugin {
 export default defineConfig(({ mode }) => {
   const single = mode === 'single';
   const bench = mode === 'bench';
-  const folderPlugins = bench ? [compileModuleEarly()] : [compileModuleEarly(), serviceWorker()];
+  const folderPlugins = bench
+    ? [compileModuleEarly(), atlasData()]
+    : [compileModuleEarly(), atlasData(), serviceWorker()];
   return {
     root,
     base: './',
@@ -164,8 +193,14 @@ export default defineConfig(({ mode }) => {
     resolve: {
       alias: {
         'mus39-module': join(moduleDir, 'mus39.mjs'),
+        // The own-hand worker: a file of its own beside the page, or inside the one-file page.
+        'mus39-own-hand-worker':
+          join(root, 'src/own_hand_worker.ts') + (single ? '?worker&inline' : '?worker'),
       },
     },
+    // A one-file page opened from disk has no origin, and a module worker from a blob needs one:
+    // its worker is a classic script.
+    worker: { format: single ? 'iife' : 'es' },
     build: {
       outDir: single ? singleDir : bench ? benchDir : outDir,
       emptyOutDir: true,

@@ -476,15 +476,15 @@ test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL 
 
 test('from the keyboard alone', async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
-  // The language switch and the two section links first, then the first card.
+  // The language switch and the four section links first, then the first card.
   await page.locator('body').press('Tab');
   await expect(page.getByRole('button', { name: 'Español' })).toBeFocused();
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
-  await expect(page.getByRole('link', { name: 'Análisis', exact: true })).toBeFocused();
-  await page.keyboard.press('Tab');
-  await expect(page.getByRole('link', { name: 'Entrenador', exact: true })).toBeFocused();
-  await page.keyboard.press('Tab');
+  for (const name of ['Análisis', 'Con mis cartas', 'Entrenador', 'Chuleta']) {
+    await expect(page.getByRole('link', { name, exact: true })).toBeFocused();
+    await page.keyboard.press('Tab');
+  }
   await expect(page.getByLabel('Jugador 1, carta 1')).toBeFocused();
   await page.keyboard.press('End');
   await expect(page.getByLabel('Jugador 1, carta 1')).toHaveValue('12');

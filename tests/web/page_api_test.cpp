@@ -290,6 +290,30 @@ TEST(PageApi, OwnHand) {
               std::string::npos);
     EXPECT_NE(svg.find("class=\"marked\" data-score=\"20\""), std::string::npos);
 
+    // A refusal names the form's field it is about, for the view to mark.
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {"#mis-cartas/", "address"},
+        {"#mis-cartas/1,1,12,12-1-20", "address"},
+        {"#mis-cartas/1,1,12-1-20-mano", "card"},
+        {"#mis-cartas/1,1,x,12-1-20-mano", "card"},
+        {"#mis-cartas/1,1,13,12-1-20-mano", "card"},
+        {"#mis-cartas/1,1,12,12,4-1-20-mano", "card"},
+        {"#mis-cartas/1,1,12,12-3-20-mano", "seat"},
+        {"#mis-cartas/1,1,12,12-1-40-mano", "score"},
+        {"#mis-cartas/1,1,12,12-1-20-tarde", "position"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "signs"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=4,ases=1", "signs"},
+    };
+    for (const auto& [refused, field] : refusals) {
+        const json e = json::parse(readOwnHandAddress(refused, "es"));
+        ASSERT_TRUE(e.contains("error")) << refused;
+        EXPECT_EQ(e["error"]["field"], field) << refused;
+        EXPECT_EQ(json::parse(ownHand(refused, "en"))["error"]["field"], field) << refused;
+    }
+    EXPECT_EQ(
+        json::parse(readOwnHandAddress("#mis-cartas/1,1,x,12-1-20-mano", "es"))["error"]["card"],
+        3);
+
     const json signs = json::parse(partnerSigns("es"));
     ASSERT_EQ(signs["signs"].size(), 16u);
     EXPECT_EQ(signs["signs"][2]["sign"], "reyes=2");

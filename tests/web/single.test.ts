@@ -28,15 +28,15 @@ function cli(address: string) {
   return JSON.parse(out.toString());
 }
 
-// Any uncaught exception fails the test, and so does any request but the file itself: the page
-// must need nothing beside it.
+// Any uncaught exception fails the test, and so does any request but the file itself and what it
+// makes from itself (the own-hand worker, from a blob): the page must need nothing beside it.
 test.beforeEach(async ({ page }) => {
   page.on('pageerror', (error) => {
     throw error;
   });
   page.on('request', (request) => {
     const url = request.url();
-    if (url.startsWith('data:') || url.split('#')[0] === PAGE) return;
+    if (url.startsWith('data:') || url.startsWith('blob:') || url.split('#')[0] === PAGE) return;
     throw new Error(`the one-file page asked for ${url}`);
   });
 });
@@ -101,4 +101,46 @@ test("from disk, a round of the trainer with the command line's values", async (
     const shown = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"]`);
     expect(Number(await shown.getAttribute('data-exact'))).toBe(json.opening[key]);
   }
+});
+
+test("from disk, the own-hand view worked out in its worker, with the command line's figures", async ({
+  page,
+}) => {
+  const address = '#mis-cartas/1,1,12,12-2-35-postre-no-pares';
+  await open(page, address);
+  await expect(page.locator('#oh-results')).toBeVisible();
+  await page.locator('#oh-exact').check();
+  const json = JSON.parse(
+    execFileSync(CLI, [
+      'analyze',
+      '1,1,12,12',
+      '--seat',
+      '2',
+      '--score',
+      '35',
+      '--position',
+      'postre',
+      '--partner-not',
+      'pares',
+      '--format',
+      'json',
+    ]).toString(),
+  );
+  for (const key of ['mayor', 'esperar', 'pequena']) {
+    await expect(page.locator(`#oh-opening .value[data-decision="${key}"] .figure`)).toHaveText(
+      exactText(json.opening[key]),
+    );
+  }
+  await expect(
+    page.locator('#oh-pares [data-partner="0"] .value[data-decision="wait"][data-situation="3"] .figure'),
+  ).toHaveText(exactText(json.pares.byPartner[0].wait[3]));
+  await expect(page.locator('#oh-chart svg')).toBeVisible();
+  await expect(page.locator('#oh-working')).toBeHidden();
+  // The cheat sheet travels in the file too, its cells as the folder page's atlas.bin has them.
+  await page.locator('#to-atlas').click();
+  const cell = page
+    .locator('tr', { has: page.locator('th.hand[data-hand="1,4,11,12"]') })
+    .locator('td.cell[data-score="35"]');
+  await expect(cell).toHaveAttribute('data-best', 'mayor,pequena');
+  await expect(cell).toHaveClass(/\btie\b/);
 });

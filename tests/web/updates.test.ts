@@ -58,6 +58,7 @@ function buildChanged(): string {
   cpSync(join(repository, 'web'), join(copy, 'web'), { recursive: true });
   mkdirSync(join(copy, 'build'));
   symlinkSync(join(repository, 'build/web-module'), join(copy, 'build/web-module'));
+  symlinkSync(join(repository, 'build/web-atlas'), join(copy, 'build/web-atlas'));
   symlinkSync(join(repository, 'node_modules'), join(copy, 'node_modules'));
   const markup = join(copy, 'web/index.html');
   writeFileSync(markup, readFileSync(markup, 'utf8').replace('<h1>mus39</h1>', '<h1>mus39 nuevo</h1>'));
@@ -135,10 +136,22 @@ async function openControlled(page: Page) {
 
 test('the first visit fetches each file of the page once', async ({ page }) => {
   await openControlled(page);
+  // The cheat sheet's data is not among them: it is fetched when that view first opens.
   const expected = Object.fromEntries(
-    [...served.keys()].filter((path) => path !== '/index.html').map((path) => [path, 1]),
+    [...served.keys()]
+      .filter((path) => path !== '/index.html' && path !== '/atlas.bin')
+      .map((path) => [path, 1]),
   );
   expect(Object.fromEntries(requests)).toEqual(expected);
+  // Opened, it is fetched once and kept for use without a network.
+  await page.goto(`${origin}/#chuleta`);
+  await expect(page.locator('td.cell').first()).toBeVisible({ timeout: 15_000 });
+  expect(requests.get('/atlas.bin')).toBe(1);
+  await expect
+    .poll(() =>
+      page.evaluate(async () => (await caches.match('atlas.bin', { ignoreSearch: true })) !== undefined),
+    )
+    .toBe(true);
 });
 
 test('after a new build, the next visit says so and then shows the new page', async ({ page }) => {

@@ -21,7 +21,7 @@ export interface RequestError {
     | 'scoreOutOfRange';
   message: string;
   // The form's field the refusal is about (web/page_api.h).
-  field?: 'address' | 'card' | 'player' | 'value' | 'score' | 'position';
+  field?: 'address' | 'card' | 'player' | 'value' | 'score' | 'position' | 'seat' | 'signs';
   player?: number;
   card?: number;
   value?: number;

@@ -9,22 +9,22 @@ import createMus39, { type Mus39 } from 'mus39-module';
 import {
   type AddressRead,
   type Analysis,
-  type Figure,
   type Holdings,
   type HoldingsText,
   type ReadAddress,
   type RefusedAddress,
   type RequestError,
-  type StageText,
   isRefused,
   parseAnswer,
 } from './analysis';
 import { element, make } from './dom';
+import { CARD_VALUES, stageTable, valueCell } from './figures';
 import { type Language, type Messages, applyMessages, say, setMessages, t } from './messages';
+import { ATLAS, AtlasView } from './atlas';
+import { OWN_HAND, OwnHandView } from './own_hand';
 import { Trainer } from './trainer';
 import { watchForUpdates } from './updates';
 
-const CARD_VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
 const DEFAULT_ADDRESS = '#1,1,12,12-4,7,10,10-20-mano';
 const LANGUAGE_STORE = 'mus39-idioma';
 
@@ -187,38 +187,6 @@ function refuse(error: RequestError): void {
   holdings = null;
 }
 
-interface Cell {
-  figure: Partial<Figure> | null;
-  badge: string | null;
-  margin: string | null;
-  reason: string | null;
-  where: Record<string, string>;
-}
-
-// One value cell: the figure (or why there is none), whether it is best, and its margin when it
-// is. `where` names the value as the command's JSON does (stage, decision, situation), for anyone
-// reading the page.
-function valueCell(c: Cell): HTMLElement {
-  const cell = make('span', 'value');
-  Object.assign(cell.dataset, c.where);
-  if (c.reason !== null) {
-    cell.classList.add('unavailable');
-    cell.append(make('span', 'figure reason', c.reason));
-    return cell;
-  }
-  if (!c.figure?.percent || !c.figure.exact) {
-    cell.append(make('span', 'figure none', t('noValue')), make('span', 'why-none', t('pageNoDeal')));
-    return cell;
-  }
-  cell.append(make('span', 'figure', exactBox.checked ? c.figure.exact : c.figure.percent));
-  if (c.badge !== null) {
-    cell.classList.add('best');
-    cell.append(make('span', 'badge', c.badge));
-    if (c.margin !== null) cell.append(make('span', 'margin', c.margin));
-  }
-  return cell;
-}
-
 function renderAnswer(a: Analysis): void {
   element('answer-line').textContent = holdings?.answer ?? a.text.answer;
   const plans = element<HTMLUListElement>('plans');
@@ -247,83 +215,12 @@ function renderOpening(a: Analysis): void {
         margin: a.text.openingMargin,
         reason: null,
         where: { stage: 'opening', decision: key },
+        exact: exactBox.checked,
       }),
     );
     if (shown.badge !== null) card.classList.add('best');
     box.append(card);
   }
-}
-
-interface StageTable extends StageText {
-  stage: 'pares' | 'juego';
-  first: number; // the situation index of the first row, as the JSON counts them
-}
-
-// One table of four situations, a row each: the situation and how likely it is, betting,
-// waiting. The situation's code is a button that shows what it means, for a finger or a keyboard
-// as much as a mouse.
-function stageTable(s: StageTable): HTMLElement {
-  const table = make('table', 'situations');
-  if (exactBox.checked) table.classList.add('exact');
-  table.append(make('caption', s.stage === 'juego' ? 'visually-hidden' : '', s.caption));
-  const head = make('tr');
-  const first = make('th');
-  first.scope = 'col';
-  first.append(make('span', 'line', t('pageSituation')), make('span', 'line sub', t('pageLikelihood')));
-  head.append(first);
-  for (const name of [s.betRow, t('esperar')]) {
-    const th = make('th', '', name);
-    th.scope = 'col';
-    head.append(th);
-  }
-  table.append(make('thead'));
-  table.tHead!.append(head);
-  const body = make('tbody');
-  s.columns.forEach((column, i) => {
-    const situation = s.first + i;
-    const row = make('tr');
-    const th = make('th');
-    th.scope = 'row';
-    const code = make('button', 'code');
-    code.type = 'button';
-    const meaningId = `meaning-${s.stage}-${situation}`;
-    code.setAttribute('aria-expanded', 'false');
-    code.setAttribute('aria-controls', meaningId);
-    // Within its Pares situation for a Juego row, as the stage's help says.
-    const likely = s.stage === 'juego' ? column.withinPares : column.likelihood;
-    code.append(make('span', 'line', column.code), make('span', 'likelihood', likely ?? t('noValue')));
-    th.append(code);
-    row.append(th);
-    for (const choice of ['bet', 'wait'] as const) {
-      const td = make('td');
-      const isBet = choice === 'bet';
-      td.append(
-        valueCell({
-          figure: isBet ? column.bet : column.wait,
-          badge: isBet ? column.betBadge : column.waitBadge,
-          margin: column.margin,
-          reason: isBet ? column.reason : null,
-          where: { stage: s.stage, decision: choice, situation: String(situation) },
-        }),
-      );
-      row.append(td);
-    }
-    const meaningRow = make('tr', 'meaning');
-    meaningRow.id = meaningId;
-    meaningRow.hidden = true;
-    const meaning = make('td', '', column.title);
-    meaning.colSpan = 3;
-    meaningRow.append(meaning);
-    code.addEventListener('click', () => {
-      meaningRow.hidden = !meaningRow.hidden;
-      code.setAttribute('aria-expanded', String(!meaningRow.hidden));
-    });
-    body.append(row, meaningRow);
-  });
-  table.append(body);
-  const wrap = make('div', 'table-wrap');
-  wrap.append(table);
-  return wrap;
 }
 
 // The Juego tables whose stage is not played on the best plan stay closed, kept open or closed
@@ -334,7 +231,9 @@ let openJuegoFor = '';
 function renderStages(a: Analysis, address: string): void {
   element('pares-stage').hidden = !a.pares.offered;
   element('juego-stage').hidden = !a.juego.offered;
-  element<HTMLDivElement>('pares').replaceChildren(stageTable({ stage: 'pares', first: 0, ...a.text.pares }));
+  element<HTMLDivElement>('pares').replaceChildren(
+    stageTable({ stage: 'pares', first: 0, exact: exactBox.checked, ...a.text.pares }),
+  );
   if (openJuegoFor !== address) {
     openJuego = new Map();
     openJuegoFor = address;
@@ -345,7 +244,10 @@ function renderStages(a: Analysis, address: string): void {
       d.open = openJuego.get(p) ?? table.open ?? true;
       d.dataset.pares = String(p);
       d.addEventListener('toggle', () => openJuego.set(p, d.open));
-      d.append(make('summary', '', table.caption), stageTable({ stage: 'juego', first: 4 * p, ...table }));
+      d.append(
+        make('summary', '', table.caption),
+        stageTable({ stage: 'juego', first: 4 * p, exact: exactBox.checked, ...table }),
+      );
       return d;
     }),
   );
@@ -451,6 +353,8 @@ function show(address: string | null, fromForm: boolean): void {
   current = answer;
   holdings = null;
   lastAnalysis = read.address;
+  element<HTMLAnchorElement>('to-own-hand-cards').href =
+    `#mis-cartas/${read.player1.join(',')}-1-${read.score}-${read.position}`;
   render(answer);
   if (location.hash !== read.address) history.replaceState(null, '', read.address);
   results.hidden = false;
@@ -488,28 +392,80 @@ function randomSeed(): number {
 }
 
 let trainer: Trainer | null = null;
+let ownHand: OwnHandView | null = null;
+let atlas: AtlasView | null = null;
 const TRAINER = /^#entrenador(?:\/(.*))?$/;
+const TABLE_ROUND = /^mesa(?:\/(.*))?$/;
 
-// The address says which view: #entrenador[/SEED] the trainer, anything else an analysis.
+// A view kept in a <template> until it is first shown, so that a visit that never opens it
+// carries none of its fields.
+function mount(id: string): void {
+  const template = document.getElementById(`${id}-template`);
+  if (document.getElementById(id) || !(template instanceof HTMLTemplateElement)) return;
+  const view = template.content.cloneNode(true) as DocumentFragment;
+  applyMessages(view);
+  template.replaceWith(view);
+}
+
+function showView(id: string): void {
+  mount(id);
+  for (const view of ['analysis-view', 'own-hand-view', 'atlas-view', 'trainer']) {
+    const e = document.getElementById(view);
+    if (e) e.hidden = view !== id;
+  }
+  for (const [link, view] of [
+    ['to-analysis', 'analysis-view'],
+    ['to-own-hand', 'own-hand-view'],
+    ['to-trainer', 'trainer'],
+    ['to-atlas', 'atlas-view'],
+  ]) {
+    if (view === id) element(link).setAttribute('aria-current', 'page');
+    else element(link).removeAttribute('aria-current');
+  }
+  if (id !== 'own-hand-view') ownHand?.leave();
+}
+
+// The address says which view: #entrenador[/SEED] the trainer (#entrenador/mesa[/SEED] its table
+// mode), #mis-cartas/... the own-hand analysis, #chuleta[/POSITION-SEAT] the cheat sheet, anything
+// else an analysis of both hands.
 function route(): void {
   if (!mus39) return;
   const hash = decodedHash();
   const inTrainer = TRAINER.exec(hash);
-  element('analysis-view').hidden = inTrainer !== null;
-  element('trainer').hidden = inTrainer === null;
   element<HTMLAnchorElement>('to-analysis').href = lastAnalysis;
+  if (ownHand) element<HTMLAnchorElement>('to-own-hand').href = ownHand.address;
+  if (OWN_HAND.test(hash)) {
+    showView('own-hand-view');
+    element<HTMLAnchorElement>('to-two-hands').href = lastAnalysis;
+    ownHand ??= new OwnHandView(mus39, language);
+    ownHand.show(hash, false);
+    element<HTMLAnchorElement>('to-own-hand').href = ownHand.address;
+    return;
+  }
+  const inAtlas = ATLAS.exec(hash);
+  if (inAtlas) {
+    showView('atlas-view');
+    document.title = t('atlasSheetTitle');
+    atlas ??= new AtlasView();
+    atlas.show(inAtlas[1], inAtlas[2], language);
+    return;
+  }
+  showView(inTrainer ? 'trainer' : 'analysis-view');
   if (inTrainer) {
     trainer ??= new Trainer(mus39, language, randomSeed);
     document.title = t('pageDocTitle');
-    if (inTrainer[1] === undefined || inTrainer[1] === '') {
+    const table = TABLE_ROUND.exec(inTrainer[1] ?? '');
+    const seedText = table ? table[1] : inTrainer[1];
+    trainer.setTableMode(table !== null);
+    if (seedText === undefined || seedText === '') {
       const seed = trainer.nextSeed();
       if (seed !== null) {
-        history.replaceState(null, '', `#entrenador/${seed}`);
+        history.replaceState(null, '', table ? `#entrenador/mesa/${seed}` : `#entrenador/${seed}`);
         route();
       }
       return;
     }
-    trainer.start(inTrainer[1]);
+    trainer.start(seedText);
     return;
   }
   show(hash || lastAnalysis, false);
@@ -548,6 +504,7 @@ function setLanguage(next: Language): void {
     button.setAttribute('aria-pressed', String(button.dataset.language === next));
   }
   trainer?.setLanguage(next);
+  ownHand?.setLanguage(next);
 }
 
 for (const button of document.querySelectorAll<HTMLButtonElement>('button.language')) {

@@ -31,3 +31,10 @@ declare module 'mus39-module' {
     ) => object;
   }): Promise<Mus39>;
 }
+
+// The own-hand worker as the build makes it: a file of its own beside the page, or inside the
+// one-file page (web/vite.config.ts).
+declare module 'mus39-own-hand-worker' {
+  const OwnHandWorker: new (options?: { name?: string }) => Worker;
+  export default OwnHandWorker;
+}

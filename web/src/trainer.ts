@@ -79,6 +79,33 @@ interface Round {
   };
 }
 
+// A round of table mode (report/trainer_json.h trainerTableJson): I see my four cards and my
+// partner's signs; the reveal shows the other hands and what the two-hand analysis would pick.
+interface TableRound {
+  seed: number;
+  seat: number;
+  mine: Card[];
+  address: string; // the own-hand analysis of what I was shown
+  situations: Round['situations'];
+  stages: Record<Stage, StageAnswer>;
+  reveal: {
+    partner: Card[];
+    rival1: Card[];
+    rival2: Card[];
+    address: string; // the two-hand analysis of the deal
+    twoHand: Record<Stage, { text: string } | null>;
+  };
+  text: {
+    deal: string;
+    seat: string;
+    convention: string;
+    signs: string;
+    known: string | null;
+    reveal: string;
+    twoHandTitle: string;
+  };
+}
+
 const STAGES: Stage[] = ['opening', 'pares', 'juego'];
 
 // One pick as the record keeps it: which round, which stage, which option, what it cost.
@@ -212,7 +239,8 @@ function figuresView(list: HTMLDListElement, figures: Array<{ term: string; valu
 }
 
 export class Trainer {
-  private round: Round | null = null;
+  private round: Round | TableRound | null = null;
+  private tableMode = false;
   private seed = '';
   private picks: Array<{ stage: Stage; key: string }> = [];
   private record = load<Marcador>(RECORD_STORE, emptyRecord());
@@ -234,7 +262,10 @@ export class Trainer {
       if (this.series.deals >= this.series.size) this.series = this.newSeries();
       this.saveSeries();
       const seed = this.nextSeed();
-      if (seed !== null) location.hash = `#entrenador/${seed}`;
+      if (seed !== null) location.hash = this.tableMode ? `#entrenador/mesa/${seed}` : `#entrenador/${seed}`;
+    });
+    element<HTMLInputElement>('table-mode').addEventListener('change', (event) => {
+      location.hash = (event.target as HTMLInputElement).checked ? '#entrenador/mesa' : '#entrenador';
     });
     element('clear-record').addEventListener('click', () => {
       if (window.confirm(t('trClearConfirm'))) {
@@ -310,6 +341,16 @@ export class Trainer {
     message.textContent = text ?? '';
   }
 
+  // Table mode: only my cards and my partner's signs. Its picks are graded as in the other mode
+  // but kept out of the record, whose entries replay rounds of the other mode.
+  setTableMode(on: boolean): void {
+    element<HTMLInputElement>('table-mode').checked = on;
+    if (on !== this.tableMode) {
+      this.tableMode = on;
+      this.round = null;
+    }
+  }
+
   // The round is shown again in the language when the page routes to it (start).
   setLanguage(language: Language): void {
     this.language = language;
@@ -334,10 +375,17 @@ export class Trainer {
 
   // The round in the page's language, shown with the picks made so far.
   private load(): void {
-    const answer = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
     element('reveal').hidden = true;
     element('steps').replaceChildren();
     element('deal').replaceChildren();
+    const info = element('table-info');
+    info.hidden = !this.tableMode;
+    info.replaceChildren();
+    if (this.tableMode) {
+      this.loadTable();
+      return;
+    }
+    const answer = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
     if (isRefused(answer)) {
       this.showMessage(answer.error.message);
       this.round = null;
@@ -354,6 +402,30 @@ export class Trainer {
       handView(answer.text.player2, answer.player2),
     );
     deal.append(hands);
+    element<HTMLAnchorElement>('round-analysis').href = answer.address;
+    this.renderSteps();
+  }
+
+  private loadTable(): void {
+    const answer = parseAnswer<TableRound>(this.mus39.trainerTable(this.seed, this.language));
+    if (isRefused(answer)) {
+      this.showMessage(answer.error.message);
+      this.round = null;
+      return;
+    }
+    this.showMessage(null);
+    this.round = answer;
+    // The verdicts' thresholds, as the other mode's round of the same seed states them.
+    const other = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
+    element('thresholds').textContent = isRefused(other) ? '' : other.text.thresholds;
+    const info = element('table-info');
+    info.append(make('p', 'help', answer.text.convention));
+    const deal = element<HTMLDivElement>('deal');
+    deal.append(make('p', 'situation', answer.text.deal), make('p', '', answer.text.seat));
+    const hands = make('div', 'hands');
+    hands.append(handView(say('trPlayer', String(answer.seat)), answer.mine));
+    deal.append(hands, make('p', 'signs-shown', answer.text.signs));
+    if (answer.text.known) deal.append(make('p', 'help', answer.text.known));
     element<HTMLAnchorElement>('round-analysis').href = answer.address;
     this.renderSteps();
   }
@@ -466,10 +538,10 @@ export class Trainer {
 
   private pick(stage: Stage, picked: Option): void {
     this.picks.push({ stage, key: picked.key });
-    this.score(stage, picked);
+    if (!this.tableMode) this.score(stage, picked);
     const verdict = this.renderSteps();
     const finished = picked.next === 'end';
-    if (finished) this.finishDeal();
+    if (finished && !this.tableMode) this.finishDeal();
     this.renderRecord();
     // The last verdict at the top of the screen with the rival hands and who won each lance
     // under it; before that, the next question brought into view below the verdict.
@@ -510,7 +582,12 @@ export class Trainer {
   }
 
   private reveal(): void {
-    const round = this.round!;
+    const dealt = this.round!;
+    if ('reveal' in dealt) {
+      this.revealTable(dealt);
+      return;
+    }
+    const round = dealt;
     element<HTMLDivElement>('rivals').replaceChildren(
       handView(round.text.rival1, round.rival1),
       handView(round.text.rival2, round.rival2),
@@ -531,6 +608,27 @@ export class Trainer {
     const asked = new Set(this.picks.map((p) => p.stage));
     if (asked.has('pares')) lessons.append(lessonView(l.pares));
     if (asked.has('juego')) lessons.append(lessonView(l.juego));
+    element('reveal').hidden = false;
+  }
+
+  private revealTable(round: TableRound): void {
+    const r = round.reveal;
+    element<HTMLDivElement>('rivals').replaceChildren(
+      handView(round.text.reveal, r.partner),
+      handView(say('trRival', '1'), r.rival1),
+      handView(say('trRival', '2'), r.rival2),
+    );
+    const list = make('ul', 'two-hand');
+    for (const stage of STAGES) {
+      const choice = r.twoHand[stage];
+      if (choice) list.append(make('li', '', choice.text));
+    }
+    element('outcome').replaceChildren(make('h4', '', round.text.twoHandTitle), list);
+    const link = make('a', 'block-link', t('pageToAnalysis'));
+    link.href = r.address;
+    const line = make('p');
+    line.append(link);
+    element('lessons').replaceChildren(line);
     element('reveal').hidden = false;
   }
 
