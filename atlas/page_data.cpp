@@ -63,7 +63,10 @@ std::string atlasPageData(std::span<const AtlasCase> cases) {
     for (int table = 0; table < kTables; ++table) {
         for (int row = 0; row < kHandCount; ++row) {
             for (int score = 0; score < kScoreCount; ++score) {
-                putU8(out, caseAt(table, row, score).best);
+                // The sheet's shade rides with the openings, so the page draws the sheet's
+                // colours without a rule of its own.
+                const AtlasCase& c = caseAt(table, row, score);
+                putU8(out, c.best | ((sheetShade(c.margin) + 1) << 3));
             }
         }
     }

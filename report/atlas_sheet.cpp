@@ -275,6 +275,20 @@ int sheetShade(double margin) {
     return shade;
 }
 
+std::string sheetShadeLabel(std::size_t shade, const NumberStyle& style) {
+    const Language l = style.language;
+    const auto bound = [&](std::size_t s) {
+        return formatFixed(kSheetShadeFrom.at(s), 0, style.decimalSeparator);
+    };
+    if (shade == 0) {
+        return say(l, Msg::kAtlasShadeBelow, {bound(1)});
+    }
+    if (shade + 1 < kSheetShadeFrom.size()) {
+        return say(l, Msg::kAtlasShadeRange, {bound(shade), bound(shade + 1)});
+    }
+    return say(l, Msg::kAtlasShadeFrom, {bound(shade)});
+}
+
 std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     const Language l = style.language;
     const int contentWidth = kPageWidth - 2 * kMargin;
@@ -322,17 +336,7 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     x += 260;
     const int shadeColumn = 118;
     for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
-        const std::string from = formatFixed(kSheetShadeFrom[s], 0, style.decimalSeparator);
-        std::string label;
-        if (s == 0) {
-            label = say(l, Msg::kAtlasShadeBelow,
-                        {formatFixed(kSheetShadeFrom[1], 0, style.decimalSeparator)});
-        } else if (s + 1 < kSheetShadeFrom.size()) {
-            label = say(l, Msg::kAtlasShadeRange,
-                        {from, formatFixed(kSheetShadeFrom[s + 1], 0, style.decimalSeparator)});
-        } else {
-            label = say(l, Msg::kAtlasShadeFrom, {from});
-        }
+        const std::string label = sheetShadeLabel(s, style);
         svg << "<text x=\"" << x + static_cast<int>(s) * shadeColumn + shadeColumn / 2 << "\" y=\""
             << y + kSwatch - 8 << "\" text-anchor=\"middle\">" << escaped(label) << "</text>\n";
     }

@@ -55,6 +55,8 @@ std::string sheetHandLabel(const Hand& hand, Language language);
 inline constexpr std::array<double, 4> kSheetShadeFrom{0.0, 1.0, 3.0, 10.0};
 // The shade of a margin (0 to 3); NaN, for no choice, has none (-1).
 int sheetShade(double margin);
+// The legend's words for a shade (0 to 3): "menos de 1", "de 1 a 3", ...
+std::string sheetShadeLabel(std::size_t shade, const NumberStyle& style);
 
 // The SVG document, A4 portrait.
 std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style);

@@ -22,6 +22,7 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("ownHandSweep", &mus39::web::ownHandSweep);
     emscripten::function("ownHandChart", &mus39::web::ownHandChart);
     emscripten::function("partnerSigns", &mus39::web::partnerSigns);
+    emscripten::function("atlasLegend", &mus39::web::atlasLegend);
     emscripten::function("trainerTable", &mus39::web::trainerTable);
 #ifdef MUS39_FAULT_BINDING
     // Only in the module the tests run under Node: drives a fault through the boundary.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/answer.h"
+#include "report/atlas_sheet.h"
 #include "report/chart.h"
 #include "report/json.h"
 #include "report/numbers.h"
@@ -383,6 +384,17 @@ std::string ownHandChart(const std::string& address, const std::string& language
             return dumped(
                 Json{{"svg", mus39::ownHandChart({ownHandSweepAnswer(a)}, styleOf(l), r.score)}});
         });
+}
+
+std::string atlasLegend(const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] {
+        Json shades = Json::array();
+        for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
+            shades.push_back(sheetShadeLabel(s, styleOf(l)));
+        }
+        return dumped(Json{{"shades", shades}});
+    });
 }
 
 std::string partnerSigns(const std::string& language) {

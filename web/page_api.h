@@ -68,6 +68,9 @@ std::string ownHandSweep(const std::string& address);
 // {"svg": the chart of the opening by score with the address's score marked, in the language}.
 std::string ownHandChart(const std::string& address, const std::string& language);
 
+// {"shades": [four labels]}: the Chuleta's legend for the margin shades, as the printed sheet's.
+std::string atlasLegend(const std::string& language);
+
 // Every sign the partner may show, with its meaning, for the view's toggles.
 std::string partnerSigns(const std::string& language);
 

@@ -99,18 +99,26 @@ function serviceWorker(): Plugin {
   };
 }
 
-// Text that goes inside a <script> element as it is: nothing in it may end the element or open
-// an HTML comment there. Both only occur inside the script's strings, where the escape reads the
-// same.
-function scriptText(code: string): string {
-  return code.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+// A script that decodes base64 text of gzip-compressed bytes, decompresses them with the
+// browser's own DecompressionStream into `raw` (a Response) and runs `use` on it; a failure says
+// so where the page says it is loading.
+function inflating(base64: string, use: string): string {
+  return (
+    '<script>(function () {' +
+    `var text = atob('${base64}'), bytes = new Uint8Array(text.length);` +
+    'for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);' +
+    "var raw = new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')));" +
+    use +
+    '})();</script>'
+  );
 }
 
-// The one-file page: the script, the style sheet and the module go into the markup. The module
-// goes in gzip-compressed, as base64 text (a third of the raw module's size is saved even so),
-// which a script at the end decodes, decompresses with the browser's own DecompressionStream and
-// compiles, as the folder's page compiles the fetched .wasm; the manifest and the service worker
-// stay out (they need a web server), and the icon becomes a data address.
+// The one-file page: the script, the style sheet and the module go into the markup. The script
+// and the module go in gzip-compressed, as base64 text (a third of the raw size saved even so):
+// scripts at the end of the body decompress them, compile the module as the folder's page
+// compiles the fetched .wasm, and run the page's script (built as a classic script for this,
+// since a page opened from disk cannot load a module from itself). The manifest and the service
+// worker stay out (they need a web server), and the icon becomes a data address.
 function singleFile(): Plugin {
   return {
     name: 'mus39-single-file',
@@ -121,7 +129,8 @@ function singleFile(): Plugin {
       handler(_options, bundle) {
         const take = (suffix: string) => {
           const name = Object.keys(bundle).find((file) => file.endsWith(suffix));
-          if (!name) this.error(`the one-file page has no ${suffix} to inline`);
+          if (!name)
+            this.error(`the one-file page has no ${suffix} to inline: ${Object.keys(bundle).join(', ')}`);
           const item = bundle[name];
           delete bundle[name];
           return { name, item };
@@ -141,7 +150,10 @@ function singleFile(): Plugin {
         if (Object.keys(bundle).length !== 0) {
           this.error(`the one-file page would leave out ${Object.keys(bundle).join(', ')}`);
         }
-        const base64 = gzipSync(wasm.item.source, { level: 9 }).toString('base64');
+        const packed = (bytes: Uint8Array | string) => gzipSync(bytes, { level: 9 }).toString('base64');
+        const failed =
+          "function (error) { var shown = document.getElementById('loading');" +
+          "shown.textContent = document.getElementById('load-failed').textContent + ' ' + error; }";
         // The cheat sheet in its compact form (web/src/atlas_data.ts): a few kB, read when the view
         // opens.
         if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
@@ -153,10 +165,7 @@ function singleFile(): Plugin {
           .replace(/\s*<link rel="manifest"[^>]*>/, '')
           .replace(/\s*<link rel="apple-touch-icon"[^>]*>/, '')
           .replace(/(<link rel="icon" href=")\.\/icon\.svg"/, `$1data:image/svg+xml;base64,${icon}"`)
-          .replace(
-            /<script type="module" crossorigin src="[^"]*"><\/script>/,
-            () => `<script type="module">${scriptText(script.item.code)}</script>`,
-          )
+          .replace(/\s*<script type="module" crossorigin src="[^"]*"><\/script>/, '')
           .replace(
             /<link rel="stylesheet" crossorigin href="[^"]*">/,
             () => `<style>${style.item.source}</style>`,
@@ -165,13 +174,18 @@ function singleFile(): Plugin {
             '</body>',
             () =>
               `<script id="mus39-atlas" type="application/octet-stream">${atlas}</script>\n    ` +
-              '<script>(function () {' +
-              `var text = atob('${base64}'), bytes = new Uint8Array(text.length);` +
-              'for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);' +
-              "var raw = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));" +
-              'window.mus39Compiled = new Response(raw).arrayBuffer().then(WebAssembly.compile);' +
-              'window.mus39Compiled.catch(function () {});' +
-              '})();</script>\n  </body>',
+              inflating(
+                packed(wasm.item.source as Uint8Array),
+                'window.mus39Compiled = raw.arrayBuffer().then(WebAssembly.compile);' +
+                  'window.mus39Compiled.catch(function () {});',
+              ) +
+              '\n    ' +
+              inflating(
+                packed(script.item.code),
+                "raw.text().then(function (code) { var script = document.createElement('script');" +
+                  `script.textContent = code; document.body.appendChild(script); }, ${failed});`,
+              ) +
+              '\n  </body>',
           );
         if (/(src|href)="\.\//.test(source)) this.error('the one-file page still refers to a file beside it');
         this.emitFile({ type: 'asset', fileName: 'mus39.html', source });
@@ -198,6 +212,9 @@ export default defineConfig(({ mode }) => {
           join(root, 'src/own_hand_worker.ts') + (single ? '?worker&inline' : '?worker'),
       },
     },
+    // The one-file page's classic script has no import.meta: the module's script finds its
+    // (unused) .wasm beside the page instead.
+    define: single ? { 'import.meta.url': 'location.href' } : {},
     // A one-file page opened from disk has no origin, and a module worker from a blob needs one:
     // its worker is a classic script.
     worker: { format: single ? 'iife' : 'es' },
@@ -210,6 +227,9 @@ export default defineConfig(({ mode }) => {
       reportCompressedSize: false,
       // The page is one script: nothing to preload, and no polyfill for it in the bundle.
       modulePreload: { polyfill: false },
+      // The one-file page runs its script as a classic script (singleFile).
+      rollupOptions: single ? { output: { format: 'iife' } } : {},
+      cssCodeSplit: !single, // one style sheet, not one injected by the classic script
     },
     server: { host: '127.0.0.1', port: 8039, strictPort: true, fs: { allow: [root, moduleDir] } },
     preview: { host: '127.0.0.1', port: 8039, strictPort: true },

@@ -326,7 +326,8 @@ TEST(Atlas, PageDataReadsBack) {
             for (int score = 0; score < kScoreCount; ++score) {
                 const AtlasCase& c = cases[at(group * kScoreCount + score)];
                 const std::size_t cell = at((table * kHandCount + row) * kScoreCount + score);
-                EXPECT_EQ(u8(bests + cell), c.best);
+                EXPECT_EQ(u8(bests + cell) & 7, c.best);
+                EXPECT_EQ((u8(bests + cell) >> 3) - 1, sheetShade(c.margin));
                 const int margin = u16(margins + 2 * cell);
                 EXPECT_EQ(margin, std::isnan(c.margin) ? kAtlasDataNoMargin
                                                        : std::lround(c.margin * 10000.0));

@@ -4,6 +4,9 @@
 // atlas.md), fetched only when the view first opens (the one-file page carries a compact form of
 // it, web/src/atlas_data.ts); a cell opens its own-hand analysis.
 
+import type { Mus39 } from 'mus39-module';
+
+import { isRefused, parseAnswer } from './analysis';
 import { type Atlas, NO_MARGIN, SCORES, readAtlas, readCompactAtlas } from './atlas_data';
 import { element, make } from './dom';
 import { say, t } from './messages';
@@ -47,7 +50,7 @@ export class AtlasView {
   private drawn = '';
   private table = 'mano-1';
 
-  constructor() {
+  constructor(private readonly mus39: Mus39) {
     element('atlas-form').addEventListener('change', () => {
       const position = document.querySelector<HTMLInputElement>(
         'input[name="atlas-position"]:checked',
@@ -80,7 +83,7 @@ export class AtlasView {
     for (const r of document.querySelectorAll<HTMLInputElement>('input[name="atlas-seat"]'))
       r.checked = r.value === s;
     element('atlas-situation').textContent = say('atlasSheetSituation', t(p), s);
-    this.legend();
+    this.legend(language);
     const status = element('atlas-status');
     const tell = (text: string) => {
       status.textContent = text;
@@ -101,17 +104,14 @@ export class AtlasView {
     });
   }
 
-  private legend(): void {
+  private legend(language: string): void {
     const legend = element('atlas-legend');
     const table = make('table', 'legend');
     const head = make('tr');
     head.append(make('th', '', t('atlasSheetMargin')));
-    const shades = [
-      say('atlasShadeBelow', '1'),
-      say('atlasShadeRange', '1', '3'),
-      say('atlasShadeRange', '3', '10'),
-      say('atlasShadeFrom', '10'),
-    ];
+    // The shades' bounds and words are the printed sheet's (report/atlas_sheet.h).
+    const answer = parseAnswer<{ shades: string[] }>(this.mus39.atlasLegend(language));
+    const shades = isRefused(answer) ? [] : answer.shades;
     for (const label of shades) head.append(make('th', '', label));
     table.append(head);
     for (const opening of OPENINGS) {

@@ -1,14 +1,12 @@
-// The cheat sheet's data as the page reads it (docs/atlas.md), and the sheet's margin shades. The
-// folder page fetches the build's atlas.bin; the one-file page carries a compact form of it, made
-// when the page is built (web/vite.config.ts): the same header, then one byte a case, the best
-// openings (bits 0-2, as in atlas.bin) and the shade plus one (bits 3-5, 0 for no margin), which
-// gzip makes a few kB.
+// The cheat sheet's data as the page reads it (docs/atlas.md). The folder page fetches the build's
+// atlas.bin; the one-file page carries a compact form of it, made when the page is built
+// (web/vite.config.ts): the same header and the plane of openings, one byte a case (bits 0-2 the
+// best openings, bits 3-5 the sheet's shade of the margin plus one, 0 for no margin), which gzip
+// makes a few kB.
 
 export const SCORES = 40;
 export const NO_MARGIN = 65535;
-// The sheet's shades: margins from 0, 1, 3 and 10 points (report/atlas_sheet.h kSheetShadeFrom),
-// here in hundredths of a point as the data file keeps them.
-export const SHADE_FROM = [0, 100, 300, 1000];
+const VERSION = 2;
 
 export interface Atlas {
   groups: Array<{ reyes: number; ases: number; hands: number }>;
@@ -16,14 +14,6 @@ export interface Atlas {
   best: Uint8Array; // by case: bit 0 Mayor, bit 1 Esperar, bit 2 Pequeña
   shade: Int8Array; // by case: 0 to 3, or -1 where there is no margin
   margin: Uint16Array | null; // by case, in hundredths of a point (the folder page only)
-}
-
-// The shade of a margin in hundredths of a point: 0 to 3, -1 for none.
-export function shadeOf(margin: number): number {
-  if (margin === NO_MARGIN) return -1;
-  let shade = 0;
-  while (shade + 1 < SHADE_FROM.length && margin >= SHADE_FROM[shade + 1]) ++shade;
-  return shade;
 }
 
 interface Header {
@@ -39,7 +29,7 @@ function readHeader(bytes: Uint8Array): Header | null {
   if (
     bytes.byteLength < 13 ||
     magic !== 'MUS39ATL' ||
-    view.getUint8(8) !== 1 ||
+    view.getUint8(8) !== VERSION ||
     view.getUint8(9) !== SCORES
   ) {
     return null;
@@ -61,6 +51,11 @@ function readHeader(bytes: Uint8Array): Header | null {
   return { groups, hands, cases: 4 * handCount * SCORES, end: at };
 }
 
+// The plane of openings: each case's best openings and shade.
+function openings(cells: Uint8Array): Pick<Atlas, 'best' | 'shade'> {
+  return { best: cells.map((c) => c & 7), shade: Int8Array.from(cells, (c) => (c >> 3) - 1) };
+}
+
 // atlas.bin as the build writes it; null for a file of another layout.
 export function readAtlas(bytes: Uint8Array): Atlas | null {
   const header = readHeader(bytes);
@@ -68,10 +63,9 @@ export function readAtlas(bytes: Uint8Array): Atlas | null {
   const { cases, end } = header;
   const marginAt = (end + cases + 1) & ~1;
   if (marginAt + 2 * cases > bytes.byteLength) return null;
-  const best = bytes.slice(end, end + cases);
+  const cells = bytes.subarray(end, end + cases);
   const margin = new Uint16Array(bytes.slice(marginAt, marginAt + 2 * cases).buffer);
-  const shade = Int8Array.from(margin, shadeOf);
-  return { groups: header.groups, hands: header.hands, best, shade, margin };
+  return { groups: header.groups, hands: header.hands, ...openings(cells), margin };
 }
 
 // The one-file page's compact form of atlas.bin.
@@ -79,21 +73,12 @@ export function compactAtlas(bytes: Uint8Array): Uint8Array {
   const atlas = readAtlas(bytes);
   const header = readHeader(bytes);
   if (!atlas || !header) throw new Error('atlas.bin: not the layout docs/atlas.md describes');
-  const out = new Uint8Array(header.end + header.cases);
-  out.set(bytes.subarray(0, header.end));
-  for (let i = 0; i < header.cases; ++i) out[header.end + i] = atlas.best[i] | ((atlas.shade[i] + 1) << 3);
-  return out;
+  return bytes.slice(0, header.end + header.cases);
 }
 
 export function readCompactAtlas(bytes: Uint8Array): Atlas | null {
   const header = readHeader(bytes);
   if (!header || bytes.byteLength < header.end + header.cases) return null;
   const cells = bytes.subarray(header.end, header.end + header.cases);
-  return {
-    groups: header.groups,
-    hands: header.hands,
-    best: cells.map((c) => c & 7),
-    shade: Int8Array.from(cells, (c) => (c >> 3) - 1),
-    margin: null,
-  };
+  return { groups: header.groups, hands: header.hands, ...openings(cells), margin: null };
 }

@@ -446,7 +446,7 @@ function route(): void {
   if (inAtlas) {
     showView('atlas-view');
     document.title = t('atlasSheetTitle');
-    atlas ??= new AtlasView();
+    atlas ??= new AtlasView(mus39);
     atlas.show(inAtlas[1], inAtlas[2], language);
     return;
   }

@@ -20,6 +20,7 @@ declare module 'mus39-module' {
     ownHandSweep(address: string): string;
     ownHandChart(address: string, language: string): string;
     partnerSigns(language: string): string;
+    atlasLegend(language: string): string;
     // The trainer's table mode.
     trainerTable(seed: string, language: string): string;
   }
