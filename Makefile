@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
 .PHONY: deps build run test bench fuzz web package clean format format-check
 

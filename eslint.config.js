@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The page's TypeScript and the project's Node scripts: the recommended rules of ESLint and
 // typescript-eslint; the formatting is Prettier's (.prettierrc.json).
 import js from '@eslint/js';

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The atlas: the own-hand analysis (solver/own_hand.h) of every case a player can face with no
 // signs from the partner. A case is one of the 330 hands by value, my seat in our team (1 or 2),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The atlas as a file: an SQLite database (table `cases`), CSV or JSON, all with the same
 // columns in the same order (docs/atlas.md describes them). Each writes the cases in the order it

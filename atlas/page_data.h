@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The atlas for the page's "Chuleta" view: per case, the best openings with the sheet's shade of
 // their margin, and the margin, in a small binary file the page fetches when the view opens

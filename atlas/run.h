@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Computing many atlas groups on several threads. Each group is independent and takes about the
 // same time (one own-hand analysis and its forty scores), so a fixed set of threads that each

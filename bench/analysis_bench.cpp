@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // One deterministic workload (bench/fingerprint.h): a few representative requests, analysed
 // whole (BM_Analysis) and for every score from one enumeration (BM_ScoreSweep); and the first
 // player's four cards of each request alone, with no partner signs (BM_OwnHand at the request's

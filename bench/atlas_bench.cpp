@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The whole atlas (52,800 cases: 1,320 own-hand analyses and their forty scores each), in wall
 // time, on one thread and on every core: the ratio of the two is the parallel speed-up. A run
 // takes seconds, so each repetition is a single iteration.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The benchmarks' workload and its fingerprint: a few representative requests, and one 48-bit
 // number made from every tally and every value of their analyses at all forty scores. A change

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The page's speed and weight, beside the native analysis measured in the same run:
 //   - first values for a share link: the moment the page has shown every value of the three
 //     stages for an address (the mark mus39-first-result), against the moment a page holding

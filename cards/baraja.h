@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The undealt cards as counts per value. Counts are signed and unguarded: taking out a card the
 // deck does not hold leaves a negative count, and every hand needing that value then weighs 0.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Card values of the Spanish deck folded to eight values: twos count as aces (1), threes as
 // kings (12). Values 2, 3, 8 and 9 are positions in the count tables that never hold a card.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Walks the 330 non-decreasing hands of four legal values, from (1, 1, 1, 1) to (12, 12, 12, 12)
 // in lexicographic order; one step past the last hand wraps to the first.

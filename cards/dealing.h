@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Dealing weights: how many sets of physical cards show a hand's values, given the deck's counts.
 

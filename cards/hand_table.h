@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The 330 non-decreasing hands in enumeration order with their lance numbers. None of it depends
 // on the deck, so the table is built once per process and shared by every analysis.

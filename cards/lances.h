@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Lance evaluation: one number per lance for a hand, larger is better. Every hand-level number is
 // a multiple of 10, leaving the units digit for the seat bonus (4, 3, 2, 1 from the mano), so two

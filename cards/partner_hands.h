@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The hands my partner may hold once I see my own four cards: each of the 330 hands by values,
 // weighted by the ways the 36 cards I do not hold deal it (a product of binomials), and kept

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The partner's signs (señas): tests on the partner's four cards that a player may know at the
 // table. Each sign is a plain value; a sign test says whether the partner holds it or not.

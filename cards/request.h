@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Checks of a request as a user types it: eight card values and the rival's score. Shared by the
 // command line, the window and the page, so all refuse the same requests; report/ words the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The 40 physical cards of the Spanish deck: as, 2 to 7, sota, caballo and rey in oros, copas,
 // espadas and bastos. Mus folds them to eight values: the twos count as aces (1), the threes as

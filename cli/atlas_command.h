@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // `mus39 atlas`: the whole atlas into a file (--out, SQLite, CSV or JSON) or one position's and
 // seat's printable sheet (--chart), computed on every core with a progress report on stderr.

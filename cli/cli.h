@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The mus39 command, runnable in-process: arguments in, text on the two streams, exit status out.
 // 0 = done, 2 = input refused (one line on err, nothing on out, no file written).

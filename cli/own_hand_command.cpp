@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "cli/own_hand_command.h"
 
 #include "cards/request.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The command's own-hand path: `analyze` and `sweep` given one card list, my own four cards, with
 // my seat in our team and the partner's signs (solver/own_hand.h). cli.cpp parses the arguments

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The one answer every face renders for a request: the values at the score, what the score offers
 // and what the team can bet (and why not), the best options with their margins, how likely each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // What the atlas command says while it computes: a bar that redraws itself on a terminal, or a
 // plain line now and then in a log.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The atlas's printable sheet: for one position and seat, the best opening of each of the 330
 // hands (rows) at each rival score 0..39 (columns), coloured by the decision and shaded by its

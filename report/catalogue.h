@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The message catalogue: the text of every message in each language, and the small rules of the
 // faces' wording (which language a user reads, the decimal separator that goes with it).

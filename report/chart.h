@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // An SVG line chart of a sweep: the chance of winning the match against the rival's score, one
 // line per opening decision and position, a dot on the best decision at each score. The command

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Hands and lance values in the game's words: "three kings and a knight" / "tres reyes y
 // caballo", "medias of 7s" / "medias de sietes", "punto 29". The card words are the game's: as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The rival holdings that beat a bet, as the faces list them: the heaviest few by name, each with
 // its share of the deals the bet is played in, and the rest together.

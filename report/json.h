@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The JSON of an answer, as `mus39 analyze --format json` writes it and the page reads it. The
 // shape is documented in docs/analysis.schema.json and docs/sweep.schema.json. Doubles are

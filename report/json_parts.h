@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The small pieces every JSON writer of the report layer builds its objects from, so that the
 // two-hand and the own-hand JSON write a value, a tally and a list of keys the same way.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Every sentence and word the faces show, by name. Each language gives a text for every message
 // (report/messages_<code>.cpp); report/catalogue.h looks them up. A text may hold places {0},

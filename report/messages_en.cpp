@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // English: the command's language for users whose locale is not Spanish, and the page's for
 // English-speaking browsers. The game's words (Mayor, Pequeña, Pares, Juego, Punto, mano, postre)
 // stay Spanish.

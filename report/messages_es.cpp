@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Spanish: the language of the window, of the page by default, and of the command for es* users.
 
 #include "report/catalogue.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Every number a face shows, written in one place. The fixed-decimal writer works in integers
 // from the double's exact value, so the command, the window and the browser's module (whose C++

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The one answer every face renders for an own-hand request (solver/own_hand.h): the values at the
 // score, what the score offers, for each thing the partner may declare what the team can bet in

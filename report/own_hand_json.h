@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The JSON of an own-hand answer, as `mus39 analyze CARDS --seat S ... --format json` writes it and
 // the page reads it. The two-hand names keep their meaning (report/json.h); the Pares and Juego

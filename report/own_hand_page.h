@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // What the page's "Con mis cartas" view shows of an own-hand answer besides its figures' JSON:
 // every figure written out in the page's language, the sentences around them, and the partner's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The command's text of an own-hand answer, in the user's language, and its CSV (the same in every
 // language): the opening, what knowing the partner's hand would be worth, then the Pares and Juego

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The words of the own-hand analysis that every face shares: what each partner sign means, a list
 // of signs, what the partner declares, and the refusals of a sign or of an own-hand request.

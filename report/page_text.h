@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // What the page shows of an answer besides the figures' JSON: every figure written out in the
 // page's language (percentages, exact values, margins, likelihoods) and the sentences around them

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The share address of the browser page: one request in the address's fragment, exactly
 // #1,1,12,12-4,7,10,10-20-mano (player 1's values, player 2's values, the rivals' score, mano or

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The command's text for a player, in the user's language, and its CSV for a spreadsheet (the
 // same in every language). The values are the window's, in its number format; a bet the team

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The pieces the command's text and CSV are built from, shared by the two-hand and the own-hand
 // outputs: columns padded by the characters shown, values in the window's number format, a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The notes on one value that the window shows as tooltips: its rank and margin, how likely its
 // situation is, why a bet cannot be made, and for a bet the rival holdings that beat it most

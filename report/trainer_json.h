@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // A round of the trainer as the page plays it: the dealt hands, each stage the round can ask with
 // every option's value, cost, verdict and where it leads, the stages it cannot ask and why, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The trainer's record and series, as the page keeps them in the browser, written out: the
 // record's figures, the ten costliest picks (each replaying its round and linking to its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The number format of the window's value boxes and the command's value tables: general format
 // with 15 significant digits, fixed notation from 0.0001 up to below 10^15, scientific (5E-5)

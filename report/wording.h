@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The words the faces share: decisions, situations, why a bet cannot be made, verdicts, lists,
 // and the refusals of a request. Each is built here once from the catalogue.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The analysis of our eight cards in one position, separate from the score: one enumeration
 // gives the decision values for every rival score 0 to 39. Every face and the analysis record

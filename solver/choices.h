@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // What the rival's score leaves open to us, and which choice is best. Every face asks here: none
 // of them knows the score rule or breaks a tie on its own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Who wins each lance of one dealt hand, with the four hands on the table: the trainer shows it
 // once the rival hands are revealed. The game's rules of cards/lances.h, played out for one deal:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Dealing weights of rival hands, once our eight cards are out of the deck, read from two small
 // tables instead of worked out hand by hand. A hand's weight is a product of one factor per

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Decision values: the waiting values at Juego, at Pares and at the opening decision, worked
 // backwards from the tallies, and every probability the windows show. Here the rival's score N

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The enumeration of every ordered pair of rival hands (330 x 330) that the 32 cards left after
 // ours can deal, each weighted by the ways to deal it. Its tallies depend on our cards and our

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Exact integer arithmetic behind every value the solver shows, the same on every platform.
 //

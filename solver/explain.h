@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Why each decision is what it is, for one analysis: every offered choice ranked with its margin
 // over the next, how likely each Pares and Juego situation is, which rival holdings beat each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "solver/match_win_table.h"
 
 #include "solver/exact_share.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Chance that our team, standing at 39, wins the match when the rival stands at each score, for
 // the hands that follow the one analysed. Entries 40 to 55 (the rival has reached 40) are 0.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Our team as every analysis starts from it: our two hands, each in non-decreasing order, and our
 // position; and the numbers of our team that the deal loop compares, worked out once.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // "Con mis cartas": the decisions as one player of our team faces them at the table, seeing his
 // own four cards and his partner's signs but not the partner's hand.

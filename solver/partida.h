@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // One complete analysis: our team as entered, the deck, every tally of the rival deals, every
 // value the results window shows and the match-win table. The constructor runs it all, through

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The two-hand tallies of my four cards beside every hand my partner may hold, all in one pass.
 // For each partner hand the result is exactly what the two-hand enumeration (enumeration.h)

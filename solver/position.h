@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Our team's position at the table, as the solver's entry points take it. The card model keeps
 // the game's 1-means-mano flag (Equipo::getMano); these two functions are the only bridge.

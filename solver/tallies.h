@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The exact tallies of one enumeration of rival deals, and the per-deal rules that fill them.
 // Rival player 1 is the first rival in seat order. Every tally is a 64-bit sum of deal weights.

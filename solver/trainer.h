@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The trainer: a round of the end of a match dealt from a real deck, the same round for the same
 // seed on every machine, and each pick graded by what it costs against the best decision.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The trainer's settings: the range of the rivals' score and our position, each or both left to
 // chance. A round is still dealt from its seed alone (trainer.h), so that #entrenador/SEED

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Writes the page's atlas (atlas/page_data.h) to the file given: the whole atlas computed on
 // every core, then its best openings and margins in the page's binary layout.
 //   atlas_data build/web-atlas/atlas.bin

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Analyses every pair of our hands that one deck can deal, in the positions asked for, and
 // checks for every rival score 0 to 39 what must hold of any analysis:
 //   - the case weights add up to the total weight, 736,281,000;

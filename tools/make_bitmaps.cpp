@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Draws the two window backgrounds, Imagen1.bmp (input window, 761 x 441) and Imagen2.bmp
 // (results window, 841 x 505), into the folder given (default: ui/bitmaps).
 //

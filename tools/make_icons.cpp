@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Draws mus39's icon, one drawing for every size: the scalable SVG and the PNGs of the desktop
 // (hicolor 48, 128 and 256 pixels) and of the web page (192 and 512 pixels, and its SVG), and the
 // page's maskable icon (512 pixels), which a phone crops to its own shape. Run by hand when the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The native side of the browser module's bit-for-bit test: for each request on standard input
 // (one a line: a call's name, a space, its argument), prints what the page API answers, on one
 // line, computed by this machine's native build. The module under Node must print the same text,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Screenshots of the browser page for the README and docs/: phone (390 x 844) and desktop
 // (1280 x 800), in Spanish and in English; a graded round of the trainer and one of its table
 // mode; the "Con mis cartas" view and the Chuleta. Not a test; run by hand after the page changes:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The built page served on loopback and Debian's chromium, for the scripts that look at the page
 // (bench/web_bench.mjs, tools/web_screenshots.mjs). Not for the tests: Playwright Test starts
 // its own server and browser from tests/web/playwright.config.ts.

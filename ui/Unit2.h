@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The results window: the opening decision (written by the input window's Aceptar), the Pares
 // stage (its first OK) and the Juego stage of each Pares situation (the OK under its column).

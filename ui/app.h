@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Start-up of the desktop application: both windows built from their bitmaps in the working
 // directory, the input window shown, the event loop run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // What the two windows take from their original toolkit, in Qt terms: its colours, fonts,
 // pixel placement, bitmap loading with its error messages, and its error display.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The browser page's window onto the solver (web/page_api.h), bound with embind.
 
 #include <emscripten/bind.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Fills the markup's words from the message catalogue when the page is built, so that the page
 // shows its Spanish text before any script runs, from the one home of every word: the module's
 // catalogue (report/messages_es.cpp), read through the Node build of the module. The page refills

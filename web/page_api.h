@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // What the browser page asks of the solver. Every call answers in JSON text, good request or bad,
 // and none throws: a refused request, or a fault inside the module, answers

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // mus39's service worker: every file of the page is kept at install, so that the page opens and
 // computes with no network after the first visit. Written into the build by web/vite.config.ts,
 // with a cache named after the build's contents: a new build installs a new worker, which keeps

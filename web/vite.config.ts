@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Builds the page, in one of two forms:
 //   vite build                 build/web: the markup, one script, one style sheet, the WebAssembly
 //                              module built by the `web` CMake preset, the manifest and icons, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The mus39 developers
 # The whole atlas twice, on one thread and on two: the same SQLite file byte for byte; the
 # `sqlite3` command opens it and answers the example query of docs/atlas.md (the SQL block after
 # the line "<!-- example query -->") with the answer given there (the block after

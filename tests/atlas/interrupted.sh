@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The mus39 developers
 # An interrupted `mus39 atlas` leaves its target as it was and no file in progress beside it, and
 # says so: SIGINT (Ctrl-C) and SIGTERM, each sent while the atlas is being computed.
 # Usage: interrupted.sh MUS39

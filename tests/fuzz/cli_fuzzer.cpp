@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // libFuzzer target over the command line: argument parsing, the request checks and the analysis
 // they feed. The input is the argument list, one argument per line.
 

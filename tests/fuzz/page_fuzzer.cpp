@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // libFuzzer target over what the page sends: the share address readers (the analysis' and the
 // own-hand view's) and the page API. The first byte picks the call and the language, the rest is
 // its argument. Whatever the input, every call answers a JSON object and nothing escapes; an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // A deliberately plain analysis, written from the rules of the game and nothing of the solver
 // but its result types and the match-win table: every rival deal is dealt out, its four seats

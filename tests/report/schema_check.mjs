@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The command's JSON against the schemas committed in docs/: analyze with and without its
 // explanation, at scores that offer every stage and at 38 and 39, for teams with and without
 // pares and juego, and sweep in both positions; the same for one card list, the own-hand analysis,

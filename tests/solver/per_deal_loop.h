@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The enumeration as the game defines it, one deal at a time: both loops over the 330 hands with
 // Combinaciones, a deck taken apart and put back per first hand, waysToDeal for every deal and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The page as a player uses it, in Spanish and in English: the figures of the command line, the
 // answer first, the share address and the share button, refused links and a mistyped score,
 // what 38 and 39 offer, the language, offline use, tap targets and accessibility.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Browser tests of the page in Debian's chromium, at phone and desktop size, against the built
 // page (build/web) served on a port of its own. scripts/web-test builds what they need.
 import { fileURLToPath } from 'node:url';

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The browser module gives the native build's answers, bit for bit.
 //
 // Deals requests at random from a real 40-card deck (fixed seed), adds the differential test's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The one-file page (build/web-single/mus39.html, or the file MUS39_SINGLE names), opened from
 // disk as a player who was sent the file would open it: the command line's figures, the share
 // address and the trainer, with nothing fetched from anywhere.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The trainer as a player uses it: a real deal from its seed, every value shown equal to the
 // command line's, where each pick leads, the cost and the verdict that never disagree, who wins
 // each lance, the settings and the series, the record kept in the browser with its costliest picks

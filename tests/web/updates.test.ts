@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The page's service worker on a static host that a new build replaces: the first visit fetches
 // each file once, and the visit after a new build says "Nueva versión disponible", then shows the
 // new page, under a new cache with the old one gone. The host is a small server here that serves

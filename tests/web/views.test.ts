@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The "Con mis cartas" view, the trainer's table mode and the Chuleta, as a player uses them: the
 // own-hand figures of the command line in Spanish and English, at phone and desktop size; a
 // refused address shown as written; the worker's "calculando…" that goes away and never leaves

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The "Chuleta" view: the atlas's sheet for a position and a seat, the 330 hands against the
 // rivals' score 0-39, each cell coloured by the best opening and shaded by its margin, as the
 // printed sheet draws it (report/atlas_sheet.cpp). Its data is the build's atlas.bin (docs/

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The cheat sheet's data as the page reads it (docs/atlas.md). The folder page fetches the build's
 // atlas.bin; the one-file page carries a compact form of it, made when the page is built
 // (web/vite.config.ts): the same header and the plane of openings, one byte a case (bits 0-2 the

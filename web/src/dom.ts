@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // Two small helpers for building the page's elements.
 
 export function element<T extends HTMLElement>(id: string): T {

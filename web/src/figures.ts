@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The cells and tables of figures, as both analysis views show them: every figure, best mark,
 // margin and reason is the module's text; these functions only place them.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 /// <reference types="vite/client" />
 // The page: the form, the results of the module's analysis, the share address, the language. Every
 // figure, every best choice, every word about them and every refusal comes from the module (the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The catalogue's words, as the module gives them in the page's language (report/messages_*.cpp):
 // the page's fixed words and the patterns of its few composed ones. The markup's own words are
 // marked with the key they come from, data-msg="key" for an element's text (with

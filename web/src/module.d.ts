@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The WebAssembly module built from the solver (web/bindings.cpp). Every call answers JSON text,
 // refusals and faults included: {"error": {"kind", "message"}}.
 declare module 'mus39-module' {

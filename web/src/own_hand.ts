@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The "Con mis cartas" view: my four cards, my seat, the score, the position and the partner's
 // signs, and the own-hand analysis of them (web/page_api.h ownHand), worked out off the page's
 // thread. Every figure and word comes from the module; this file reads the form and places the

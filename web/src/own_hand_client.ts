@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The page's side of the own-hand worker (web/src/own_hand_worker.ts): one worker, started when
 // the view first asks, handed the module the page compiled. Each ask replaces the one before: an
 // answer to an older ask is dropped, so the view never shows figures of a request it has left.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The own-hand analysis off the page's thread: it walks every partner hand, which takes longer
 // than a frame, so the page asks it here and keeps answering the reader meanwhile. The worker gets
 // the module the page has already compiled (one compilation, no second download, and nothing to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The trainer: a round dealt from a seed by the module, each pick graded by the module, and the
 // player's record and series kept in this browser. The deal, the values, the costs, the verdicts,
 // where a pick leads, which stages the team cannot bet at and why, who wins each lance, and every

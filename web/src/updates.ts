@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
 // The service worker and what the page says when it brings a new version: registered once the
 // page has loaded, so it never competes with the page for the network. A visit after a new build
 // still starts from the old files (they are what works offline); the new worker then takes over,
