@@ -9,6 +9,8 @@
 //   - typing: from a card changed in the form to the new figures laid out, median of 40 changes;
 //   - one analysis as the page makes it (the module's analyze call, values and tallies in JSON),
 //     median of 250 batches of 10 in chromium, against BM_Analysis of the same request natively;
+//   - one own-hand analysis of that request's first player in seat 1 as the page's worker makes
+//     it (with its text), median of 15, against BM_OwnHand natively;
 //   - the page's weight before compression, and the one-file page's size.
 //
 //   node bench/web_bench.mjs PORT     (after a build of --mode bench into build/web-bench)
@@ -75,19 +77,23 @@ try {
   await page.waitForFunction(() => 'mus39Timings' in window);
   await page.evaluate(() => window.mus39Timings(100)); // let the engine compile the hot code
   const inPage = median(await page.evaluate(() => window.mus39Timings(250))) * 1000;
+  await page.evaluate(() => window.mus39OwnHandTimings(2));
+  const ownHandInPage = median(await page.evaluate(() => window.mus39OwnHandTimings(15)));
 
   const native = spawnSync(
     'build/release/bench/mus39_bench',
     [
-      '--benchmark_filter=BM_Analysis/1$',
+      '--benchmark_filter=BM_(Analysis|OwnHand)/1$',
       '--benchmark_repetitions=10',
       '--benchmark_report_aggregates_only=true',
       '--benchmark_format=json',
     ],
     { encoding: 'utf8' },
   );
-  const nativeMedian = JSON.parse(native.stdout).benchmarks.find((b) => b.aggregate_name === 'median');
-  const nativeUs = nativeMedian.real_time; // microseconds
+  const nativeMedian = (name) =>
+    JSON.parse(native.stdout).benchmarks.find((b) => b.run_name === name && b.aggregate_name === 'median');
+  const nativeUs = nativeMedian('BM_Analysis/1').real_time; // microseconds
+  const ownHandNativeMs = nativeMedian('BM_OwnHand/1').real_time / 1000;
 
   const files = readdirSync('build/web/assets')
     .filter((f) => !/\.(br|gz)$/.test(f)) // the precompressed copies for web hosts
@@ -109,6 +115,11 @@ try {
   console.log(`  one analysis in the page     ${inPage.toFixed(1)} us (median of 250 batches of 10)`);
   console.log(`  BM_Analysis/1, native        ${nativeUs.toFixed(1)} us (median of 10)`);
   console.log(`  page / native                ${(inPage / nativeUs).toFixed(2)}x`);
+  console.log(`  one own-hand analysis, page  ${ownHandInPage.toFixed(1)} ms (median of 15)`);
+  console.log(`  BM_OwnHand/1, native         ${ownHandNativeMs.toFixed(1)} ms (median of 10)`);
+  console.log(
+    `  page / native                ${(ownHandInPage / ownHandNativeMs).toFixed(2)}x (at most 2.5x)`,
+  );
   console.log(
     `  page weight                  ${weight.toFixed(1)} kB: markup, script, style and module (module ${(statSync(wasm).size / 1000).toFixed(1)} kB)`,
   );

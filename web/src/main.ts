@@ -570,6 +570,19 @@ async function start(): Promise<void> {
       }
       return timings;
     };
+    // The own-hand analysis of the same request's first player, in seat 1, as the page's worker
+    // makes it (with its text), one at a time; milliseconds each.
+    (window as unknown as { mus39OwnHandTimings: (n: number) => number[] }).mus39OwnHandTimings = (n) => {
+      const timings: number[] = [];
+      const [cards, , score, position] = lastAnalysis.slice(1).split('-');
+      const address = `#mis-cartas/${cards}-1-${score}-${position}`;
+      for (let i = 0; i < n; ++i) {
+        const t0 = performance.now();
+        module.ownHand(address, 'es');
+        timings.push(performance.now() - t0);
+      }
+      return timings;
+    };
   }
 }
 
