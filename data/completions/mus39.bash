@@ -23,7 +23,7 @@ _mus39_files() {
 
 _mus39() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local command= word i option options=
+    local command= word i option options= lists=0
     local -A given=()
     # The command and the options already on the line, before or after the command. An option's
     # value is skipped, so that a value named like a command is not taken for one.
@@ -39,6 +39,8 @@ _mus39() {
             -h) given[--help]=1 ;;
             -*) given[$word]=1 ;;
             analyze | sweep | atlas) [[ -n $command ]] || command=$word ;;
+            # A card list: one is my own hand, two are both our players'.
+            *) [[ -z $command ]] || ((lists++)) ;;
         esac
     done
 
@@ -93,6 +95,12 @@ _mus39() {
             options="--score --position --format --help --version"
             ;;
     esac
+    # My seat and my partner's signs go with one card list; the explanation with two.
+    if ((lists >= 2)); then
+        given[--seat]=1 given[--partner]=1 given[--partner-not]=1
+    elif ((lists == 1)); then
+        given[--explain]=1
+    fi
     local unused=()
     for option in $options; do
         [[ -n ${given[$option]-} ]] || unused+=("$option")
