@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test bench fuzz web package clean format format-check
+.PHONY: deps build run test bench fuzz web package reproducible clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -61,6 +61,12 @@ web:
 package:
 	@scripts/install-deps package
 	@scripts/package
+
+# The package test with a second build of the same tree, elsewhere, later, under another umask,
+# time zone and locale: the three packages must be the same byte for byte. As root.
+reproducible: build
+	@scripts/install-deps test
+	@scripts/package-test --twice
 
 TS_SOURCES = '*.ts' '*.mjs' '*.js' '*.json' ':!package-lock.json' ':!web/public/*'
 
