@@ -9,6 +9,7 @@
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
+#include "report/svg_text.h"
 #include "report/wording.h"
 
 namespace mus39 {
@@ -58,43 +59,7 @@ std::vector<SheetGroup> buildGroups() {
     return groups;
 }
 
-// The document as it is written: text and whole numbers only.
-class Svg {
-  public:
-    Svg& operator<<(std::string_view text) {
-        text_ += text;
-        return *this;
-    }
-    Svg& operator<<(int n) {
-        text_ += std::to_string(n);
-        return *this;
-    }
-    Svg& operator<<(double) = delete;
-    std::string str() const { return text_; }
-
-  private:
-    std::string text_;
-};
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+using Svg = SvgText;
 
 // Lines of at most `width` characters (UTF-8 continuation bytes not counted), broken at spaces.
 std::vector<std::string> wrapped(std::string_view text, int width) {
@@ -307,13 +272,13 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     // The heading: title, situation, how to read it.
     int y = kMargin + 44;
     svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"56\" font-weight=\"bold\">"
-        << escaped(text(l, Msg::kAtlasSheetTitle)) << "</text>\n";
+        << svgEscaped(text(l, Msg::kAtlasSheetTitle)) << "</text>\n";
     y += 50;
     const std::string situation =
         say(l, Msg::kAtlasSheetSituation,
             {positionWord(sheet.position, l), std::to_string(sheet.seat)});
-    svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"30\">" << escaped(situation)
-        << "</text>\n";
+    svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"30\">"
+        << svgEscaped(situation) << "</text>\n";
     y += 12;
     constexpr int kNoteSize = 23;
     const int noteChars = contentWidth * 2 / kNoteSize;  // about half an em a character
@@ -321,7 +286,7 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     for (const Msg m : {Msg::kAtlasSheetHowTo, Msg::kAtlasSheetCards, Msg::kAtlasSheetOrder}) {
         for (const std::string& line : wrapped(text(l, m), noteChars)) {
             y += 29;
-            svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\">" << escaped(line)
+            svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\">" << svgEscaped(line)
                 << "</text>\n";
         }
     }
@@ -334,19 +299,19 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     svg << "<g class=\"legend\" font-size=\"" << kLegendSize << "\">\n";
     int x = kMargin;
     svg << "<text x=\"" << x << "\" y=\"" << y + kSwatch - 8 << "\">"
-        << escaped(text(l, Msg::kAtlasSheetMargin)) << "</text>\n";
+        << svgEscaped(text(l, Msg::kAtlasSheetMargin)) << "</text>\n";
     x += 260;
     const int shadeColumn = 118;
     for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
         const std::string label = sheetShadeLabel(s, style);
         svg << "<text x=\"" << x + static_cast<int>(s) * shadeColumn + shadeColumn / 2 << "\" y=\""
-            << y + kSwatch - 8 << "\" text-anchor=\"middle\">" << escaped(label) << "</text>\n";
+            << y + kSwatch - 8 << "\" text-anchor=\"middle\">" << svgEscaped(label) << "</text>\n";
     }
     int legendY = y + kSwatch + 6;
     for (const Opening o : kOpenings) {
         svg << "<text x=\"" << x - 14 << "\" y=\"" << legendY + kSwatch - 8
             << "\" text-anchor=\"end\" font-weight=\"bold\" fill=\"" << colourOf(o) << "\">"
-            << escaped(openingName(o, l)) << "</text>\n";
+            << svgEscaped(openingName(o, l)) << "</text>\n";
         for (std::size_t s = 0; s < kShadeOpacity.size(); ++s) {
             svg << "<rect x=\"" << x + static_cast<int>(s) * shadeColumn + 8 << "\" y=\"" << legendY
                 << "\" width=\"" << shadeColumn - 16 << "\" height=\"" << kSwatch << "\" fill=\""
@@ -361,11 +326,11 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
         svg << "<rect x=\"" << otherX << "\" y=\"" << otherY << "\" width=\"" << kSwatch
             << "\" height=\"" << kSwatch << "\" fill=\"" << colour << "\"/>\n"
             << "<text x=\"" << otherX + kSwatch + 12 << "\" y=\"" << otherY + kSwatch - 8 << "\">"
-            << escaped(text(l, message)) << "</text>\n";
+            << svgEscaped(text(l, message)) << "</text>\n";
         otherY += kSwatch + 6;
     }
     svg << "<text x=\"" << otherX << "\" y=\"" << otherY + kSwatch - 8 << "\">"
-        << escaped(text(l, Msg::kChartXAxis)) << ": 0–" << kMaxScore << "</text>\n";
+        << svgEscaped(text(l, Msg::kChartXAxis)) << ": 0–" << kMaxScore << "</text>\n";
     svg << "</g>\n";
     y = legendY + 16;
 
@@ -401,7 +366,7 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
                     heading = say(l, Msg::kAtlasSheetGroupMore, {heading});
                 }
                 svg << "<text x=\"" << bx << "\" y=\"" << rowY + rowHeight - 4
-                    << "\" font-weight=\"bold\">" << escaped(heading) << "</text>\n";
+                    << "\" font-weight=\"bold\">" << svgEscaped(heading) << "</text>\n";
                 rowY += rowHeight;
                 continue;
             }
@@ -410,9 +375,9 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
                 << h.cards[2] << "," << h.cards[3] << "\">"
                 << "<text x=\"" << bx + 12 << "\" y=\"" << rowY + rowHeight - 4
                 << "\" font-family=\"monospace\" font-weight=\"bold\">"
-                << escaped(sheetHandLabel(h.cards, l)) << "</text>"
+                << svgEscaped(sheetHandLabel(h.cards, l)) << "</text>"
                 << "<text x=\"" << bx + kLabelWidth << "\" y=\"" << rowY + rowHeight - 4
-                << "\" fill=\"#555555\">" << escaped(marksOf(h, l)) << "</text>";
+                << "\" fill=\"#555555\">" << svgEscaped(marksOf(h, l)) << "</text>";
             // Runs of equal cells as one rectangle.
             const auto& cells = sheet.cells[at(item.hand)];
             int start = 0;

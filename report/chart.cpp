@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/own_hand_words.h"
+#include "report/svg_text.h"
 #include "report/wording.h"
 #include "solver/choices.h"
 
@@ -23,32 +24,7 @@ constexpr double kPlotHeight = 260;
 constexpr int kFont = 16;  // every text but the title
 constexpr int kTitleFont = 17;
 
-// The document as it is written: text and whole numbers only, so that every coordinate goes
-// through num() and no stream (with its locale machinery) is needed.
-class Svg {
-  public:
-    Svg& operator<<(const char* text) {
-        text_ += text;
-        return *this;
-    }
-    Svg& operator<<(std::string_view text) {
-        text_ += text;
-        return *this;
-    }
-    Svg& operator<<(const std::string& text) {
-        text_ += text;
-        return *this;
-    }
-    Svg& operator<<(int n) {
-        text_ += std::to_string(n);
-        return *this;
-    }
-    Svg& operator<<(double) = delete;
-    std::string str() const { return text_; }
-
-  private:
-    std::string text_;
-};
+using Svg = SvgText;
 
 const char* colourOf(Opening o) {
     switch (o) {
