@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The atlas: the own-hand analysis (solver/own_hand.h) of every case a player can face with no
-// signs from the partner. A case is one of the 330 hands by value, my seat in our team (1 or 2),
-// our position and the rival score 0..39: 330 x 2 x 2 x 40 = 52,800 cases. Each case keeps the
-// three opening values the score offers, the best of them (ties kept), the margin of the best
+// The atlas: the own-hand analysis (solver/own_hand/own_hand.h) of every case a player can face
+// with no signs from the partner. A case is one of the 330 hands by value, my seat in our team (1
+// or 2), our position and the rival score 0..39: 330 x 2 x 2 x 40 = 52,800 cases. Each case keeps
+// the three opening values the score offers, the best of them (ties kept), the margin of the best
 // over the next, and the Pares and Juego plan: bet or wait in each set of what the team knows by
 // then (the partner's declarations and the rivals' situation).
 //
@@ -20,7 +20,7 @@
 #include "cards/card.h"
 #include "solver/analysis.h"
 #include "solver/choices.h"
-#include "solver/own_hand.h"
+#include "solver/own_hand/own_hand.h"
 #include "solver/position.h"
 
 namespace mus39 {

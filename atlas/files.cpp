@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "cards/hand_table.h"
-#include "report/numbers.h"
+#include "report/words/numbers.h"
 
 namespace mus39 {
 namespace {

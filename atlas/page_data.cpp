@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "cards/hand_table.h"
-#include "report/atlas_sheet.h"
+#include "report/sheet/sheet_layout.h"
 
 namespace mus39 {
 namespace {

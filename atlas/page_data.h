@@ -4,8 +4,8 @@
 // The atlas for the page's "Chuleta" view: per case, the best openings with the sheet's shade of
 // their margin, and the margin, in a small binary file the page fetches when the view opens
 // (docs/atlas.md gives the layout). The hands come in the sheet order with its groups
-// (report/atlas_sheet.h), so the page draws the printed sheet's rows without knowing how they are
-// ordered.
+// (report/sheet/sheet_layout.h), so the page draws the printed sheet's rows without knowing how
+// they are ordered.
 
 #include <span>
 #include <string>

@@ -13,7 +13,7 @@
 #include "bench/fingerprint.h"
 #include "solver/analysis.h"
 #include "solver/explain.h"
-#include "solver/own_hand.h"
+#include "solver/own_hand/own_hand.h"
 #include "solver/partida.h"
 
 namespace {

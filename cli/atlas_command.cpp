@@ -24,8 +24,8 @@
 #include "atlas/run.h"
 #include "cards/request.h"
 #include "cli/cli.h"
-#include "report/atlas_progress.h"
-#include "report/atlas_sheet.h"
+#include "report/svg/atlas_sheet.h"
+#include "report/text/atlas_progress.h"
 
 namespace mus39::cli {
 namespace {

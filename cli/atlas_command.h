@@ -9,7 +9,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "report/catalogue.h"
+#include "report/words/catalogue.h"
 
 namespace CLI {
 class App;

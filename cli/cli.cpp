@@ -22,11 +22,11 @@
 #include "cards/request.h"
 #include "cli/atlas_command.h"
 #include "cli/own_hand_command.h"
-#include "report/answer.h"
-#include "report/chart.h"
-#include "report/json.h"
-#include "report/text.h"
-#include "report/wording.h"
+#include "report/answer/answer.h"
+#include "report/json/json.h"
+#include "report/svg/chart.h"
+#include "report/text/text.h"
+#include "report/words/wording.h"
 #include "solver/analysis.h"
 
 namespace mus39::cli {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "report/catalogue.h"
+#include "report/words/catalogue.h"
 
 namespace mus39::cli {
 

@@ -3,10 +3,10 @@
 #include "cli/own_hand_command.h"
 
 #include "cards/request.h"
-#include "report/chart.h"
-#include "report/own_hand_json.h"
-#include "report/own_hand_text.h"
-#include "report/own_hand_words.h"
+#include "report/json/own_hand_json.h"
+#include "report/svg/chart.h"
+#include "report/text/own_hand_text.h"
+#include "report/words/own_hand_words.h"
 
 namespace mus39::cli {
 namespace {

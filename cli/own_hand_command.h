@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The command's own-hand path: `analyze` and `sweep` given one card list, my own four cards, with
-// my seat in our team and the partner's signs (solver/own_hand.h). cli.cpp parses the arguments
-// and checks the position and the format; this runs the rest.
+// my seat in our team and the partner's signs (solver/own_hand/own_hand.h). cli.cpp parses the
+// arguments and checks the position and the format; this runs the rest.
 
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "report/numbers.h"
+#include "report/words/numbers.h"
 #include "solver/position.h"
 
 namespace mus39::cli {

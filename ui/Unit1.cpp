@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "cards/request.h"
-#include "report/tips.h"
-#include "report/wording.h"
+#include "report/text/tips.h"
+#include "report/words/wording.h"
 #include "solver/choices.h"
 #include "ui/Unit2.h"
 

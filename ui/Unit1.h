@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "report/answer.h"
+#include "report/answer/answer.h"
 #include "solver/partida.h"
 #include "ui/vcl.h"
 

@@ -6,10 +6,10 @@
 #include <QImage>
 #include <cmath>
 
-#include "report/answer.h"
-#include "report/tips.h"
-#include "report/value_format.h"
-#include "report/wording.h"
+#include "report/answer/answer.h"
+#include "report/text/tips.h"
+#include "report/text/value_format.h"
+#include "report/words/wording.h"
 #include "solver/choices.h"
 #include "solver/partida.h"
 #include "ui/vcl.h"

@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "report/numbers.h"
+#include "report/words/numbers.h"
 
 namespace mus39 {
 class Partida;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // Fills the markup's words from the message catalogue when the page is built, so that the page
 // shows its Spanish text before any script runs, from the one home of every word: the module's
-// catalogue (report/messages_es.cpp), read through the Node build of the module. The page refills
+// catalogue (report/words/messages_es.cpp), read through the Node build of the module. The page refills
 // the same marks when the language changes (web/src/messages.ts).
 
 import { existsSync, readFileSync } from 'node:fs';

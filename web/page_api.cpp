@@ -8,19 +8,19 @@
 #include <variant>
 #include <vector>
 
-#include "report/answer.h"
-#include "report/atlas_sheet.h"
-#include "report/chart.h"
-#include "report/json.h"
-#include "report/numbers.h"
-#include "report/own_hand_json.h"
-#include "report/own_hand_page.h"
-#include "report/page_text.h"
-#include "report/share_address.h"
-#include "report/trainer_json.h"
-#include "report/trainer_record.h"
-#include "report/wording.h"
-#include "solver/trainer_settings.h"
+#include "report/answer/answer.h"
+#include "report/json/json.h"
+#include "report/json/own_hand_json.h"
+#include "report/page/own_hand_page.h"
+#include "report/page/page_text.h"
+#include "report/page/share_address.h"
+#include "report/svg/atlas_sheet.h"
+#include "report/svg/chart.h"
+#include "report/trainer/trainer_json.h"
+#include "report/trainer/trainer_record.h"
+#include "report/words/numbers.h"
+#include "report/words/wording.h"
+#include "solver/trainer/trainer_settings.h"
 
 namespace mus39::web {
 namespace {

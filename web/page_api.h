@@ -4,7 +4,7 @@
 // What the browser page asks of the solver. Every call answers in JSON text, good request or bad,
 // and none throws: a refused request, or a fault inside the module, answers
 // {"error": {"kind", "message", ...}} with the message in the page's language. The figures are
-// written by report/json.h, the same code as `mus39 analyze --format json`, so the page shows
+// written by report/json/json.h, the same code as `mus39 analyze --format json`, so the page shows
 // exactly the command's figures. `language` is "es" or "en"; anything else reads as "es".
 // web/bindings.cpp binds these to JavaScript; natively the tests and tools call them.
 
@@ -32,7 +32,8 @@ std::string overview(const std::string& address, const std::string& language);
 // and written out.
 std::string beatenBy(const std::string& address, const std::string& language);
 
-// A round of the trainer from its seed (0 to 4294967295, in decimal): report/trainer_json.h.
+// A round of the trainer from its seed (0 to 4294967295, in decimal):
+// report/trainer/trainer_json.h.
 std::string trainer(const std::string& seed, const std::string& language);
 
 // The forty scores of the address's cards and position: {"scores": [40 analyses with their
@@ -50,7 +51,7 @@ std::string messages(const std::string& language);
 std::string points(double value, const std::string& language);
 
 // The "Con mis cartas" view: an own-hand address, #mis-cartas/1,1,12,12-1-20-mano with the
-// partner's signs after it (-reyes=2,no-juego), as report/share_address.h reads it.
+// partner's signs after it (-reyes=2,no-juego), as report/page/share_address.h reads it.
 
 // The request as written (for the form): {"cards", "seat", "score", "position", "signs": [{"sign",
 // "required", "words"}], "address"}. A refusal says which field of the form its error is about:
@@ -58,9 +59,9 @@ std::string points(double value, const std::string& language);
 // all four), "seat", "score", "position" or "signs"; every own-hand call's refusal does.
 std::string readOwnHandAddress(const std::string& address, const std::string& language);
 
-// The own-hand analysis at the address's score as the command writes it (report/own_hand_json.h),
-// with "address" (canonical) and "text": every figure and sentence written out in the language
-// (report/own_hand_page.h).
+// The own-hand analysis at the address's score as the command writes it
+// (report/json/own_hand_json.h), with "address" (canonical) and "text": every figure and sentence
+// written out in the language (report/page/own_hand_page.h).
 std::string ownHand(const std::string& address, const std::string& language);
 
 // The forty scores of the address's cards, seat, position and signs: {"scores": [40 own-hand
@@ -76,7 +77,8 @@ std::string atlasLegend(const std::string& language);
 // Every sign the partner may show, with its meaning, for the view's toggles.
 std::string partnerSigns(const std::string& language);
 
-// A round of the trainer's table mode from its seed: report/trainer_json.h trainerTableJson.
+// A round of the trainer's table mode from its seed: report/trainer/trainer_json.h
+// trainerTableJson.
 std::string trainerTable(const std::string& seed, const std::string& language);
 
 // Answers as a fault inside the module would: the boundary's own test, run under Node.
@@ -92,8 +94,8 @@ std::string readScore(const std::string& text, const std::string& language);
 std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
                         const std::string& position, const std::string& language);
 
-// The trainer's record and series as the page keeps them, written out: report/trainer_record.h
-// (an empty series: none).
+// The trainer's record and series as the page keeps them, written out:
+// report/trainer/trainer_record.h (an empty series: none).
 std::string trainerRecord(const std::string& record, const std::string& series,
                           const std::string& language);
 

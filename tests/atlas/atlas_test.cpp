@@ -18,8 +18,8 @@
 #include "atlas/page_data.h"
 #include "atlas/run.h"
 #include "cards/hand_table.h"
-#include "report/atlas_sheet.h"
-#include "report/numbers.h"
+#include "report/svg/atlas_sheet.h"
+#include "report/words/numbers.h"
 
 namespace mus39 {
 namespace {

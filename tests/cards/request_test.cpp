@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "cards/request.h"
-#include "report/wording.h"
+#include "report/words/wording.h"
 
 namespace mus39 {
 namespace {

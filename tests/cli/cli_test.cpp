@@ -15,8 +15,8 @@
 #include <stdlib.h>
 
 #include "cli/cli.h"
-#include "report/value_format.h"
-#include "solver/own_hand.h"
+#include "report/text/value_format.h"
+#include "solver/own_hand/own_hand.h"
 #include "solver/partida.h"
 
 namespace mus39 {

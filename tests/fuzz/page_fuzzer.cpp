@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "report/share_address.h"
+#include "report/page/share_address.h"
 #include "web/page_api.h"
 
 namespace {

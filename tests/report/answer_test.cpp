@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include <gtest/gtest.h>
 
-#include "report/answer.h"
+#include "report/answer/answer.h"
 #include "solver/choices.h"
 
 namespace mus39 {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "report/catalogue.h"
+#include "report/words/catalogue.h"
 
 namespace mus39 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "report/hand_names.h"
+#include "report/words/hand_names.h"
 
 namespace mus39 {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "report/numbers.h"
-#include "report/value_format.h"
+#include "report/text/value_format.h"
+#include "report/words/numbers.h"
 
 namespace mus39 {
 namespace {

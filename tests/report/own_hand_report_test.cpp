@@ -4,11 +4,11 @@
 
 #include <variant>
 
-#include "report/json.h"
-#include "report/own_hand_json.h"
-#include "report/own_hand_page.h"
-#include "report/own_hand_words.h"
-#include "report/page_text.h"
+#include "report/json/json.h"
+#include "report/json/own_hand_json.h"
+#include "report/page/own_hand_page.h"
+#include "report/page/page_text.h"
+#include "report/words/own_hand_words.h"
 
 namespace mus39 {
 namespace {

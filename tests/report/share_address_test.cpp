@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "report/share_address.h"
+#include "report/page/share_address.h"
 
 namespace mus39 {
 namespace {

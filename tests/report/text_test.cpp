@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include <gtest/gtest.h>
 
-#include "report/answer.h"
-#include "report/text.h"
-#include "report/tips.h"
-#include "report/trainer_json.h"
+#include "report/answer/answer.h"
+#include "report/text/text.h"
+#include "report/text/tips.h"
+#include "report/trainer/trainer_json.h"
 
 namespace mus39 {
 namespace {

@@ -13,7 +13,7 @@
 #include "solver/analysis.h"
 #include "solver/choices.h"
 #include "solver/exact_share.h"
-#include "solver/own_hand.h"
+#include "solver/own_hand/own_hand.h"
 
 namespace mus39 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "solver/trainer_settings.h"
+#include "solver/trainer/trainer_settings.h"
 
 namespace mus39 {
 namespace {

@@ -9,8 +9,8 @@
 #include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "cards/request.h"
-#include "solver/own_hand.h"
-#include "solver/trainer.h"
+#include "solver/own_hand/own_hand.h"
+#include "solver/trainer/trainer.h"
 
 namespace mus39 {
 namespace {

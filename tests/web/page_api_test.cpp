@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cards/partner_signs.h"
-#include "solver/own_hand.h"
+#include "solver/own_hand/own_hand.h"
 #include "web/page_api.h"
 
 namespace mus39::web {

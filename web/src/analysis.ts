@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // The shapes of the module's answers: the JSON of `mus39 analyze --format json` (docs/
-// analysis.schema.json), with the page's texts beside it (report/page_text.h). Every figure and
+// analysis.schema.json), with the page's texts beside it (report/page/page_text.h). Every figure and
 // every word the page shows comes from these answers.
 
 export type OpeningKey = 'mayor' | 'esperar' | 'pequena';

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // The "Chuleta" view: the atlas's sheet for a position and a seat, the 330 hands against the
 // rivals' score 0-39, each cell coloured by the best opening and shaded by its margin, as the
-// printed sheet draws it (report/atlas_sheet.cpp). Its data is the build's atlas.bin (docs/
+// printed sheet draws it (report/svg/atlas_sheet.cpp). Its data is the build's atlas.bin (docs/
 // atlas.md), fetched only when the view first opens (the one-file page carries a compact form of
 // it, web/src/atlas_data.ts); a cell opens its own-hand analysis.
 
@@ -111,7 +111,7 @@ export class AtlasView {
     const table = make('table', 'legend');
     const head = make('tr');
     head.append(make('th', '', t('atlasSheetMargin')));
-    // The shades' bounds and words are the printed sheet's (report/atlas_sheet.h).
+    // The shades' bounds and words are the printed sheet's (report/svg/atlas_sheet.h).
     const answer = parseAnswer<{ shades: string[] }>(this.mus39.atlasLegend(language));
     const shades = isRefused(answer) ? [] : answer.shades;
     for (const label of shades) head.append(make('th', '', label));

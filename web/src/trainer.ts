@@ -3,8 +3,8 @@
 // The trainer: a round dealt from a seed by the module, each pick graded by the module, and the
 // player's record and series kept in this browser. The deal, the values, the costs, the verdicts,
 // where a pick leads, which stages the team cannot bet at and why, who wins each lance, and every
-// figure and word of the record come from the module (solver/trainer.h, report/trainer_json.h,
-// report/trainer_record.h). This file keeps its own state, in numbers and keys: the round's seed,
+// figure and word of the record come from the module (solver/trainer/trainer.h, report/trainer/trainer_json.h,
+// report/trainer/trainer_record.h). This file keeps its own state, in numbers and keys: the round's seed,
 // the picks made, the record and the series, and shows them in the page's language.
 
 import type { Mus39 } from 'mus39-module';
@@ -81,7 +81,7 @@ interface Round {
   };
 }
 
-// A round of table mode (report/trainer_json.h trainerTableJson): I see my four cards and my
+// A round of table mode (report/trainer/trainer_json.h trainerTableJson): I see my four cards and my
 // partner's signs; the reveal shows the other hands and what the two-hand analysis would pick.
 interface TableRound {
   seed: number;
@@ -142,7 +142,7 @@ interface Settings {
   seriesSize: number;
 }
 
-// What the module writes of the record and the series (report/trainer_record.h).
+// What the module writes of the record and the series (report/trainer/trainer_record.h).
 interface RecordText {
   figures: Array<{ term: string; value: string }>;
   worst: Array<{ text: string; replay: string; analysis: string }>;
@@ -161,7 +161,7 @@ interface RecordText {
 const RECORD_STORE = 'mus39-entrenador';
 const SERIES_STORE = 'mus39-entrenador-serie';
 const SETTINGS_STORE = 'mus39-entrenador-ajustes';
-const MAX_SCORE = 37; // the deal draws the rivals' score from 0 to 37 (solver/trainer.h)
+const MAX_SCORE = 37; // the deal draws the rivals' score from 0 to 37 (solver/trainer/trainer.h)
 const SERIES_SIZES = [5, 10, 20];
 const DEFAULT_SETTINGS: Settings = { scoreFrom: 0, scoreTo: MAX_SCORE, position: '', seriesSize: 10 };
 
@@ -218,7 +218,7 @@ function lessonView(lesson: Lesson): HTMLElement {
   return box;
 }
 
-// The record and the series as the module reads them (report/trainer_record.h): words separated
+// The record and the series as the module reads them (report/trainer/trainer_record.h): words separated
 // by blanks, a pick as SEED,STAGE,CHOICE,COST.
 const VERDICT_KEYS = ['buena', 'dudosa', 'mala', 'muy-mala'];
 

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#include "report/svg/atlas_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <tuple>
+
+#include "cards/hand_table.h"
+#include "cards/lances.h"
+#include "report/svg/svg_text.h"
+#include "report/words/wording.h"
+
+namespace mus39 {
+namespace {
+
+// The page in tenths of a millimetre: A4 portrait.
+constexpr int kPageWidth = 2100;
+constexpr int kPageHeight = 2970;
+constexpr int kMargin = 80;
+constexpr int kBlocks = 3;  // columns of hands side by side
+constexpr int kLabelWidth = 100;
+constexpr int kMarkWidth = 70;
+constexpr int kCellWidth = 11;
+constexpr int kBlockWidth = kLabelWidth + kMarkWidth + kScoreCount * kCellWidth;
+constexpr int kScoreLabelHeight = 34;
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+using Svg = SvgText;
+
+// Lines of at most `width` characters (UTF-8 continuation bytes not counted), broken at spaces.
+std::vector<std::string> wrapped(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    int length = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view word = text.substr(start, end - start);
+        const int wordLength = static_cast<int>(std::count_if(word.begin(), word.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+        if (length > 0 && length + 1 + wordLength > width) {
+            lines.push_back(line);
+            line.clear();
+            length = 0;
+        }
+        if (length > 0) {
+            line += ' ';
+            ++length;
+        }
+        line += word;
+        length += wordLength;
+        start = end + 1;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const char* colourOf(Opening o) {
+    switch (o) {
+        case Opening::kMayor:
+            return "#b0008c";
+        case Opening::kEsperar:
+            return "#c98a00";
+        case Opening::kPequena:
+            return "#1f5fd1";
+    }
+    return "#000000";
+}
+constexpr const char* kTieColour = "#6b6b6b";
+constexpr const char* kNoChoiceColour = "#d9d9d9";
+// Opacity of each shade, in hundredths.
+constexpr std::array<int, 4> kShadeOpacity{22, 45, 70, 100};
+
+struct Fill {
+    const char* colour = kNoChoiceColour;
+    int opacity = 100;
+
+    friend bool operator==(const Fill&, const Fill&) = default;
+};
+
+Fill fillOf(const SheetCell& cell) {
+    int bests = 0;
+    Opening best = Opening::kMayor;
+    for (const Opening o : kOpenings) {
+        if ((cell.best >> static_cast<unsigned>(o)) & 1U) {
+            ++bests;
+            best = o;
+        }
+    }
+    if (bests > 1) {
+        return {kTieColour, 100};
+    }
+    const int shade = sheetShade(cell.margin);
+    if (bests == 0 || shade < 0) {
+        return {};
+    }
+    return {colourOf(best), kShadeOpacity[at(shade)]};
+}
+
+std::string opacityText(int hundredths) {
+    return formatFixed(hundredths / 100.0, 2);
+}
+
+// One line of the flow of a block: a group's heading or a hand.
+struct FlowItem {
+    const SheetGroup* group = nullptr;
+    int hand = -1;  // -1: the heading
+    bool carriedOver = false;
+};
+
+// The rows split into blocks of at most `rows` lines; a block that starts inside a group repeats
+// its heading.
+std::vector<std::vector<FlowItem>> flowInto(int rows) {
+    std::vector<std::vector<FlowItem>> blocks(1);
+    const auto place = [&](FlowItem item) {
+        if (static_cast<int>(blocks.back().size()) == rows) {
+            blocks.emplace_back();
+            if (item.hand >= 0) {
+                blocks.back().push_back({item.group, -1, true});
+            }
+        }
+        blocks.back().push_back(item);
+    };
+    for (const SheetGroup& g : sheetGroups()) {
+        // A heading never ends a block.
+        if (static_cast<int>(blocks.back().size()) >= rows - 1) {
+            blocks.emplace_back();
+        }
+        place({&g, -1, false});
+        for (const int hand : g.hands) {
+            place({&g, hand, false});
+        }
+    }
+    return blocks;
+}
+
+}  // namespace
+
+std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
+    const Language l = style.language;
+    const int contentWidth = kPageWidth - 2 * kMargin;
+    const int blockGap = (contentWidth - kBlocks * kBlockWidth) / (kBlocks - 1);
+
+    Svg svg;
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\" "
+        << "viewBox=\"0 0 " << kPageWidth << " " << kPageHeight
+        << "\" font-family=\"sans-serif\" data-position=\"" << positionName(sheet.position)
+        << "\" data-seat=\"" << sheet.seat << "\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+
+    // The heading: title, situation, how to read it.
+    int y = kMargin + 44;
+    svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"56\" font-weight=\"bold\">"
+        << svgEscaped(text(l, Msg::kAtlasSheetTitle)) << "</text>\n";
+    y += 50;
+    const std::string situation =
+        say(l, Msg::kAtlasSheetSituation,
+            {positionWord(sheet.position, l), std::to_string(sheet.seat)});
+    svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"30\">"
+        << svgEscaped(situation) << "</text>\n";
+    y += 12;
+    constexpr int kNoteSize = 23;
+    const int noteChars = contentWidth * 2 / kNoteSize;  // about half an em a character
+    svg << "<g font-size=\"" << kNoteSize << "\" fill=\"#333333\">\n";
+    for (const Msg m : {Msg::kAtlasSheetHowTo, Msg::kAtlasSheetCards, Msg::kAtlasSheetOrder}) {
+        for (const std::string& line : wrapped(text(l, m), noteChars)) {
+            y += 29;
+            svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\">" << svgEscaped(line)
+                << "</text>\n";
+        }
+    }
+    svg << "</g>\n";
+
+    // The legend: each opening in its four shades, a tie, no choice.
+    y += 22;
+    constexpr int kSwatch = 30;
+    constexpr int kLegendSize = 23;
+    svg << "<g class=\"legend\" font-size=\"" << kLegendSize << "\">\n";
+    int x = kMargin;
+    svg << "<text x=\"" << x << "\" y=\"" << y + kSwatch - 8 << "\">"
+        << svgEscaped(text(l, Msg::kAtlasSheetMargin)) << "</text>\n";
+    x += 260;
+    const int shadeColumn = 118;
+    for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
+        const std::string label = sheetShadeLabel(s, style);
+        svg << "<text x=\"" << x + static_cast<int>(s) * shadeColumn + shadeColumn / 2 << "\" y=\""
+            << y + kSwatch - 8 << "\" text-anchor=\"middle\">" << svgEscaped(label) << "</text>\n";
+    }
+    int legendY = y + kSwatch + 6;
+    for (const Opening o : kOpenings) {
+        svg << "<text x=\"" << x - 14 << "\" y=\"" << legendY + kSwatch - 8
+            << "\" text-anchor=\"end\" font-weight=\"bold\" fill=\"" << colourOf(o) << "\">"
+            << svgEscaped(openingName(o, l)) << "</text>\n";
+        for (std::size_t s = 0; s < kShadeOpacity.size(); ++s) {
+            svg << "<rect x=\"" << x + static_cast<int>(s) * shadeColumn + 8 << "\" y=\"" << legendY
+                << "\" width=\"" << shadeColumn - 16 << "\" height=\"" << kSwatch << "\" fill=\""
+                << colourOf(o) << "\" fill-opacity=\"" << opacityText(kShadeOpacity[s]) << "\"/>\n";
+        }
+        legendY += kSwatch + 6;
+    }
+    const int otherX = x + 4 * shadeColumn + 60;
+    int otherY = y + kSwatch + 6;
+    for (const auto& [colour, message] : {std::pair{kTieColour, Msg::kAtlasSheetTie},
+                                          std::pair{kNoChoiceColour, Msg::kAtlasSheetNoChoice}}) {
+        svg << "<rect x=\"" << otherX << "\" y=\"" << otherY << "\" width=\"" << kSwatch
+            << "\" height=\"" << kSwatch << "\" fill=\"" << colour << "\"/>\n"
+            << "<text x=\"" << otherX + kSwatch + 12 << "\" y=\"" << otherY + kSwatch - 8 << "\">"
+            << svgEscaped(text(l, message)) << "</text>\n";
+        otherY += kSwatch + 6;
+    }
+    svg << "<text x=\"" << otherX << "\" y=\"" << otherY + kSwatch - 8 << "\">"
+        << svgEscaped(text(l, Msg::kChartXAxis)) << ": 0–" << kMaxScore << "</text>\n";
+    svg << "</g>\n";
+    y = legendY + 16;
+
+    // The rows: as many per block as the three blocks need.
+    const int gridTop = y + kScoreLabelHeight;
+    const int gridHeight = kPageHeight - kMargin / 2 - gridTop;
+    int rows = (kHandCount + static_cast<int>(sheetGroups().size())) / kBlocks;
+    std::vector<std::vector<FlowItem>> blocks = flowInto(rows);
+    while (static_cast<int>(blocks.size()) > kBlocks) {
+        blocks = flowInto(++rows);
+    }
+    const int rowHeight = gridHeight / rows;
+    const int labelSize = std::min(rowHeight - 3, 22);
+    const HandTable& hands = allHands();
+
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const int bx = kMargin + static_cast<int>(b) * (kBlockWidth + blockGap);
+        const int cellsX = bx + kLabelWidth + kMarkWidth;
+        svg << "<g class=\"block\" font-size=\"" << labelSize << "\">\n";
+        // The scores over the columns.
+        for (const int score : {0, 10, 20, 30, kMaxScore}) {
+            svg << "<text x=\"" << cellsX + score * kCellWidth + kCellWidth / 2 << "\" y=\""
+                << gridTop - 10 << "\" text-anchor=\"middle\" fill=\"#333333\">" << score
+                << "</text>\n";
+        }
+        int rowY = gridTop;
+        for (const FlowItem& item : blocks[b]) {
+            if (item.hand < 0) {
+                std::string heading =
+                    say(l, Msg::kAtlasSheetGroup,
+                        {std::to_string(item.group->reyes), std::to_string(item.group->ases)});
+                if (item.carriedOver) {
+                    heading = say(l, Msg::kAtlasSheetGroupMore, {heading});
+                }
+                svg << "<text x=\"" << bx << "\" y=\"" << rowY + rowHeight - 4
+                    << "\" font-weight=\"bold\">" << svgEscaped(heading) << "</text>\n";
+                rowY += rowHeight;
+                continue;
+            }
+            const HandFacts& h = hands[at(item.hand)];
+            svg << "<g class=\"hand\" data-hand=\"" << h.cards[0] << "," << h.cards[1] << ","
+                << h.cards[2] << "," << h.cards[3] << "\">"
+                << "<text x=\"" << bx + 12 << "\" y=\"" << rowY + rowHeight - 4
+                << "\" font-family=\"monospace\" font-weight=\"bold\">"
+                << svgEscaped(sheetHandLabel(h.cards, l)) << "</text>"
+                << "<text x=\"" << bx + kLabelWidth << "\" y=\"" << rowY + rowHeight - 4
+                << "\" fill=\"#555555\">" << svgEscaped(sheetHandMarks(h, l)) << "</text>";
+            // Runs of equal cells as one rectangle.
+            const auto& cells = sheet.cells[at(item.hand)];
+            int start = 0;
+            while (start < kScoreCount) {
+                const Fill fill = fillOf(cells[at(start)]);
+                int end = start + 1;
+                while (end < kScoreCount && fillOf(cells[at(end)]) == fill) {
+                    ++end;
+                }
+                svg << "<rect x=\"" << cellsX + start * kCellWidth << "\" y=\"" << rowY + 1
+                    << "\" width=\"" << (end - start) * kCellWidth << "\" height=\""
+                    << rowHeight - 2 << "\" fill=\"" << fill.colour << "\"";
+                if (fill.opacity != 100) {
+                    svg << " fill-opacity=\"" << opacityText(fill.opacity) << "\"";
+                }
+                svg << "/>";
+                start = end;
+            }
+            svg << "</g>\n";
+            rowY += rowHeight;
+        }
+        // Every fifth score, a thin white line down the block.
+        svg << "<g stroke=\"#ffffff\" stroke-width=\"2\">\n";
+        for (int score = 5; score < kScoreCount; score += 5) {
+            svg << "<line x1=\"" << cellsX + score * kCellWidth << "\" y1=\"" << gridTop
+                << "\" x2=\"" << cellsX + score * kCellWidth << "\" y2=\"" << rowY << "\"/>\n";
+        }
+        svg << "</g>\n</g>\n";
+    }
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+}  // namespace mus39

@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#pragma once
+// Every sentence and word the faces show, by name. Each language gives a text for every message
+// (report/messages_<code>.cpp); report/words/catalogue.h looks them up. A text may hold places {0},
+// {1}, ... that fill() replaces. The second column is the message's key where a face reads the
+// catalogue as data (the page).
+
+#include <cstddef>
+
+namespace mus39 {
+
+// clang-format off
+#define MUS39_MESSAGES(X)                                                                         \
+    /* The lances and the decisions. Mayor, Pequeña, Pares, Juego, Punto, mano and postre are   \
+       the game's words in every language. */                                                    \
+    X(kMayor, "mayor")                                                                           \
+    X(kPequena, "pequena")                                                                       \
+    X(kPares, "pares")                                                                           \
+    X(kJuego, "juego")                                                                           \
+    X(kPunto, "punto")                                                                           \
+    X(kEsperar, "esperar")                                                                       \
+    X(kApostar, "apostar")                                                                       \
+    X(kMano, "mano")                                                                             \
+    X(kPostre, "postre")                                                                         \
+    X(kParesWord, "paresWord")             /* "pares" inside a sentence */                       \
+    X(kJuegoWord, "juegoWord")             /* "juego" inside a sentence */                       \
+    /* Who holds pares (or juego) in a situation: {0} is kParesWord or kJuegoWord. */            \
+    X(kHoldersNone, "holdersNone")                                                               \
+    X(kHoldersSecond, "holdersSecond")                                                           \
+    X(kHoldersFirst, "holdersFirst")                                                             \
+    X(kHoldersBoth, "holdersBoth")                                                               \
+    /* Why the team cannot bet; the short forms fit a table column. */                           \
+    X(kReasonNoPares, "reasonNoPares")                                                           \
+    X(kReasonRivalsNoPares, "reasonRivalsNoPares")                                               \
+    X(kReasonNoJuego, "reasonNoJuego")                                                           \
+    X(kReasonRivalsNoJuego, "reasonRivalsNoJuego")                                               \
+    X(kReasonShortRivalsNoPares, "reasonShortRivalsNoPares")                                     \
+    X(kReasonShortRivalsNoJuego, "reasonShortRivalsNoJuego")                                     \
+    /* Numbers. */                                                                               \
+    X(kPercent, "percent")                 /* {0} a number: "98,0 %" */                          \
+    X(kPoints, "points")                   /* {0} a number of percentage points */               \
+    X(kUnder, "under")                     /* {0} the smallest figure shown: "menos de 0,1" */    \
+    X(kOver, "over")                       /* {0} the largest below 100: "más de 99,9" */         \
+    X(kNoValue, "noValue")                 /* a situation no rival deal reaches */               \
+    X(kList2, "list2")                     /* "{0} y {1}" */                                     \
+    X(kListMore, "listMore")               /* the separator before all but the last item */     \
+    /* The trainer's verdicts. */                                                                \
+    X(kVerdictBuena, "verdictBuena")                                                             \
+    X(kVerdictDudosa, "verdictDudosa")                                                           \
+    X(kVerdictMala, "verdictMala")                                                               \
+    X(kVerdictMuyMala, "verdictMuyMala")                                                         \
+    /* Refusals. */                                                                              \
+    X(kErrNotAnInteger, "errNotAnInteger")                                                       \
+    X(kErrWrongCardCount, "errWrongCardCount")                                                   \
+    X(kErrIllegalValue, "errIllegalValue")                                                       \
+    X(kErrTooManyOfValue, "errTooManyOfValue")                                                   \
+    X(kErrScoreOutOfRange, "errScoreOutOfRange")                                                 \
+    X(kErrCardNotInteger, "errCardNotInteger")                                                   \
+    X(kErrScoreNotInteger, "errScoreNotInteger")                                                 \
+    X(kErrAddress, "errAddress")           /* {0} what is wrong, {1} an example */               \
+    X(kErrAddressEmpty, "errAddressEmpty")                                                       \
+    X(kErrAddressParts, "errAddressParts")                                                       \
+    X(kErrAddressCard, "errAddressCard")                                                         \
+    X(kErrAddressScore, "errAddressScore")                                                       \
+    X(kErrAddressPosition, "errAddressPosition")                                                 \
+    X(kErrSeed, "errSeed")                                                                       \
+    X(kErrInternal, "errInternal")                                                               \
+    X(kQuoted, "quoted")                   /* a user's text inside a message */                  \
+    /* Card words: one card ("sota"), several ("sotas"), by value. */                            \
+    X(kCardOne1, "cardOne1") X(kCardMany1, "cardMany1")                                          \
+    X(kCardOne4, "cardOne4") X(kCardMany4, "cardMany4")                                          \
+    X(kCardOne5, "cardOne5") X(kCardMany5, "cardMany5")                                          \
+    X(kCardOne6, "cardOne6") X(kCardMany6, "cardMany6")                                          \
+    X(kCardOne7, "cardOne7") X(kCardMany7, "cardMany7")                                          \
+    X(kCardOne10, "cardOne10") X(kCardMany10, "cardMany10")                                      \
+    X(kCardOne11, "cardOne11") X(kCardMany11, "cardMany11")                                      \
+    X(kCardOne12, "cardOne12") X(kCardMany12, "cardMany12")                                      \
+    X(kCount2, "count2") X(kCount3, "count3") X(kCount4, "count4")                              \
+    X(kCountOf, "countOf")                 /* "{0} {1}": "tres reyes" */                         \
+    /* A dealt card: "rey de copas"; the suits keep their names. */                              \
+    X(kRankAs, "rankAs") X(kRankSota, "rankSota") X(kRankCaballo, "rankCaballo")               \
+    X(kRankRey, "rankRey")                                                                       \
+    X(kCardName, "cardName")                                                                     \
+    X(kDuplesSame, "duplesSame")                                                                 \
+    X(kDuples, "duples")                                                                         \
+    X(kMedias, "medias")                                                                         \
+    X(kPair, "pair")                                                                             \
+    X(kJuegoReal, "juegoReal")                                                                   \
+    X(kPuntoOf, "puntoOf")                                                                       \
+    /* The command's text. */                                                                    \
+    X(kTxtPlayer, "txtPlayer")                                                                   \
+    X(kTxtRivalScore, "txtRivalScore")                                                           \
+    X(kTxtPosition, "txtPosition")                                                               \
+    X(kTxtJuegoWhen, "txtJuegoWhen")                                                             \
+    X(kTxtLegend, "txtLegend")                                                                   \
+    X(kTxtPuntoNote, "txtPuntoNote")                                                             \
+    X(kTxtScore, "txtScore")                                                                     \
+    X(kTxtBest, "txtBest")                                                                       \
+    X(kTxtBestByScore, "txtBestByScore")                                                         \
+    X(kTxtRange, "txtRange")               /* "{0} {1}–{2}": decisions over scores */           \
+    X(kTxtWhy, "txtWhy")                                                                         \
+    X(kTxtOpeningBest, "txtOpeningBest")                                                         \
+    X(kTxtOpeningOnly, "txtOpeningOnly")                                                         \
+    X(kTxtOpeningTie, "txtOpeningTie")                                                           \
+    X(kTxtParesHeading, "txtParesHeading")                                                       \
+    X(kTxtJuegoHeading, "txtJuegoHeading")                                                       \
+    X(kTxtSituation, "txtSituation")                                                             \
+    X(kTxtNoDeal, "txtNoDeal")                                                                   \
+    X(kTxtAhead, "txtAhead")                                                                     \
+    X(kTxtTie, "txtTie")                                                                         \
+    X(kTxtOnlyChoice, "txtOnlyChoice")                                                           \
+    X(kTxtBeatsHeading, "txtBeatsHeading")                                                       \
+    X(kTxtBeatsNothing, "txtBeatsNothing")                                                       \
+    X(kTxtOthers, "txtOthers")                                                                   \
+    /* The chart. */                                                                             \
+    X(kChartTitle, "chartTitle")                                                                 \
+    X(kChartPlayer, "chartPlayer")                                                               \
+    X(kChartBestNote, "chartBestNote")                                                           \
+    X(kChartXAxis, "chartXAxis")                                                                 \
+    X(kChartYAxis, "chartYAxis")                                                                 \
+    X(kChartNow, "chartNow")                                                                     \
+    X(kChartLabel, "chartLabel")                                                                 \
+    /* The window's tooltips and the page's notes on one value. */                               \
+    X(kTipNoDeal, "tipNoDeal")                                                                   \
+    X(kTipBehind, "tipBehind")                                                                   \
+    X(kTipOnly, "tipOnly")                                                                       \
+    X(kTipTie, "tipTie")                                                                         \
+    X(kTipBest, "tipBest")                                                                       \
+    X(kTipCannotBet, "tipCannotBet")                                                             \
+    X(kTipOnlyWait, "tipOnlyWait")                                                               \
+    X(kTipNoneBeats, "tipNoneBeats")                                                             \
+    X(kTipBeatenBy, "tipBeatenBy")                                                               \
+    X(kTipSituation, "tipSituation")                                                             \
+    X(kTipJuegoSituation, "tipJuegoSituation")                                                   \
+    X(kTipHolders, "tipHolders")           /* "NOSI: solo el segundo rival tiene pares" */       \
+    X(kTipGroup, "tipGroup")               /* "tres reyes y caballo: 2,0 %" */                   \
+    /* The page. */                                                                              \
+    X(kPageBest, "pageBest")                                                                     \
+    X(kPageTie, "pageTie")                                                                       \
+    X(kPageMargin, "pageMargin")                                                                 \
+    X(kPageNoDeal, "pageNoDeal")                                                                 \
+    X(kPageOfferOnly, "pageOfferOnly")                                                           \
+    X(kPageParesCaption, "pageParesCaption")                                                     \
+    X(kPageJuegoCaption, "pageJuegoCaption")                                                     \
+    X(kPageBetRowPunto, "pageBetRowPunto") /* a Juego table whose NONO column is the Punto */    \
+    X(kPageLikelihood, "pageLikelihood")                                                         \
+    X(kPageOthers, "pageOthers")                                                                 \
+    X(kPageCalculating, "pageCalculating")                                                       \
+    X(kPageBlockPares, "pageBlockPares")                                                         \
+    X(kPageBlockJuego, "pageBlockJuego")                                                         \
+    /* The trainer. */                                                                           \
+    X(kTrDeal, "trDeal")                                                                         \
+    X(kTrPlayer, "trPlayer")                                                                     \
+    X(kTrRival, "trRival")                                                                       \
+    X(kTrAskOpening, "trAskOpening")                                                             \
+    X(kTrAskPares, "trAskPares")                                                                 \
+    X(kTrAskJuego, "trAskJuego")                                                                 \
+    X(kTrAskPunto, "trAskPunto")                                                                 \
+    X(kTrSkipPares, "trSkipPares")                                                               \
+    X(kTrSkipJuego, "trSkipJuego")                                                               \
+    X(kTrYourPick, "trYourPick")                                                                 \
+    X(kTrCost, "trCost")                                                                         \
+    X(kTrTheBest, "trTheBest")                                                                   \
+    X(kTrLessons, "trLessons")                                                                   \
+    X(kTrLessonMayor, "trLessonMayor")                                                           \
+    X(kTrLessonPequena, "trLessonPequena")                                                       \
+    X(kTrLessonPares, "trLessonPares")                                                           \
+    X(kTrLessonJuego, "trLessonJuego")                                                           \
+    X(kTrStageOpening, "trStageOpening")                                                         \
+    X(kTrRounds, "trRounds")                                                                     \
+    X(kTrPicks, "trPicks")                                                                       \
+    X(kTrMeanCost, "trMeanCost")                                                                 \
+    X(kTrStreak, "trStreak")                                                                     \
+    X(kTrNoneYet, "trNoneYet")                                                                   \
+    X(kTrWorstEntry, "trWorstEntry")                                                             \
+    X(kTrClearConfirm, "trClearConfirm")                                                          \
+    /* The atlas: its printable sheet and its command. */                                         \
+    X(kAtlasSheetTitle, "atlasSheetTitle")                                                        \
+    X(kAtlasSheetSituation, "atlasSheetSituation") /* {0} mano or postre, {1} the seat */         \
+    X(kAtlasSheetHowTo, "atlasSheetHowTo")                                                        \
+    X(kAtlasSheetCards, "atlasSheetCards")  /* the card letters and the marks of pares and juego */\
+    X(kAtlasCardLetters, "atlasCardLetters") /* one letter per legal value, from 1 up to 12 */    \
+    X(kAtlasMarkPares, "atlasMarkPares")                                                          \
+    X(kAtlasMarkMedias, "atlasMarkMedias")                                                        \
+    X(kAtlasMarkDuples, "atlasMarkDuples")                                                        \
+    X(kAtlasMarkJuego, "atlasMarkJuego")                                                          \
+    X(kAtlasMark31, "atlasMark31")                                                                \
+    X(kAtlasSheetGroup, "atlasSheetGroup")  /* {0} reyes, {1} ases */                             \
+    X(kAtlasSheetGroupMore, "atlasSheetGroupMore") /* a group carried over to the next column */  \
+    X(kAtlasSheetOrder, "atlasSheetOrder")                                                        \
+    X(kAtlasSheetMargin, "atlasSheetMargin")                                                      \
+    X(kAtlasShadeBelow, "atlasShadeBelow")  /* {0} a number of points */                          \
+    X(kAtlasShadeRange, "atlasShadeRange")                                                        \
+    X(kAtlasShadeFrom, "atlasShadeFrom")                                                          \
+    X(kAtlasSheetTie, "atlasSheetTie")                                                            \
+    X(kAtlasSheetNoChoice, "atlasSheetNoChoice")                                                  \
+    X(kAtlasErrNoTarget, "atlasErrNoTarget")                                                      \
+    X(kAtlasErrBothTargets, "atlasErrBothTargets")                                                \
+    X(kAtlasErrFormat, "atlasErrFormat")                                                          \
+    X(kAtlasErrJobs, "atlasErrJobs")                                                              \
+    X(kAtlasErrChartNeeds, "atlasErrChartNeeds")                                                  \
+    X(kAtlasErrPosition, "atlasErrPosition")                                                      \
+    X(kAtlasErrSeat, "atlasErrSeat")                                                              \
+    X(kAtlasErrOnlyWith, "atlasErrOnlyWith") /* {0} an option, {1} the option it goes with */     \
+    X(kAtlasErrCannotWrite, "atlasErrCannotWrite") /* {0} the option, {1} the path, {2} why */    \
+    X(kAtlasErrLang, "atlasErrLang")                                                              \
+    X(kAtlasReasonFolder, "atlasReasonFolder")                                                    \
+    X(kAtlasReasonNotAFile, "atlasReasonNotAFile")                                                \
+    X(kAtlasInterrupted, "atlasInterrupted")                                                      \
+    /* {0} cases done of {1}, {2} a percentage, {3} cases a second, {4} the time left */          \
+    X(kAtlasProgressLine, "atlasProgressLine")                                                    \
+    X(kAtlasProgressBar, "atlasProgressBar") /* after the bar: {0} %, {1} a second, {2} left */   \
+    X(kAtlasDone, "atlasDone")              /* {0} cases, {1} seconds, {2} the file */           \
+    /* The page. */                                                                              \
+    X(kCount5, "count5") X(kCount6, "count6") X(kCount7, "count7") X(kCount8, "count8")          \
+    X(kPageMissingCard, "pageMissingCard")                                                       \
+    X(kPageMissingPosition, "pageMissingPosition")                                               \
+    X(kPageScoreRange, "pageScoreRange")   /* the score box's own error */                       \
+    X(kPageDocTitle, "pageDocTitle")                                                             \
+    X(kPageDocRequest, "pageDocRequest")   /* the title naming a request */                      \
+    X(kPageDescription, "pageDescription")                                                       \
+    X(kPageIntro, "pageIntro")                                                                   \
+    X(kPageSections, "pageSections")                                                             \
+    X(kPageToAnalysis, "pageToAnalysis")                                                         \
+    X(kPageToTrainer, "pageToTrainer")                                                           \
+    X(kPageLanguage, "pageLanguage")                                                             \
+    X(kPageCardSlot, "pageCardSlot")                                                             \
+    X(kPageCard1, "pageCard1") X(kPageCard4, "pageCard4") X(kPageCard5, "pageCard5")             \
+    X(kPageCard6, "pageCard6") X(kPageCard7, "pageCard7") X(kPageCard10, "pageCard10")           \
+    X(kPageCard11, "pageCard11") X(kPageCard12, "pageCard12")                                    \
+    X(kPageCardUnread, "pageCardUnread")   /* a slot a refused link left unread */               \
+    X(kPageRivalScore, "pageRivalScore")                                                         \
+    X(kPageScoreHelp, "pageScoreHelp")                                                           \
+    X(kPagePosition, "pagePosition")                                                             \
+    X(kPageManoLabel, "pageManoLabel")                                                           \
+    X(kPagePostreLabel, "pagePostreLabel")                                                       \
+    X(kPageLoading, "pageLoading")                                                               \
+    X(kPageLoadFailed, "pageLoadFailed")                                                         \
+    X(kPageAnswerHeading, "pageAnswerHeading")                                                   \
+    X(kPageExact, "pageExact")                                                                   \
+    X(kPageShare, "pageShare")                                                                   \
+    X(kPageShared, "pageShared")                                                                 \
+    X(kPageCopyThis, "pageCopyThis")                                                             \
+    X(kPageOr, "pageOr")                   /* "{0} o {1}": the last of a list of choices */      \
+    X(kPageOpeningTitle, "pageOpeningTitle")                                                     \
+    X(kPageParesTitle, "pageParesTitle")                                                         \
+    X(kPageParesHelp, "pageParesHelp")                                                           \
+    X(kPageJuegoTitle, "pageJuegoTitle")                                                         \
+    X(kPageJuegoHelp, "pageJuegoHelp")                                                           \
+    X(kPageWhyTitle, "pageWhyTitle")                                                             \
+    X(kPageChartTitle, "pageChartTitle")                                                         \
+    X(kPageFooter, "pageFooter")                                                                 \
+    X(kPageSituation, "pageSituation")                                                           \
+    X(kPagePointsLong, "pagePointsLong")   /* the first margin on the page, unit in full */      \
+    X(kPageAnswerBest, "pageAnswerBest")                                                         \
+    X(kPageAnswerTie, "pageAnswerTie")                                                           \
+    X(kPageAnswerOnly, "pageAnswerOnly")                                                         \
+    X(kPageAnswerWhy, "pageAnswerWhy")                                                           \
+    X(kPageAnswerWhyNone, "pageAnswerWhyNone")                                                   \
+    X(kPagePlanPares, "pagePlanPares")                                                           \
+    X(kPagePlanJuego, "pagePlanJuego")                                                           \
+    X(kPagePlanItem, "pagePlanItem")                                                             \
+    X(kPagePlanTie, "pagePlanTie")                                                               \
+    X(kPagePlanNoBet, "pagePlanNoBet")                                                           \
+    X(kPagePlanSeparator, "pagePlanSeparator")                                                   \
+    X(kPagePlanNotReached, "pagePlanNotReached")                                                 \
+    X(kPagePlanAlways, "pagePlanAlways")                                                         \
+    X(kPagePlanAlwaysBet, "pagePlanAlwaysBet") /* the same where some situations have no bet */  \
+    X(kChartSame, "chartSame")             /* a line that lies on another all along */           \
+    X(kTrHelp, "trHelp")                                                                         \
+    X(kTrThresholds, "trThresholds")                                                             \
+    X(kTrSettings, "trSettings")                                                                 \
+    X(kTrScoreFrom, "trScoreFrom")                                                               \
+    X(kTrScoreTo, "trScoreTo")                                                                   \
+    X(kTrRandom, "trRandom")                                                                     \
+    X(kTrSeriesSize, "trSeriesSize")                                                             \
+    X(kTrSettingsNote, "trSettingsNote")                                                         \
+    X(kTrSettingsNone, "trSettingsNone")                                                         \
+    X(kTrNext, "trNext")                                                                         \
+    X(kTrNewSeries, "trNewSeries")                                                               \
+    X(kTrRevealTitle, "trRevealTitle")                                                           \
+    X(kTrOutcomeTitle, "trOutcomeTitle")                                                         \
+    X(kTrOutcomeWins, "trOutcomeWins")     /* "Mayor: gana Rival 1, con dos reyes..." */         \
+    X(kTrOutcomeNobody, "trOutcomeNobody")                                                       \
+    X(kTrAnalysisLink, "trAnalysisLink")                                                         \
+    X(kTrRecordTitle, "trRecordTitle")                                                           \
+    X(kTrWorstTitle, "trWorstTitle")                                                             \
+    X(kTrWorstAnalysis, "trWorstAnalysis")                                                       \
+    X(kTrClear, "trClear")                                                                       \
+    X(kTrBestStreak, "trBestStreak")                                                             \
+    X(kTrSeriesProgress, "trSeriesProgress")                                                     \
+    X(kTrSummaryTitle, "trSummaryTitle")                                                         \
+    X(kTrSummaryStage, "trSummaryStage")                                                         \
+    X(kTrSummaryAll, "trSummaryAll")                                                             \
+    X(kTrShowExact, "trShowExact")                                                               \
+    /* The own-hand analysis: the partner's signs, its refusals, the command's and the page's    \
+       texts, and the trainer's table mode. */                                                   \
+    X(kSignMeaningReyes, "signMeaningReyes") /* {0} the count */                                 \
+    X(kSignMeaningAses, "signMeaningAses")                                                       \
+    X(kSignMeaningPares, "signMeaningPares")                                                     \
+    X(kSignMeaningMedias, "signMeaningMedias")                                                   \
+    X(kSignMeaningDuples, "signMeaningDuples")                                                   \
+    X(kSignMeaningJuego, "signMeaningJuego")                                                     \
+    X(kSignMeaning31, "signMeaning31")                                                           \
+    X(kSignMeaningCiego, "signMeaningCiego")                                                     \
+    X(kSignWithMeaning, "signWithMeaning") /* "duples (dos parejas...)" */                       \
+    X(kSignExcluded, "signExcluded")       /* {0} a sign with its meaning */                     \
+    X(kSignNone, "signNone")                                                                     \
+    X(kSignYes, "signYes")                                                                       \
+    X(kSignNo, "signNo")                                                                         \
+    X(kSignDontKnow, "signDontKnow")                                                             \
+    X(kSignAccepted, "signAccepted")                                                             \
+    X(kErrSign, "errSign")                 /* {0} what is wrong, {1} kSignAccepted */            \
+    X(kErrSignEmpty, "errSignEmpty")                                                             \
+    X(kErrSignUnknown, "errSignUnknown")                                                         \
+    X(kErrSignMissingCount, "errSignMissingCount")                                               \
+    X(kErrSignCountNotNumber, "errSignCountNotNumber")                                           \
+    X(kErrSignCountOutOfRange, "errSignCountOutOfRange")                                         \
+    X(kErrSignUnexpectedCount, "errSignUnexpectedCount")                                         \
+    X(kErrSignExcludedNotValid, "errSignExcludedNotValid")                                       \
+    X(kErrOwnCardCount, "errOwnCardCount")                                                       \
+    X(kErrOwnCardNotInteger, "errOwnCardNotInteger")                                             \
+    X(kErrOwnIllegalValue, "errOwnIllegalValue")                                                 \
+    X(kErrSeat, "errSeat")                                                                       \
+    X(kErrNoPartnerHand, "errNoPartnerHand")                                                     \
+    X(kErrSeatRequired, "errSeatRequired")                                                       \
+    X(kErrOneHandOnly, "errOneHandOnly")                                                         \
+    X(kErrTwoHandsOnly, "errTwoHandsOnly")                                                       \
+    X(kErrOwnAddress, "errOwnAddress")     /* {0} what is wrong, {1} an example */               \
+    X(kErrOwnAddressPrefix, "errOwnAddressPrefix")                                               \
+    X(kErrOwnAddressParts, "errOwnAddressParts")                                                 \
+    X(kErrOwnAddressCard, "errOwnAddressCard")                                                   \
+    X(kErrOwnAddressSeat, "errOwnAddressSeat")                                                   \
+    X(kOhMyCards, "ohMyCards")                                                                   \
+    X(kOhSeat, "ohSeat")                                                                         \
+    X(kOhSigns, "ohSigns")                                                                       \
+    X(kOhPartnerHands, "ohPartnerHands")                                                         \
+    X(kOhParesYes, "ohParesYes")                                                                 \
+    X(kOhParesNo, "ohParesNo")                                                                   \
+    X(kOhJuegoYes, "ohJuegoYes")                                                                 \
+    X(kOhJuegoNo, "ohJuegoNo")                                                                   \
+    X(kOhParesTable, "ohParesTable")                                                             \
+    X(kOhJuegoTable, "ohJuegoTable")                                                             \
+    X(kOhNoPartnerHand, "ohNoPartnerHand")                                                       \
+    X(kOhWorth, "ohWorth")                 /* {0} points, {1} and {2} shares */                  \
+    X(kOhWorthEsperar, "ohWorthEsperar")                                                         \
+    X(kTbSeat, "tbSeat")                                                                         \
+    X(kTbConvention, "tbConvention")                                                             \
+    X(kTbSigns, "tbSigns")                                                                       \
+    X(kTbNoSigns, "tbNoSigns")                                                                   \
+    X(kTbKnown, "tbKnown")                                                                       \
+    X(kTbAskPares, "tbAskPares")                                                                 \
+    X(kTbAskJuego, "tbAskJuego")                                                                 \
+    X(kTbReveal, "tbReveal")                                                                     \
+    X(kTbTwoHand, "tbTwoHand")                                                                   \
+    X(kTbTwoHandStage, "tbTwoHandStage")                                                         \
+    /* The page's own-hand view, its table mode and its cheat sheet. */                         \
+    X(kPageToOwnHand, "pageToOwnHand")                                                           \
+    X(kPageToAtlas, "pageToAtlas")                                                               \
+    X(kPageWorking, "pageWorking")                                                               \
+    X(kPageOwnHandLink, "pageOwnHandLink")                                                       \
+    X(kOhHelp, "ohHelp")                                                                         \
+    X(kOhFormCards, "ohFormCards")                                                               \
+    X(kOhCardSlot, "ohCardSlot")                                                                 \
+    X(kOhSeatLegend, "ohSeatLegend")                                                             \
+    X(kOhSeatFirst, "ohSeatFirst")                                                               \
+    X(kOhSeatSecond, "ohSeatSecond")                                                             \
+    X(kOhSignsLegend, "ohSignsLegend")                                                           \
+    X(kOhWorthTitle, "ohWorthTitle")                                                             \
+    X(kOhTwoHandLink, "ohTwoHandLink")                                                           \
+    X(kTrModeTable, "trModeTable")                                                               \
+    X(kAtlasLoading, "atlasLoading")                                                             \
+    X(kAtlasLoadFailed, "atlasLoadFailed")                                                       \
+    X(kAtlasCellLabel, "atlasCellLabel")                                                         \
+    X(kAtlasCellHelp, "atlasCellHelp")
+// clang-format on
+
+enum class Msg : std::size_t {
+#define MUS39_MESSAGE_ENUM(name, key) name,
+    MUS39_MESSAGES(MUS39_MESSAGE_ENUM)
+#undef MUS39_MESSAGE_ENUM
+};
+
+inline constexpr std::size_t kMessageCount = 0
+#define MUS39_MESSAGE_COUNT(name, key) +1
+    MUS39_MESSAGES(MUS39_MESSAGE_COUNT)
+#undef MUS39_MESSAGE_COUNT
+    ;
+
+// The key of a message, as the page reads the catalogue: "reasonNoPares".
+const char* messageKey(Msg message);
+
+}  // namespace mus39

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#pragma once
+// Every number a face shows, written in one place. The fixed-decimal writer works in integers
+// from the double's exact value, so the command, the window and the browser's module (whose C++
+// library cannot print a double) write the same digits.
+
+#include <string>
+
+#include "report/words/catalogue.h"
+
+namespace mus39 {
+
+// Fixed notation, `decimals` digits after the separator (0 to 9), correctly rounded from the
+// exact value, ties to even, as printf's "%.*f" rounds: "25.7", "0,5". No "-0.0". NaN reads
+// "NAN"; infinities and values of 10^15 or more are written as formatShortest writes them.
+std::string formatFixed(double value, int decimals, char decimalSeparator = '.');
+
+// The shortest text that reads back to the same double: "0.980301982531126", "1", "1e-05".
+std::string formatShortest(double value, char decimalSeparator = '.');
+
+// How a face writes shares and margins: the language's words, and the separator of the user's
+// settings (the command's locale) or of the language (the page).
+struct NumberStyle {
+    Language language = Language::kEnglish;
+    char decimalSeparator = '.';
+};
+inline NumberStyle styleOf(Language language) {
+    return {language, decimalSeparator(language)};
+}
+
+// A share as a percentage with one decimal: "98,0 %", "98.0%". A share that one decimal would
+// show as 0 or 100 but is neither says so ("menos de 0,1 %", "más de 99,9 %"), so that no bet
+// reads as sure and no holding as impossible when it is not.
+std::string percentText(double share, const NumberStyle& style);
+// A margin in percentage points with one decimal: "25,7 puntos"; "menos de 0,1 puntos" for a
+// margin one decimal would show as 0.
+std::string pointsText(double margin, const NumberStyle& style);
+// The figure of pointsText alone, without its unit: "25,7", "menos de 0,1".
+std::string pointsFigure(double margin, const NumberStyle& style);
+
+}  // namespace mus39

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#include "solver/own_hand/own_hand.h"
+
+#include <algorithm>
+
+#include "cards/hand_table.h"
+#include "cards/lances.h"
+#include "cards/partner_hands.h"
+#include "cards/request.h"
+#include "solver/choices.h"
+#include "solver/decision.h"
+#include "solver/exact_share.h"
+
+namespace mus39 {
+namespace {
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+std::size_t declaration(bool pares, bool juego) {
+    return 2 * static_cast<std::size_t>(pares) + static_cast<std::size_t>(juego);
+}
+
+std::size_t declarationOf(const PartnerHand& partner) {
+    const HandFacts& h = allHands()[at(partner.hand)];
+    return declaration(holdsPares(h.valuePares), holdsJuego(h.valueJuego));
+}
+
+template <std::size_t N>
+void addScaled(std::array<Weight, N>& sum, Weight weight, const std::array<Weight, N>& tally) {
+    for (std::size_t i = 0; i < N; ++i) {
+        sum[i] += weight * tally[i];
+    }
+}
+
+void addScaled(RivalDealTallies& sum, Weight weight, const RivalDealTallies& t) {
+    sum.totalWeight += weight * t.totalWeight;
+    sum.winsMayor += weight * t.winsMayor;
+    sum.winsPequena += weight * t.winsPequena;
+    addScaled(sum.paresCaseWeight, weight, t.paresCaseWeight);
+    addScaled(sum.juegoCaseWeight, weight, t.juegoCaseWeight);
+    addScaled(sum.paresWins, weight, t.paresWins);
+    addScaled(sum.juegoWins, weight, t.juegoWins);
+    for (std::size_t p = 0; p < 4; ++p) {
+        for (std::size_t i = 0; i <= kMaxRivalTantos; ++i) {
+            addScaled(sum.rivalTantosWeight[p][i], weight, t.rivalTantosWeight[p][i]);
+        }
+    }
+}
+
+// The weight of the opening decision that the two-hand analysis of one partner hand finds best
+// at this score. Its three weights share one denominator, so the largest weight is the best.
+Weight bestOpeningWeight(const Offer& offer, Weight mayor, Weight esperar, Weight pequena) {
+    Weight best = 0;
+    const std::array<Weight, 3> weights{mayor, esperar, pequena};
+    for (const Opening o : kOpenings) {
+        if (offer.offers(o)) {
+            best = std::max(best, weights[static_cast<std::size_t>(o)]);
+        }
+    }
+    return best;
+}
+
+// A Pares or Juego value the decision chain reads only through "holds it or not": the partner's
+// declaration.
+int declaredPares(bool holds) {
+    return holds ? kParesThreshold : 0;
+}
+int declaredJuego(bool holds) {
+    return holds ? kJuegoThreshold : 0;
+}
+
+// Four legal values, in non-decreasing order.
+Hand sortedHand(const std::vector<int>& cards) {
+    Hand h{cards[0], cards[1], cards[2], cards[3]};
+    std::sort(h.begin(), h.end());
+    return h;
+}
+
+OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
+    OwnHandValues v;
+    v.score = score;
+    const Offer offer = offeredDecisions(score);
+
+    // Per partner hand: its Juego waiting weights (truncated as in its own analysis) into the
+    // sums of its declaration, and its two-hand decisions for the partner-weighted means.
+    std::array<std::array<Weight, 16>, kDeclarations> juegoWait{};
+    for (const PartnerClassTallies& c : a.partners) {
+        const RivalDealTallies& t = c.tallies;
+        const OurTeamNumbers& o = c.ours;
+        std::array<Weight, 16> juegoWaitWins{};
+        computeJuegoWait(o.lancesHeld, score, t.rivalTantosWeight, juegoWaitWins, a.matchWinTable);
+        const Weight weight = c.partner.weight;
+        addScaled(juegoWait[declarationOf(c.partner)], weight, juegoWaitWins);
+
+        std::array<Weight, 4> paresWaitWins{};
+        computeParesWait(o.valueJuego1, o.valueJuego2, o.valuePares1, o.valuePares2, juegoWaitWins,
+                         t.rivalTantosWeight, t.juegoWins, t.paresCaseWeight, paresWaitWins,
+                         t.juegoCaseWeight, score);
+        const auto esperar = static_cast<Weight>(
+            computeEsperar(o.valuePares1, o.valuePares2, t.paresWins, paresWaitWins));
+        v.twoHandEsperarWeight += weight * esperar;
+        v.twoHandBestWeight +=
+            weight * bestOpeningWeight(offer, t.winsMayor, esperar, t.winsPequena);
+    }
+
+    const Hand& mine = a.cards;
+    const int myPares = valuePares(mine);
+    const int myJuego = valueJuego(mine);
+    for (std::size_t d = 0; d < kDeclarations; ++d) {
+        const DeclarationTallies& dt = a.byPartner[d];
+        const RivalDealTallies& s = dt.sums;
+        OwnHandJuegoColumn& column = v.juego[d];
+        column.partnerPares = dt.partnerPares;
+        column.partnerJuego = dt.partnerJuego;
+        column.ours = dt.ours;
+        column.weight = s.juegoCaseWeight;
+        column.wins = s.juegoWins;
+        column.waitWins = juegoWait[d];
+        for (std::size_t c = 0; c < 16; ++c) {
+            column.bet[c] = shareOf(column.wins[c], column.weight[c]);
+            column.wait[c] = shareOf(column.waitWins[c], column.weight[c]);
+        }
+
+        std::array<Weight, 4> paresWaitWins{};
+        computeParesWait(myJuego, declaredJuego(dt.partnerJuego), myPares,
+                         declaredPares(dt.partnerPares), juegoWait[d], s.rivalTantosWeight,
+                         s.juegoWins, s.paresCaseWeight, paresWaitWins, s.juegoCaseWeight, score);
+        OwnHandParesColumn& pares = v.pares[d / 2];
+        pares.partnerPares = dt.partnerPares;
+        pares.ourPares = dt.ours.pares;
+        for (std::size_t p = 0; p < 4; ++p) {
+            pares.weight[p] += s.paresCaseWeight[p];
+            pares.wins[p] += s.paresWins[p];
+            pares.waitWins[p] += paresWaitWins[p];
+        }
+    }
+
+    for (std::size_t pp = 0; pp < 2; ++pp) {
+        OwnHandParesColumn& pares = v.pares[pp];
+        for (std::size_t p = 0; p < 4; ++p) {
+            pares.bet[p] = shareOf(pares.wins[p], pares.weight[p]);
+            pares.wait[p] = shareOf(pares.waitWins[p], pares.weight[p]);
+        }
+        v.esperarWeight += static_cast<Weight>(
+            computeEsperar(myPares, declaredPares(pp == 1), pares.wins, pares.waitWins));
+    }
+
+    v.opening[static_cast<std::size_t>(Opening::kMayor)] = shareOf(a.winsMayor, a.totalWeight);
+    v.opening[static_cast<std::size_t>(Opening::kEsperar)] =
+        shareOf(v.esperarWeight, a.totalWeight);
+    v.opening[static_cast<std::size_t>(Opening::kPequena)] = shareOf(a.winsPequena, a.totalWeight);
+    v.twoHandEsperar = shareOf(v.twoHandEsperarWeight, a.totalWeight);
+    v.twoHandBest = shareOf(v.twoHandBestWeight, a.totalWeight);
+    return v;
+}
+
+}  // namespace
+
+std::size_t partnerDeclaration(const Hand& partner) {
+    Hand sorted = partner;
+    std::sort(sorted.begin(), sorted.end());
+    return declaration(holdsPares(valuePares(sorted)), holdsJuego(valueJuego(sorted)));
+}
+
+std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
+    if (request.cards.size() != 4) {
+        return OwnHandError{.kind = OwnHandErrorKind::kWrongCardCount,
+                            .count = static_cast<int>(request.cards.size())};
+    }
+    for (std::size_t i = 0; i < request.cards.size(); ++i) {
+        if (!isLegalValue(request.cards[i])) {
+            return OwnHandError{.kind = OwnHandErrorKind::kIllegalValue,
+                                .card = static_cast<int>(i) + 1,
+                                .value = request.cards[i]};
+        }
+    }
+    if (request.seat != 1 && request.seat != 2) {
+        return OwnHandError{.kind = OwnHandErrorKind::kSeatOutOfRange, .value = request.seat};
+    }
+    if (partnerHands(sortedHand(request.cards), request.signs).count == 0) {
+        return OwnHandError{.kind = OwnHandErrorKind::kNoPartnerHand};
+    }
+    return std::nullopt;
+}
+
+std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request) {
+    if (const std::optional<OwnHandError> error = checkOwnHandRequest(request)) {
+        return *error;
+    }
+    const Hand mine = sortedHand(request.cards);
+    const PartnerHands kept = partnerHands(mine, request.signs);
+
+    OwnHandAnalysis a;
+    a.cards = mine;
+    a.seat = request.seat;
+    a.position = request.position;
+    a.signs = request.signs;
+    a.matchWinTable = matchWinTable(manoFlag(request.position));
+    a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept);
+
+    const bool myPares = holdsPares(valuePares(mine));
+    const bool myJuego = holdsJuego(valueJuego(mine));
+    for (std::size_t d = 0; d < kDeclarations; ++d) {
+        DeclarationTallies& dt = a.byPartner[d];
+        dt.partnerPares = d >= 2;
+        dt.partnerJuego = d % 2 == 1;
+        dt.ours = {myPares || dt.partnerPares, myJuego || dt.partnerJuego};
+    }
+    for (const PartnerClassTallies& c : a.partners) {
+        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner)];
+        ++dt.partnerHands;
+        addScaled(dt.sums, c.partner.weight, c.tallies);
+    }
+    for (const DeclarationTallies& dt : a.byPartner) {
+        a.totalWeight += dt.sums.totalWeight;
+        a.winsMayor += dt.sums.winsMayor;
+        a.winsPequena += dt.sums.winsPequena;
+    }
+    return a;
+}
+
+std::variant<OwnHandValues, OwnHandError> decideOwnHand(const OwnHandAnalysis& analysis,
+                                                        int score) {
+    if (checkScore(score)) {
+        return OwnHandError{.kind = OwnHandErrorKind::kScoreOutOfRange, .value = score};
+    }
+    return valuesAt(analysis, score);
+}
+
+std::array<OwnHandValues, kScoreCount> sweepOwnHand(const OwnHandAnalysis& analysis) {
+    std::array<OwnHandValues, kScoreCount> values;
+    for (int score = kMinScore; score <= kMaxScore; ++score) {
+        values[at(score - kMinScore)] = valuesAt(analysis, score);
+    }
+    return values;
+}
+
+}  // namespace mus39
