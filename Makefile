@@ -26,7 +26,7 @@ test:
 	@cmake --build --preset debug-asan -j $(JOBS)
 	@ctest --preset debug-asan -j $(JOBS)
 	@cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer
+	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer
 	@ctest --preset fuzz
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
@@ -46,7 +46,7 @@ bench: build
 FUZZ_SECONDS ?= 300
 fuzz: deps
 	@cmake --preset fuzz -DMUS39_FUZZ_RUNS=0 -DMUS39_FUZZ_SEED=0 -DMUS39_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer
+	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer
 	@ctest --preset fuzz
 
 # Builds the browser page into build/web (and in one file, build/web-single/mus39.html) and

@@ -6,11 +6,9 @@
 // byte for byte; equal JSON text means equal doubles, since each is written in its shortest
 // round-trip form.
 //
-//   sweep ADDRESS | explain ADDRESS | overview-es ADDRESS | overview-en ADDRESS |
-//   trainer-es SEED | trainer-en SEED | messages-es | messages-en |
-//   own-hand-es ADDRESS | own-hand-en ADDRESS | own-hand-sweep ADDRESS | own-hand-chart-es ADDRESS
-//   | read-own-hand-en ADDRESS | partner-signs-es | partner-signs-en | table-es SEED | table-en
-//   SEED
+//   CALL ADDRESS, or CALL-LANGUAGE ADDRESS for a call that words its answer (es or en), with
+//   CALL one of: answer, analyze, explain (analyze with the holdings), beaten, sweep, chart, read;
+//   and messages-LANGUAGE, signs-LANGUAGE with no argument.
 //
 //   web_reference < requests.txt > expected.jsonl
 
@@ -21,42 +19,38 @@
 
 namespace {
 
-std::string answer(const std::string& call, const std::string& argument) {
+std::string answer(const std::string& name, const std::string& argument) {
     using namespace mus39::web;
+    const std::size_t dash = name.rfind('-');
+    const bool worded =
+        dash != std::string::npos && (name.substr(dash) == "-es" || name.substr(dash) == "-en");
+    const std::string call = worded ? name.substr(0, dash) : name;
+    const std::string language = worded ? name.substr(dash + 1) : "es";
+    if (call == "answer") {
+        return mus39::web::answer(argument, language);
+    }
+    if (call == "analyze" || call == "explain") {
+        return analyze(argument, call == "explain");
+    }
+    if (call == "beaten") {
+        return beatenBy(argument, language);
+    }
     if (call == "sweep") {
         return sweep(argument);
     }
-    if (call == "explain") {
-        return analyze(argument, true);
+    if (call == "chart") {
+        return chart(argument, language);
     }
-    if (call == "overview-es" || call == "overview-en") {
-        return overview(argument, call.substr(9));
+    if (call == "read") {
+        return readAddress(argument, language);
     }
-    if (call == "trainer-es" || call == "trainer-en") {
-        return trainer(argument, call.substr(8));
+    if (call == "messages") {
+        return messages(language);
     }
-    if (call == "messages-es" || call == "messages-en") {
-        return messages(call.substr(9));
+    if (call == "signs") {
+        return signs(language);
     }
-    if (call == "own-hand-es" || call == "own-hand-en") {
-        return ownHand(argument, call.substr(9));
-    }
-    if (call == "own-hand-sweep") {
-        return ownHandSweep(argument);
-    }
-    if (call == "own-hand-chart-es") {
-        return ownHandChart(argument, "es");
-    }
-    if (call == "read-own-hand-en") {
-        return readOwnHandAddress(argument, "en");
-    }
-    if (call == "partner-signs-es" || call == "partner-signs-en") {
-        return partnerSigns(call.substr(14));
-    }
-    if (call == "table-es" || call == "table-en") {
-        return trainerTable(argument, call.substr(6));
-    }
-    return "unknown call " + call;
+    return "unknown call " + name;
 }
 
 }  // namespace

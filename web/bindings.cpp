@@ -3,29 +3,85 @@
 // The browser page's window onto the solver (web/page_api.h), bound with embind.
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
 
 #include "web/page_api.h"
 
+namespace {
+
+using emscripten::val;
+
+std::string textOf(const val& v) {
+    return v.isString() ? v.as<std::string>() : std::string();
+}
+
+std::vector<std::string> textsOf(const val& list) {
+    std::vector<std::string> out;
+    if (!list.isArray()) {
+        return out;
+    }
+    const auto n = list["length"].as<unsigned>();
+    for (unsigned i = 0; i < n; ++i) {
+        out.push_back(textOf(list[i]));
+    }
+    return out;
+}
+
+std::vector<mus39::SignChoice> choicesOf(const val& list) {
+    std::vector<mus39::SignChoice> out;
+    if (!list.isArray()) {
+        return out;
+    }
+    const auto n = list["length"].as<unsigned>();
+    for (unsigned i = 0; i < n; ++i) {
+        out.push_back({textOf(list[i]["sign"]), list[i]["required"].isTrue()});
+    }
+    return out;
+}
+
+// The form as the page hands it over: {view, player1: [...], player2: [...], seat, score,
+// position, partner: [{sign, required}], rival1, rival2}; a field missing or of another type
+// reads as empty, which the address reader then refuses by name.
+std::string readForm(const val& form, const std::string& language) {
+    mus39::AddressForm f;
+    f.question =
+        textOf(form["view"]) == "ownHand" ? mus39::Question::kOwnHand : mus39::Question::kBothHands;
+    f.player1 = textsOf(form["player1"]);
+    f.player2 = textsOf(form["player2"]);
+    f.seat = textOf(form["seat"]);
+    f.score = textOf(form["score"]);
+    f.position = textOf(form["position"]);
+    f.partner = choicesOf(form["partner"]);
+    f.rival1 = choicesOf(form["rival1"]);
+    f.rival2 = choicesOf(form["rival2"]);
+    return mus39::web::readForm(f, language);
+}
+
+}  // namespace
+
 EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("readAddress", &mus39::web::readAddress);
+    emscripten::function("readForm", &readForm);
+    emscripten::function("answer", &mus39::web::answer);
     emscripten::function("analyze", &mus39::web::analyze);
-    emscripten::function("overview", &mus39::web::overview);
     emscripten::function("beatenBy", &mus39::web::beatenBy);
     emscripten::function("sweep", &mus39::web::sweep);
     emscripten::function("chart", &mus39::web::chart);
-    emscripten::function("trainer", &mus39::web::trainer);
     emscripten::function("messages", &mus39::web::messages);
-    emscripten::function("points", &mus39::web::points);
-    emscripten::function("readScore", &mus39::web::readScore);
+    emscripten::function("signs", &mus39::web::signs);
+    emscripten::function("sheetLoad", &mus39::web::sheetLoad);
+    emscripten::function("sheet", &mus39::web::sheet);
+    emscripten::function("sheetCell", &mus39::web::sheetCell);
+    emscripten::function("trainerSettings", &mus39::web::trainerSettings);
     emscripten::function("trainerSeed", &mus39::web::trainerSeed);
     emscripten::function("trainerRecord", &mus39::web::trainerRecord);
-    emscripten::function("readOwnHandAddress", &mus39::web::readOwnHandAddress);
-    emscripten::function("ownHand", &mus39::web::ownHand);
-    emscripten::function("ownHandSweep", &mus39::web::ownHandSweep);
-    emscripten::function("ownHandChart", &mus39::web::ownHandChart);
-    emscripten::function("partnerSigns", &mus39::web::partnerSigns);
-    emscripten::function("atlasLegend", &mus39::web::atlasLegend);
-    emscripten::function("trainerTable", &mus39::web::trainerTable);
+    emscripten::function("trainerPick", &mus39::web::trainerPick);
+    emscripten::function("trainerNextDeal", &mus39::web::trainerNextDeal);
+    emscripten::function("trainerDealShown", &mus39::web::trainerDealShown);
+    emscripten::function("trainerResize", &mus39::web::trainerResize);
 #ifdef MUS39_FAULT_BINDING
     // Only in the module the tests run under Node: drives a fault through the boundary.
     emscripten::function("fault", &mus39::web::fault);

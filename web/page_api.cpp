@@ -2,23 +2,25 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "web/page_api.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <variant>
 #include <vector>
 
 #include "report/answer/answer.h"
+#include "report/answer/own_hand_answer.h"
 #include "report/json/json.h"
 #include "report/json/own_hand_json.h"
 #include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
-#include "report/page/share_address.h"
-#include "report/svg/atlas_sheet.h"
+#include "report/page/sheet_page.h"
 #include "report/svg/chart.h"
 #include "report/trainer/trainer_json.h"
 #include "report/trainer/trainer_record.h"
-#include "report/words/numbers.h"
+#include "report/words/own_hand_words.h"
 #include "report/words/wording.h"
 #include "solver/trainer/trainer_settings.h"
 
@@ -27,80 +29,6 @@ namespace {
 
 Language languageOf(const std::string& code) {
     return languageFromCode(code).value_or(Language::kSpanish);
-}
-
-const char* errorKind(RequestErrorKind kind) {
-    switch (kind) {
-        case RequestErrorKind::kNotAnInteger:
-            return "notAnInteger";
-        case RequestErrorKind::kWrongCardCount:
-            return "wrongCardCount";
-        case RequestErrorKind::kIllegalValue:
-            return "illegalValue";
-        case RequestErrorKind::kTooManyOfValue:
-            return "tooManyOfValue";
-        case RequestErrorKind::kScoreOutOfRange:
-            return "scoreOutOfRange";
-    }
-    return "";
-}
-
-// Which field of the page's form an address error is about.
-const char* errorField(const AddressError& error) {
-    switch (error.kind) {
-        case AddressErrorKind::kEmpty:
-        case AddressErrorKind::kPartCount:
-            return "address";
-        case AddressErrorKind::kCardNotNumber:
-            return "card";
-        case AddressErrorKind::kScoreNotNumber:
-            return "score";
-        case AddressErrorKind::kBadPosition:
-            return "position";
-        case AddressErrorKind::kRequest:
-            break;
-    }
-    switch (error.request ? error.request->kind : RequestErrorKind::kNotAnInteger) {
-        case RequestErrorKind::kWrongCardCount:
-            return "player";
-        case RequestErrorKind::kIllegalValue:
-            return "card";
-        case RequestErrorKind::kTooManyOfValue:
-            return "value";
-        case RequestErrorKind::kScoreOutOfRange:
-            return "score";
-        case RequestErrorKind::kNotAnInteger:
-            break;
-    }
-    return "address";
-}
-
-Json errorWithField(const AddressError& error, Language language) {
-    Json e = errorJson("address", describe(error, language));
-    e["error"]["field"] = errorField(error);
-    if (error.kind == AddressErrorKind::kCardNotNumber) {
-        e["error"]["player"] = error.player;
-        e["error"]["card"] = error.card;
-    }
-    if (error.request) {
-        e["error"]["kind"] = errorKind(error.request->kind);
-        e["error"]["player"] = error.request->player;
-        e["error"]["card"] = error.request->card;
-        e["error"]["value"] = error.request->value;
-    }
-    return e;
-}
-
-std::string refused(const AddressError& error, Language language) {
-    return dumped(errorWithField(error, language));
-}
-
-Json cardsRead(const std::vector<std::optional<int>>& cards) {
-    Json a = Json::array();
-    for (const std::optional<int>& c : cards) {
-        a.push_back(c ? Json(*c) : Json(nullptr));
-    }
-    return a;
 }
 
 // The one door out of the module: whatever happens inside, the page gets JSON.
@@ -120,19 +48,23 @@ std::string guarded(Language language, Answer answer) noexcept {
     }
 }
 
-// Reads the address, then runs what the call asks for on the request.
-template <typename Answer>
-std::string withRequest(const std::string& address, Language language, Answer answer) noexcept {
-    return guarded(language, [&]() -> std::string {
-        const auto read = readShareAddress(address);
-        if (const auto* error = std::get_if<AddressError>(&read)) {
-            return refused(*error, language);
-        }
-        return answer(std::get<ShareRequest>(read));
-    });
+const char* requestErrorKind(RequestErrorKind kind) {
+    switch (kind) {
+        case RequestErrorKind::kNotAnInteger:
+            return "notAnInteger";
+        case RequestErrorKind::kWrongCardCount:
+            return "wrongCardCount";
+        case RequestErrorKind::kIllegalValue:
+            return "illegalValue";
+        case RequestErrorKind::kTooManyOfValue:
+            return "tooManyOfValue";
+        case RequestErrorKind::kScoreOutOfRange:
+            return "scoreOutOfRange";
+    }
+    return "address";
 }
 
-const char* errorKind(OwnHandErrorKind kind) {
+const char* ownHandErrorKind(OwnHandErrorKind kind) {
     switch (kind) {
         case OwnHandErrorKind::kWrongCardCount:
             return "wrongCardCount";
@@ -145,275 +77,284 @@ const char* errorKind(OwnHandErrorKind kind) {
         case OwnHandErrorKind::kNoPartnerHand:
             return "noPartnerHand";
     }
-    return "";
+    return "address";
 }
 
-// An own-hand address refused: the kind of a request the analysis refuses, and the card it names,
-// so that the page can mark the slot; a sign's text as given.
-// The own-hand form's field a refusal is about: "address" (nothing to place in the form),
-// "card" (card, 1-based, or 0 for all four), "seat", "score", "position" or "signs".
-std::string ownHandErrorField(const OwnHandAddressError& error) {
-    switch (error.kind) {
-        case OwnHandAddressErrorKind::kCardNotNumber:
-            return "card";
-        case OwnHandAddressErrorKind::kSeatNotNumber:
-            return "seat";
-        case OwnHandAddressErrorKind::kScoreNotNumber:
-            return "score";
-        case OwnHandAddressErrorKind::kBadPosition:
-            return "position";
-        case OwnHandAddressErrorKind::kSign:
-            return "signs";
-        case OwnHandAddressErrorKind::kRequest:
-            switch (error.request ? error.request->kind : OwnHandErrorKind::kNoPartnerHand) {
-                case OwnHandErrorKind::kWrongCardCount:
-                case OwnHandErrorKind::kIllegalValue:
-                    return "card";
-                case OwnHandErrorKind::kSeatOutOfRange:
-                    return "seat";
-                case OwnHandErrorKind::kScoreOutOfRange:
-                    return "score";
-                case OwnHandErrorKind::kNoPartnerHand:
-                    return "signs";
-            }
-            return "address";
-        case OwnHandAddressErrorKind::kEmpty:
-        case OwnHandAddressErrorKind::kNotOwnHand:
-        case OwnHandAddressErrorKind::kPartCount:
-            return "address";
+const char* errorKind(const AddressError& e) {
+    switch (e.kind) {
+        case AddressErrorKind::kCards:
+            return e.cards ? requestErrorKind(e.cards->kind) : "address";
+        case AddressErrorKind::kOwnHand:
+            return e.ownHand ? ownHandErrorKind(e.ownHand->kind) : "address";
+        case AddressErrorKind::kSign:
+        case AddressErrorKind::kPartnerSignHere:
+            return "sign";
+        case AddressErrorKind::kNoRivalDeal:
+            return "noRivalDeal";
+        case AddressErrorKind::kSeed:
+            return "seed";
+        case AddressErrorKind::kSheet:
+            return "sheet";
+        default:
+            break;
     }
     return "address";
 }
 
-std::string refused(const OwnHandAddressError& error, Language language) {
-    Json e = errorJson("address", describe(error, language));
-    e["error"]["field"] = ownHandErrorField(error);
-    if (error.kind == OwnHandAddressErrorKind::kCardNotNumber) {
-        e["error"]["card"] = error.card;
+Json cardsJson(const std::vector<std::optional<int>>& cards) {
+    Json a = Json::array();
+    for (const std::optional<int>& c : cards) {
+        a.push_back(c ? Json(*c) : Json(nullptr));
     }
-    if (error.request) {
-        e["error"]["kind"] = errorKind(error.request->kind);
-        e["error"]["card"] = error.request->card;
-        e["error"]["value"] = error.request->value;
-    }
-    if (error.sign) {
-        e["error"]["kind"] = "sign";
-        e["error"]["sign"] = error.sign->text;
-    }
-    return dumped(e);
+    return a;
 }
 
+Json signsJson(const PartnerSigns& signs, Language l) {
+    Json a = Json::array();
+    for (const SignTest& test : signs) {
+        a.push_back(signTestJson(test, l));
+    }
+    return a;
+}
+
+// What an address held as far as it could be read, in the request's shape.
+Json readJson(const AddressFields& f, Language l) {
+    const auto number = [](const std::optional<int>& v) { return v ? Json(*v) : Json(nullptr); };
+    return {{"player1", cardsJson(f.player1)},
+            {"player2", cardsJson(f.player2)},
+            {"seat", number(f.seat)},
+            {"score", number(f.score)},
+            {"position", f.position ? Json(positionName(*f.position)) : Json(nullptr)},
+            {"partner", signsJson(f.partner, l)},
+            {"rival1", signsJson(f.rivals[0], l)},
+            {"rival2", signsJson(f.rivals[1], l)}};
+}
+
+Json requestJson(const Request& r, Language l) {
+    switch (r.question) {
+        case Question::kBothHands:
+        case Question::kOwnHand: {
+            Json j = {{"player1", r.player1},
+                      {"score", r.score},
+                      {"position", positionName(r.position)},
+                      {"rival1", signsJson(r.rivals[0], l)},
+                      {"rival2", signsJson(r.rivals[1], l)}};
+            if (r.question == Question::kBothHands) {
+                j["player2"] = r.player2;
+            } else {
+                j["seat"] = r.seat;
+                j["partner"] = signsJson(r.partner, l);
+            }
+            return j;
+        }
+        case Question::kTrainer:
+        case Question::kTrainerTable:
+            return {{"seed", r.seed ? Json(*r.seed) : Json(nullptr)}};
+        case Question::kSheet:
+            return {{"seat", r.seat}, {"position", positionName(r.position)}};
+    }
+    return Json::object();
+}
+
+// The one shape of a refusal.
+Json refusal(const AddressError& e, Question question, Language l) {
+    Json j = errorJson(errorKind(e), describe(e, question, l));
+    Json& error = j["error"];
+    error["field"] = fieldKey(fieldOf(e));
+    int player = e.player;
+    int card = e.card;
+    int value = 0;
+    if (e.cards) {
+        player = e.cards->player;
+        card = e.cards->card;
+        value = e.cards->value;
+    }
+    if (e.ownHand) {
+        card = e.ownHand->card;
+        value = e.ownHand->value;
+    }
+    error["player"] = player;
+    error["card"] = card;
+    error["value"] = value;
+    if (e.sign) {
+        error["sign"] = e.sign->text;
+    }
+    j["view"] = questionKey(question);
+    return j;
+}
+
+Json readingJson(const AddressReading& reading, Language l) {
+    if (const auto* r = std::get_if<Request>(&reading.result)) {
+        return {{"view", questionKey(r->question)},
+                {"request", requestJson(*r, l)},
+                {"address", writeAddress(*r)}};
+    }
+    Json j = refusal(std::get<AddressError>(reading.result), reading.fields.question, l);
+    j["read"] = readJson(reading.fields, l);
+    return j;
+}
+
+// The one reading of a request: the address read, its view checked against those the call
+// answers, then the call run on it.
 template <typename Answer>
-std::string withOwnHandRequest(const std::string& address, Language language,
-                               Answer answer) noexcept {
-    return guarded(language, [&]() -> std::string {
-        const auto read = mus39::readOwnHandAddress(address);
-        if (const auto* error = std::get_if<OwnHandAddressError>(&read)) {
-            return refused(*error, language);
+std::string withRequest(const std::string& address, Language l,
+                        std::initializer_list<Question> answered, Answer answer) noexcept {
+    return guarded(l, [&]() -> std::string {
+        const AddressReading reading = mus39::readAddress(address);
+        if (std::holds_alternative<AddressError>(reading.result)) {
+            return dumped(readingJson(reading, l));
         }
-        const OwnHandShareRequest& request = std::get<OwnHandShareRequest>(read);
-        const auto analysed = analyseOwnHand(ownHandRequest(request));
-        if (const auto* error = std::get_if<OwnHandError>(&analysed)) {
-            // The address reader runs the same checks: only a change of one without the other
-            // gets here.
-            return refused(OwnHandAddressError{.kind = OwnHandAddressErrorKind::kRequest,
-                                               .request = *error,
-                                               .signs = request.signs},
-                           language);
+        const Request& r = std::get<Request>(reading.result);
+        if (std::find(answered.begin(), answered.end(), r.question) == answered.end()) {
+            return dumped(
+                refusal(AddressError{.kind = AddressErrorKind::kWrongView}, r.question, l));
         }
-        return answer(request, std::get<OwnHandAnalysis>(analysed));
+        return answer(r);
     });
 }
 
-OurCards cardsOf(const ShareRequest& r) {
-    return OurCards(r.player1, r.player2, r.position);
+// The own-hand analysis of a request the address reader let through; it runs the same checks.
+OwnHandAnalysis ownHandAnalysis(const Request& r) {
+    auto analysed = analyseOwnHand(ownHandRequest(r));
+    if (std::holds_alternative<OwnHandError>(analysed)) {
+        throw std::logic_error("an own-hand request the address reader let through was refused");
+    }
+    return std::get<OwnHandAnalysis>(std::move(analysed));
 }
 
-std::optional<std::uint32_t> readSeed(const std::string& text) {
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
+OwnHandAnswer ownHandAnswerAt(const OwnHandAnalysis& analysis, int score) {
+    return ownHandAnswer(analysis, std::get<OwnHandValues>(decideOwnHand(analysis, score)));
+}
+
+template <typename Values, typename Write>
+Json sweepJson(const std::vector<Values>& values, const std::vector<BestRange>& ranges,
+               Write write) {
+    Json scores = Json::array();
+    for (const Values& v : values) {
+        scores.push_back(write(v));
     }
-    unsigned long long value = 0;
-    for (const char c : text) {
-        value = value * 10 + static_cast<unsigned>(c - '0');
+    Json bestRanges = Json::array();
+    for (const BestRange& range : ranges) {
+        bestRanges.push_back(bestRangeJson(range));
     }
-    if (value > 0xFFFFFFFFULL) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
+    return {{"scores", scores}, {"bestRanges", bestRanges}};
+}
+
+std::string records(const TrainerRecord& record, const std::optional<TrainerSeries>& series) {
+    return dumped(Json{{"record", recordText(record)}, {"series", seriesText(series)}});
+}
+
+// The sheet's data the page handed over; one per module, as the page has one Chuleta.
+std::optional<SheetData>& keptSheet() {
+    static std::optional<SheetData> kept;
+    return kept;
 }
 
 }  // namespace
 
 std::string readAddress(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
+    return guarded(l, [&] { return dumped(readingJson(mus39::readAddress(address), l)); });
+}
+
+std::string readForm(const AddressForm& form, const std::string& language) {
+    const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        const AddressReading reading = readAddressFields(address);
-        if (const auto* r = std::get_if<ShareRequest>(&reading.result)) {
-            return dumped(Json{{"player1", r->player1},
-                               {"player2", r->player2},
-                               {"score", r->score},
-                               {"position", positionName(r->position)},
-                               {"address", shareAddress(*r)}});
+        if (std::holds_alternative<RequestError>(mus39::readScore(form.score))) {
+            Json e = errorJson("score", std::string(text(l, Msg::kPageScoreRange)));
+            e["error"]["field"] = "score";
+            e["view"] = questionKey(form.question);
+            return dumped(e);
         }
-        const AddressFields& f = reading.fields;
-        Json e = errorWithField(std::get<AddressError>(reading.result), l);
-        e["read"] = {{"player1", cardsRead(f.player1)},
-                     {"player2", cardsRead(f.player2)},
-                     {"score", f.score ? Json(*f.score) : Json(nullptr)},
-                     {"position", f.position ? Json(positionName(*f.position)) : Json(nullptr)}};
-        return dumped(e);
+        return dumped(readingJson(mus39::readAddress(formAddress(form)), l));
     });
+}
+
+std::string answer(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(
+        address, l,
+        {Question::kBothHands, Question::kOwnHand, Question::kTrainer, Question::kTrainerTable},
+        [&](const Request& r) -> std::string {
+            switch (r.question) {
+                case Question::kOwnHand: {
+                    const OwnHandAnswer a = ownHandAnswerAt(ownHandAnalysis(r), r.score);
+                    Json j = ownHandJson(a);
+                    j["address"] = writeAddress(r);
+                    j["text"] = ownHandPageTextJson(a, l);
+                    return dumped(j);
+                }
+                case Question::kTrainer:
+                case Question::kTrainerTable: {
+                    if (!r.seed) {
+                        return dumped(
+                            refusal(AddressError{.kind = AddressErrorKind::kSeed}, r.question, l));
+                    }
+                    return dumped(r.question == Question::kTrainer ? trainerJson(*r.seed, l)
+                                                                   : trainerTableJson(*r.seed, l));
+                }
+                default: {
+                    const Answer a =
+                        answerAt(analyseHands(ourCards(r)), r.score, Holdings::kLeaveOut);
+                    Json j = analysisJson(a, {.tallies = true, .explain = true});
+                    j["text"] = pageTextJson(a, l);
+                    return dumped(j);
+                }
+            }
+        });
 }
 
 std::string analyze(const std::string& address, bool withExplanation) {
-    return withRequest(address, Language::kSpanish, [&](const ShareRequest& r) {
-        const Answer a = answerAt(analyseHands(cardsOf(r)), r.score,
-                                  withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
-        return dumped(analysisJson(a, {.tallies = true, .explain = withExplanation}));
-    });
-}
-
-std::string overview(const std::string& address, const std::string& language) {
-    const Language l = languageOf(language);
-    return withRequest(address, l, [&](const ShareRequest& r) {
-        const Answer a = answerAt(analyseHands(cardsOf(r)), r.score, Holdings::kLeaveOut);
-        Json j = analysisJson(a, {.tallies = true, .explain = true});
-        j["text"] = pageTextJson(a, l);
-        return dumped(j);
-    });
+    return withRequest(
+        address, Language::kSpanish, {Question::kBothHands, Question::kOwnHand},
+        [&](const Request& r) {
+            if (r.question == Question::kOwnHand) {
+                return dumped(ownHandJson(ownHandAnswerAt(ownHandAnalysis(r), r.score)));
+            }
+            const Answer a = answerAt(analyseHands(ourCards(r)), r.score,
+                                      withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
+            return dumped(analysisJson(a, {.tallies = true, .explain = withExplanation}));
+        });
 }
 
 std::string beatenBy(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
-    return withRequest(address, l, [&](const ShareRequest& r) {
-        const Answer a = answerAt(analyseHands(cardsOf(r)), r.score, Holdings::kInclude);
+    return withRequest(address, l, {Question::kBothHands}, [&](const Request& r) {
+        const Answer a = answerAt(analyseHands(ourCards(r)), r.score, Holdings::kInclude);
         return dumped(
             Json{{"beatenBy", beatenByJson(a.why.beatenBy)}, {"text", holdingsTextJson(a, l)}});
     });
 }
 
 std::string sweep(const std::string& address) {
-    return withRequest(address, Language::kSpanish, [](const ShareRequest& r) {
-        const SweepAnswer s = sweepAnswer(analyseHands(cardsOf(r)));
-        Json scores = Json::array();
-        for (const DecisionValues& d : s.values) {
-            scores.push_back(analysisJson(answerFrom(s.analysis, d, Holdings::kLeaveOut)));
-        }
-        Json ranges = Json::array();
-        for (const BestRange& range : s.ranges) {
-            ranges.push_back(bestRangeJson(range));
-        }
-        return dumped(Json{{"scores", scores}, {"bestRanges", ranges}});
-    });
+    return withRequest(
+        address, Language::kSpanish, {Question::kBothHands, Question::kOwnHand},
+        [](const Request& r) {
+            if (r.question == Question::kOwnHand) {
+                const OwnHandSweepAnswer s = ownHandSweepAnswer(ownHandAnalysis(r));
+                const std::vector<OwnHandValues> values(s.values.begin(), s.values.end());
+                return dumped(sweepJson(values, s.ranges, [&](const OwnHandValues& v) {
+                    return ownHandJson(ownHandAnswer(s.facts, v));
+                }));
+            }
+            const SweepAnswer s = sweepAnswer(analyseHands(ourCards(r)));
+            const std::vector<DecisionValues> values(s.values.begin(), s.values.end());
+            return dumped(sweepJson(values, s.ranges, [&](const DecisionValues& d) {
+                return analysisJson(answerFrom(s.analysis, d, Holdings::kLeaveOut));
+            }));
+        });
 }
 
 std::string chart(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
-    return withRequest(address, l, [&](const ShareRequest& r) {
-        const SweepAnswer s = sweepAnswer(analyseHands(cardsOf(r)));
-        return dumped(Json{{"svg", sweepChart({s}, styleOf(l), r.score)}});
-    });
-}
-
-std::string trainer(const std::string& seedText, const std::string& language) {
-    const Language l = languageOf(language);
-    return guarded(l, [&]() -> std::string {
-        const std::optional<std::uint32_t> seed = readSeed(seedText);
-        if (!seed) {
-            return dumped(
-                errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {seedText})})));
-        }
-        return dumped(trainerJson(*seed, l));
-    });
-}
-
-std::string readOwnHandAddress(const std::string& address, const std::string& language) {
-    const Language l = languageOf(language);
-    return guarded(l, [&]() -> std::string {
-        const auto read = mus39::readOwnHandAddress(address);
-        if (const auto* error = std::get_if<OwnHandAddressError>(&read)) {
-            return refused(*error, l);
-        }
-        const OwnHandShareRequest& r = std::get<OwnHandShareRequest>(read);
-        Json signs = Json::array();
-        for (const SignTest& test : r.signs) {
-            signs.push_back(signTestJson(test, l));
-        }
-        return dumped(Json{{"cards", r.cards},
-                           {"seat", r.seat},
-                           {"score", r.score},
-                           {"position", positionName(r.position)},
-                           {"signs", signs},
-                           {"address", ownHandAddress(r)}});
-    });
-}
-
-std::string ownHand(const std::string& address, const std::string& language) {
-    const Language l = languageOf(language);
-    return withOwnHandRequest(
-        address, l, [&](const OwnHandShareRequest& r, const OwnHandAnalysis& analysis) {
-            const OwnHandAnswer a =
-                ownHandAnswer(analysis, std::get<OwnHandValues>(decideOwnHand(analysis, r.score)));
-            Json j = ownHandJson(a);
-            j["address"] = ownHandAddress(r);
-            j["text"] = ownHandPageTextJson(a, l);
-            return dumped(j);
+    return withRequest(
+        address, l, {Question::kBothHands, Question::kOwnHand}, [&](const Request& r) {
+            const std::string svg =
+                r.question == Question::kOwnHand
+                    ? ownHandChart({ownHandSweepAnswer(ownHandAnalysis(r))}, styleOf(l), r.score)
+                    : sweepChart({sweepAnswer(analyseHands(ourCards(r)))}, styleOf(l), r.score);
+            return dumped(Json{{"svg", svg}});
         });
-}
-
-std::string ownHandSweep(const std::string& address) {
-    return withOwnHandRequest(address, Language::kSpanish,
-                              [](const OwnHandShareRequest&, const OwnHandAnalysis& a) {
-                                  const OwnHandSweepAnswer s = ownHandSweepAnswer(a);
-                                  Json scores = Json::array();
-                                  for (const OwnHandValues& v : s.values) {
-                                      scores.push_back(ownHandJson(ownHandAnswer(s.facts, v)));
-                                  }
-                                  Json ranges = Json::array();
-                                  for (const BestRange& range : s.ranges) {
-                                      ranges.push_back(bestRangeJson(range));
-                                  }
-                                  return dumped(Json{{"scores", scores}, {"bestRanges", ranges}});
-                              });
-}
-
-std::string ownHandChart(const std::string& address, const std::string& language) {
-    const Language l = languageOf(language);
-    return withOwnHandRequest(
-        address, l, [&](const OwnHandShareRequest& r, const OwnHandAnalysis& a) {
-            return dumped(
-                Json{{"svg", mus39::ownHandChart({ownHandSweepAnswer(a)}, styleOf(l), r.score)}});
-        });
-}
-
-std::string atlasLegend(const std::string& language) {
-    const Language l = languageOf(language);
-    return guarded(l, [&] {
-        Json shades = Json::array();
-        for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
-            shades.push_back(sheetShadeLabel(s, styleOf(l)));
-        }
-        return dumped(Json{{"shades", shades}});
-    });
-}
-
-std::string partnerSigns(const std::string& language) {
-    const Language l = languageOf(language);
-    return guarded(l, [&] { return dumped(partnerSignsJson(l)); });
-}
-
-std::string trainerTable(const std::string& seedText, const std::string& language) {
-    const Language l = languageOf(language);
-    return guarded(l, [&]() -> std::string {
-        const std::optional<std::uint32_t> seed = readSeed(seedText);
-        if (!seed) {
-            return dumped(
-                errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {seedText})})));
-        }
-        return dumped(trainerTableJson(*seed, l));
-    });
 }
 
 std::string messages(const std::string& language) {
@@ -421,54 +362,64 @@ std::string messages(const std::string& language) {
     return guarded(l, [&] { return dumped(messagesJson(l)); });
 }
 
-std::string points(double value, const std::string& language) {
+std::string signs(const std::string& language) {
     const Language l = languageOf(language);
-    return guarded(l, [&] {
-        return dumped(
-            Json{{"text", say(l, Msg::kPoints, {formatFixed(value, 1, decimalSeparator(l))})}});
-    });
+    return guarded(l, [&] { return dumped(partnerSignsJson(l)); });
 }
 
-std::string fault(const std::string& what) {
-    return guarded(Language::kSpanish, [&]() -> std::string {
-        if (what == "throw") {
-            throw std::runtime_error("fallo provocado");
-        }
-        if (what == "throw-other") {
-            throw 39;
-        }
-        return dumped(Json{{"fault", what}});
-    });
-}
-
-std::string readScore(const std::string& text, const std::string& language) {
+std::string sheetLoad(const std::string& bytes, const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        const std::variant<int, RequestError> score = mus39::readScore(text);
-        if (const int* value = std::get_if<int>(&score)) {
-            return dumped(Json{{"score", *value}});
+        std::optional<SheetData> data = readSheetFile(bytes);
+        if (!data) {
+            return dumped(errorJson("sheet", std::string(text(l, Msg::kAtlasLoadFailed))));
         }
-        Json e = errorJson("score", std::string(mus39::text(l, Msg::kPageScoreRange)));
-        e["error"]["field"] = "score";
-        return dumped(e);
+        const bool margins = !data->margins.empty();
+        keptSheet() = std::move(data);
+        return dumped(Json{{"loaded", true}, {"margins", margins}});
     });
 }
 
-std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
-                        const std::string& position, const std::string& language) {
+std::string sheet(const std::string& address, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(address, l, {Question::kSheet}, [&](const Request& r) {
+        if (!keptSheet()) {
+            Json e = errorJson("sheet", std::string(text(l, Msg::kAtlasLoadFailed)));
+            e["legend"] = sheetLegendJson(l);
+            return dumped(e);
+        }
+        return dumped(sheetPageJson(*keptSheet(), r, l));
+    });
+}
+
+std::string sheetCell(const std::string& address, int row, int score, const std::string& language) {
+    const Language l = languageOf(language);
+    return withRequest(address, l, {Question::kSheet}, [&](const Request& r) {
+        const std::optional<Json> cell =
+            keptSheet() ? sheetCellJson(*keptSheet(), r, row, score, l) : std::nullopt;
+        return cell ? dumped(*cell)
+                    : dumped(errorJson("sheet", std::string(text(l, Msg::kAtlasLoadFailed))));
+    });
+}
+
+std::string trainerSettings() {
+    return guarded(Language::kSpanish, [] {
+        return dumped(Json{
+            {"scoreMax", kTrainerMaxScore}, {"sizes", kSeriesSizes}, {"size", kDefaultSeriesSize}});
+    });
+}
+
+std::string trainerSeed(std::uint32_t from, int scoreFrom, int scoreTo, const std::string& position,
+                        const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        const std::optional<std::uint32_t> start = readSeed(from);
-        if (!start) {
-            return dumped(errorJson("seed", say(l, Msg::kErrSeed, {say(l, Msg::kQuoted, {from})})));
-        }
         TrainerSettings settings{scoreFrom, scoreTo, std::nullopt};
         if (position == positionName(Position::kMano)) {
             settings.position = Position::kMano;
         } else if (position == positionName(Position::kPostre)) {
             settings.position = Position::kPostre;
         }
-        const std::optional<std::uint32_t> seed = seedFitting(*start, settings);
+        const std::optional<std::uint32_t> seed = seedFitting(from, settings);
         if (!seed) {
             const std::string range = std::to_string(scoreFrom) + "–" + std::to_string(scoreTo);
             return dumped(errorJson("settings", say(l, Msg::kTrSettingsNone, {range})));
@@ -482,6 +433,62 @@ std::string trainerRecord(const std::string& record, const std::string& series,
     const Language l = languageOf(language);
     return guarded(l, [&] {
         return dumped(trainerRecordJson(readTrainerRecord(record), readTrainerSeries(series), l));
+    });
+}
+
+std::string trainerPick(const std::string& record, const std::string& series,
+                        const std::string& address, const std::string& stage,
+                        const std::string& choice, double cost, bool best, bool dealOver) {
+    return withRequest(address, Language::kSpanish, {Question::kTrainer, Question::kTrainerTable},
+                       [&](const Request& r) -> std::string {
+                           TrainerPick pick;
+                           pick.seed = r.seed.value_or(0);
+                           pick.table = r.question == Question::kTrainerTable;
+                           pick.stage = stage == "pares"   ? TrainerStage::kPares
+                                        : stage == "juego" ? TrainerStage::kJuego
+                                                           : TrainerStage::kOpening;
+                           pick.choice = choice;
+                           pick.cost = cost;
+                           TrainerRecord rec = readTrainerRecord(record);
+                           std::optional<TrainerSeries> ser = readTrainerSeries(series);
+                           addPick(rec, ser, pick, best, dealOver);
+                           return records(rec, ser);
+                       });
+}
+
+std::string trainerNextDeal(const std::string& record, const std::string& series, int size) {
+    return guarded(Language::kSpanish, [&] {
+        std::optional<TrainerSeries> ser = readTrainerSeries(series);
+        nextDeal(ser, size);
+        return records(readTrainerRecord(record), ser);
+    });
+}
+
+std::string trainerDealShown(const std::string& record, const std::string& series) {
+    return guarded(Language::kSpanish, [&] {
+        std::optional<TrainerSeries> ser = readTrainerSeries(series);
+        dealShown(ser);
+        return records(readTrainerRecord(record), ser);
+    });
+}
+
+std::string trainerResize(const std::string& record, const std::string& series, int size) {
+    return guarded(Language::kSpanish, [&] {
+        std::optional<TrainerSeries> ser = readTrainerSeries(series);
+        resizeSeries(ser, size);
+        return records(readTrainerRecord(record), ser);
+    });
+}
+
+std::string fault(const std::string& what) {
+    return guarded(Language::kSpanish, [&]() -> std::string {
+        if (what == "throw") {
+            throw std::runtime_error("fallo provocado");
+        }
+        if (what == "throw-other") {
+            throw 39;
+        }
+        return dumped(Json{{"fault", what}});
     });
 }
 

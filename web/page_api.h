@@ -7,96 +7,100 @@
 // written by report/json/json.h, the same code as `mus39 analyze --format json`, so the page shows
 // exactly the command's figures. `language` is "es" or "en"; anything else reads as "es".
 // web/bindings.cpp binds these to JavaScript; natively the tests and tools call them.
+//
+// One path: every call that takes an address reads it with report/page/address.h, for whichever
+// view it is, and a refusal always has one shape:
+//   {"error": {"kind", "message", "field", "player", "card", "value", "sign"}, "view",
+//    "read": {...}}
+// "field" names what the page's form marks (report/page/address.h fieldKey: "address", "card",
+// "player", "value", "seat", "score", "position", "signs", "rival1", "rival2", "seed", "sheet");
+// "player" and "card" (1-based) say which card, "value" which value, "sign" which sign's text;
+// "view" is the view the address is for and "read" what it held as far as it could be read
+// (readJson below).
 
+#include <cstdint>
 #include <string>
+
+#include "report/page/address.h"
 
 namespace mus39::web {
 
-// The request as written (for the form) and its canonical address. A refusal also says what the
-// address held as far as it could be read, {"read": {"player1": [1, null, ...], "player2",
-// "score", "position"}}, and which field its error is about: "error.field" is "address" (nothing
-// could be read), "card" (player, card), "player", "value" (every card of that value), "score"
-// or "position".
+// The request an address holds, for whichever view:
+//   {"view": "analysis" | "ownHand" | "trainer" | "trainerTable" | "sheet",
+//    "request": {"player1", "player2", "seat", "score", "position", "partner", "rival1",
+//                "rival2", "seed"} (the fields the view reads; each sign {"sign", "required",
+//                "words"}),
+//    "address": the canonical address}
+// or a refusal.
 std::string readAddress(const std::string& address, const std::string& language);
 
-// The analysis at the address's score with its tallies and, when asked, its explanation with the
-// holdings that beat each bet, as the command writes it.
+// The page's form, field by field as chosen or typed, read as its address is: the same answer as
+// readAddress. A score box that holds no score from 0 to 39 is refused first, as the score box's
+// own error ({"error": {"kind": "score", "field": "score", "message"}}).
+std::string readForm(const AddressForm& form, const std::string& language);
+
+// What a view shows first, written out in the language: the analysis of both hands with its
+// tallies, the explanation's rankings, margins and likelihoods and "text"; the own-hand analysis
+// as the command writes it with "text"; or the trainer's round of the address's seed, in its mode.
+std::string answer(const std::string& address, const std::string& language);
+
+// Either analysis as `mus39 analyze --format json` writes it: with the holdings that beat each bet
+// when asked, for both hands.
 std::string analyze(const std::string& address, bool withExplanation);
 
-// What the page shows first: the analysis with its tallies, the explanation's rankings, margins
-// and likelihoods (not the holdings, which take a walk over every deal), and "text": every figure
-// and sentence written out in the language.
-std::string overview(const std::string& address, const std::string& language);
-
-// {"beatenBy": ..., "text": ...}: the holdings that beat each bet, as in analyze's explanation,
-// and written out.
+// {"beatenBy", "text"}: the holdings that beat each bet in the analysis of both hands, and written
+// out.
 std::string beatenBy(const std::string& address, const std::string& language);
 
-// A round of the trainer from its seed (0 to 4294967295, in decimal):
-// report/trainer/trainer_json.h.
-std::string trainer(const std::string& seed, const std::string& language);
-
-// The forty scores of the address's cards and position: {"scores": [40 analyses with their
-// tallies], "bestRanges": [...]}.
+// The forty scores of the address's analysis: {"scores": [40 answers with their tallies],
+// "bestRanges": [...]}.
 std::string sweep(const std::string& address);
 
-// {"svg": the chart with the address's score marked, in the language}.
+// {"svg": the chart of the opening by score with the address's score marked, in the language}.
 std::string chart(const std::string& address, const std::string& language);
 
 // Every message of the catalogue in the language, by key.
 std::string messages(const std::string& language);
 
-// {"text": "2,3 puntos"}: a number of percentage points as the page writes it (the trainer's mean
-// cost, the one figure the page keeps itself).
-std::string points(double value, const std::string& language);
+// Every sign a player may catch, with its meaning, for the form's choices: {"signs": [{"sign",
+// "kind", "count", "meaning", "words"}], "states": {"unknown", "yes", "no"}}.
+std::string signs(const std::string& language);
 
-// The "Con mis cartas" view: an own-hand address, #mis-cartas/1,1,12,12-1-20-mano with the
-// partner's signs after it (-reyes=2,no-juego), as report/page/share_address.h reads it.
+// The Chuleta. sheetLoad keeps the sheet's data file (report/sheet/sheet_file.h, either form) for
+// the calls after it: {"loaded": true, "margins": whether it holds them} or a refusal. sheet
+// answers the sheet of the address's position and seat (report/page/sheet_page.h), or, with no
+// data kept, a refusal with "legend". sheetCell: one cell's label and own-hand address.
+std::string sheetLoad(const std::string& bytes, const std::string& language);
+std::string sheet(const std::string& address, const std::string& language);
+std::string sheetCell(const std::string& address, int row, int score, const std::string& language);
 
-// The request as written (for the form): {"cards", "seat", "score", "position", "signs": [{"sign",
-// "required", "words"}], "address"}. A refusal says which field of the form its error is about:
-// "error.field" is "address" (nothing to place), "card" ("error.card", 1-based; 0 or absent for
-// all four), "seat", "score", "position" or "signs"; every own-hand call's refusal does.
-std::string readOwnHandAddress(const std::string& address, const std::string& language);
+// The trainer's settings: {"scoreMax": 37, "sizes": [5, 10, 20], "size": 10}.
+std::string trainerSettings();
 
-// The own-hand analysis at the address's score as the command writes it
-// (report/json/own_hand_json.h), with "address" (canonical) and "text": every figure and sentence
-// written out in the language (report/page/own_hand_page.h).
-std::string ownHand(const std::string& address, const std::string& language);
+// The seed of the trainer's next round under its settings: the first from `from` whose round has
+// the rivals' score within scoreFrom..scoreTo and our position ("mano", "postre" or "" for either):
+// {"seed": 123}, or an error naming the settings.
+std::string trainerSeed(std::uint32_t from, int scoreFrom, int scoreTo, const std::string& position,
+                        const std::string& language);
 
-// The forty scores of the address's cards, seat, position and signs: {"scores": [40 own-hand
-// analyses with their tallies], "bestRanges": [...]}.
-std::string ownHandSweep(const std::string& address);
+// The trainer's record and series as the page stores them (report/trainer/trainer_record.h),
+// written out: {"figures", "worst", "series"}.
+std::string trainerRecord(const std::string& record, const std::string& series,
+                          const std::string& language);
 
-// {"svg": the chart of the opening by score with the address's score marked, in the language}.
-std::string ownHandChart(const std::string& address, const std::string& language);
-
-// {"shades": [four labels]}: the Chuleta's legend for the margin shades, as the printed sheet's.
-std::string atlasLegend(const std::string& language);
-
-// Every sign the partner may show, with its meaning, for the view's toggles.
-std::string partnerSigns(const std::string& language);
-
-// A round of the trainer's table mode from its seed: report/trainer/trainer_json.h
-// trainerTableJson.
-std::string trainerTable(const std::string& seed, const std::string& language);
+// The record's rules, on the stored texts; each answers {"record", "series"}, the texts to store.
+// trainerPick: a pick made in the round of `address` (either mode) at `stage` ("opening", "pares",
+// "juego") of `choice` (its key), with the cost the round gave it; best: it was the best; dealOver:
+// it ended the deal. trainerNextDeal: the next deal is asked for. trainerDealShown: a deal is shown
+// with no pick made yet. trainerResize: the series' size changed in the settings.
+std::string trainerPick(const std::string& record, const std::string& series,
+                        const std::string& address, const std::string& stage,
+                        const std::string& choice, double cost, bool best, bool dealOver);
+std::string trainerNextDeal(const std::string& record, const std::string& series, int size);
+std::string trainerDealShown(const std::string& record, const std::string& series);
+std::string trainerResize(const std::string& record, const std::string& series, int size);
 
 // Answers as a fault inside the module would: the boundary's own test, run under Node.
 std::string fault(const std::string& what);
-
-// The score box as typed, checked on its own: {"score": 20}, or {"error": {"kind": "score",
-// "field": "score", "message"}} for anything but a whole number from 0 to 39.
-std::string readScore(const std::string& text, const std::string& language);
-
-// The seed of the trainer's next round under its settings: the first from `from` (a seed, in
-// decimal) whose round has the rivals' score within scoreFrom..scoreTo and our position
-// ("mano", "postre" or "" for either): {"seed": 123}, or an error naming the settings.
-std::string trainerSeed(const std::string& from, int scoreFrom, int scoreTo,
-                        const std::string& position, const std::string& language);
-
-// The trainer's record and series as the page keeps them, written out:
-// report/trainer/trainer_record.h (an empty series: none).
-std::string trainerRecord(const std::string& record, const std::string& series,
-                          const std::string& language);
 
 }  // namespace mus39::web

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "report/answer/answer.h"
 #include "report/json/own_hand_json.h"
+#include "report/page/address.h"
 #include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
-#include "report/page/share_address.h"
 #include "report/trainer/trainer_words.h"
 #include "report/words/hand_names.h"
 #include "report/words/holdings.h"
@@ -191,7 +192,109 @@ Json twoHandChoice(std::string_view stage, const std::vector<std::string>& keys,
                          {stage, joinedList(names, l), percentText(value, styleOf(l))})}};
 }
 
+// One column of a stage: the bet's and waiting's values, and which the solver finds best.
+struct Column {
+    double bet = 0.0;
+    double wait = 0.0;
+    const SituationExplanation* why = nullptr;
+};
+
+// The questions a round asks, with every option graded: the opening, then Pares and Juego (or
+// why the team cannot bet there). Both modes ask them the same way; only the values and the
+// questions' words differ.
+struct StagesAsked {
+    std::vector<Option> openings;
+    double bestOpening = 0.0;
+    std::string paresQuestion;
+    Column pares;
+    std::string juegoQuestion;
+    JuegoLance lance = JuegoLance::kJuego;
+    Column juego;
+};
+
+Json columnOptions(TrainerStage stage, const TrainerOffer& offer, Msg betLance, const Column& c,
+                   Language l) {
+    return optionsJson(
+        stage, offer, bestColumnValue(c.bet, c.wait),
+        {{"bet", text(l, betLance), c.bet, false, isBest(*c.why, Choice::kBet)},
+         {"wait", text(l, Msg::kEsperar), c.wait, true, isBest(*c.why, Choice::kWait)}},
+        l);
+}
+
+Json stagesJson(const TrainerOffer& offer, const StagesAsked& asked, Language l) {
+    Json stages;
+    stages["opening"] = {{"offered", true},
+                         {"question", text(l, Msg::kTrAskOpening)},
+                         {"options", optionsJson(TrainerStage::kOpening, offer, asked.bestOpening,
+                                                 asked.openings, l)}};
+    stages["pares"] = offer.pares == BetBlock::kNone
+                          ? Json{{"offered", true},
+                                 {"question", asked.paresQuestion},
+                                 {"options", columnOptions(TrainerStage::kPares, offer, Msg::kPares,
+                                                           asked.pares, l)}}
+                          : skipped(Msg::kTrSkipPares, offer.pares, l);
+    stages["juego"] =
+        offer.juego == BetBlock::kNone
+            ? Json{{"offered", true},
+                   {"lance", lanceKey(asked.lance)},
+                   {"question", asked.juegoQuestion},
+                   {"options", columnOptions(TrainerStage::kJuego, offer,
+                                             juegoLanceMessage(asked.lance), asked.juego, l)}}
+            : skipped(Msg::kTrSkipJuego, offer.juego, l);
+    return stages;
+}
+
+// What both modes say of the deal: its seed, position and score, the situations the rivals'
+// hands make, and who wins each lance with the four hands dealt.
+Json dealJson(const TrainerRound& round, Language l) {
+    return {{"seed", round.seed},
+            {"position", positionName(round.position)},
+            {"score", round.score},
+            {"situations",
+             {{"pares", round.paresSituation},
+              {"juego", round.juegoSituation},
+              {"combined", round.combinedSituation()},
+              {"paresCode", situationName(round.paresSituation)},
+              {"juegoCode", situationName(round.juegoSituation)}}},
+            {"deal", say(l, Msg::kTrDeal,
+                         {std::to_string(round.seed), positionWord(round.position, l),
+                          std::to_string(round.score)})},
+            {"thresholds", thresholdsText(l)},
+            {"outcome", outcomeJson(round, l)}};
+}
+
+// The questions' words in the round's situations: Juego or the Punto, and, in table mode, what
+// the partner declared.
+std::string juegoQuestion(const TrainerRound& round, JuegoLance lance,
+                          const std::optional<bool>& partnerJuego, Language l) {
+    const std::string code = situationName(round.juegoSituation);
+    if (lance == JuegoLance::kPunto) {
+        return say(l, Msg::kTrAskPunto, {code});
+    }
+    const std::string who = holders(round.juegoSituation, Msg::kJuegoWord, l);
+    return partnerJuego ? say(l, Msg::kTbAskJuego, {partnerJuegoWords(*partnerJuego, l), who, code})
+                        : say(l, Msg::kTrAskJuego, {who, code});
+}
+
+std::string paresQuestion(const TrainerRound& round, const std::optional<bool>& partnerPares,
+                          Language l) {
+    const std::string code = situationName(round.paresSituation);
+    const std::string who = holders(round.paresSituation, Msg::kParesWord, l);
+    return partnerPares ? say(l, Msg::kTbAskPares, {partnerParesWords(*partnerPares, l), who, code})
+                        : say(l, Msg::kTrAskPares, {who, code});
+}
+
 }  // namespace
+
+std::string twoHandAddress(const TrainerRound& round) {
+    const OurCards cards = round.ourCards();
+    Request r;
+    r.player1 = cards.player1();
+    r.player2 = cards.player2();
+    r.score = round.score;
+    r.position = round.position;
+    return writeAddress(r);
+}
 
 std::string costFigure(double cost, const NumberStyle& style) {
     const Verdict verdict = verdictOf(cost);
@@ -226,72 +329,30 @@ Json trainerJson(std::uint32_t seed, Language l) {
     const DecisionValues& d = answer.values;
     const int p = round.paresSituation;
     const int c = round.combinedSituation();
-    const SituationExplanation& paresWhy = answer.pares(p);
-    const SituationExplanation& juegoWhy = answer.juego(c);
     const auto i = static_cast<std::size_t>(p);
     const auto k = static_cast<std::size_t>(c);
 
-    std::vector<Option> openings;
+    StagesAsked asked;
     for (const Opening o : answer.offer.openings()) {
-        openings.push_back({openingKey(o), openingName(o, l), openingValue(d, o),
-                            o == Opening::kEsperar, answer.isBest(o)});
+        asked.openings.push_back({openingKey(o), openingName(o, l), openingValue(d, o),
+                                  o == Opening::kEsperar, answer.isBest(o)});
     }
-    const Msg juegoLance = juegoLanceMessage(juegoWhy.lance);
-    const std::string paresCode = situationName(p);
-    const std::string juegoCode = situationName(round.juegoSituation);
-
-    Json stages;
-    stages["opening"] = {
-        {"offered", true},
-        {"question", text(l, Msg::kTrAskOpening)},
-        {"options", optionsJson(TrainerStage::kOpening, offer, bestOpeningValue(d), openings, l)}};
-    if (offer.pares == BetBlock::kNone) {
-        stages["pares"] = {
-            {"offered", true},
-            {"question", say(l, Msg::kTrAskPares, {holders(p, Msg::kParesWord, l), paresCode})},
-            {"options", optionsJson(TrainerStage::kPares, offer,
-                                    bestColumnValue(d.probPares[i], d.probParesWait[i]),
-                                    {{"bet", text(l, Msg::kPares), d.probPares[i], false,
-                                      isBest(paresWhy, Choice::kBet)},
-                                     {"wait", text(l, Msg::kEsperar), d.probParesWait[i], true,
-                                      isBest(paresWhy, Choice::kWait)}},
-                                    l)}};
-    } else {
-        stages["pares"] = {{"offered", false},
-                           {"skip", say(l, Msg::kTrSkipPares, {reasonText(offer.pares, l)})}};
-    }
-    if (offer.juego == BetBlock::kNone) {
-        const std::string question =
-            juegoWhy.lance == JuegoLance::kPunto
-                ? say(l, Msg::kTrAskPunto, {juegoCode})
-                : say(l, Msg::kTrAskJuego,
-                      {holders(round.juegoSituation, Msg::kJuegoWord, l), juegoCode});
-        stages["juego"] = {
-            {"offered", true},
-            {"lance", lanceKey(juegoWhy.lance)},
-            {"question", question},
-            {"options", optionsJson(TrainerStage::kJuego, offer,
-                                    bestColumnValue(d.probJuego[k], d.probJuegoWait[k]),
-                                    {{"bet", text(l, juegoLance), d.probJuego[k], false,
-                                      isBest(juegoWhy, Choice::kBet)},
-                                     {"wait", text(l, Msg::kEsperar), d.probJuegoWait[k], true,
-                                      isBest(juegoWhy, Choice::kWait)}},
-                                    l)}};
-    } else {
-        stages["juego"] = {{"offered", false},
-                           {"skip", say(l, Msg::kTrSkipJuego, {reasonText(offer.juego, l)})}};
-    }
+    asked.bestOpening = bestOpeningValue(d);
+    asked.paresQuestion = paresQuestion(round, std::nullopt, l);
+    asked.pares = {d.probPares[i], d.probParesWait[i], &answer.pares(p)};
+    asked.lance = answer.juego(c).lance;
+    asked.juegoQuestion = juegoQuestion(round, asked.lance, std::nullopt, l);
+    asked.juego = {d.probJuego[k], d.probJuegoWait[k], &answer.juego(c)};
 
     Json seats = Json::array();
     for (const PhysicalHand& hand : round.seats) {
         seats.push_back(handJson(hand, l));
     }
-    const ShareRequest request{cards.player1(), cards.player2(), round.score, round.position};
     Json lessons = {
         {"title", text(l, Msg::kTrLessons)},
         {"mayor", {{"title", text(l, Msg::kTrLessonMayor)}}},
         {"pequena", {{"title", text(l, Msg::kTrLessonPequena)}}},
-        {"pares", {{"title", say(l, Msg::kTrLessonPares, {paresCode})}}},
+        {"pares", {{"title", say(l, Msg::kTrLessonPares, {situationName(p)})}}},
         {"juego", {{"title", say(l, Msg::kTrLessonJuego, {combinedSituationName(c)})}}},
     };
     const Json holdings = holdingsTextJson(answer, l);
@@ -300,34 +361,29 @@ Json trainerJson(std::uint32_t seed, Language l) {
     lessons["pares"]["holdings"] = holdings["pares"][i];
     lessons["juego"]["holdings"] = holdings["juego"][k];
 
-    return {{"seed", round.seed},
-            {"position", positionName(round.position)},
-            {"score", round.score},
-            {"seats", seats},
-            {"player1", handJson(round.player1, l)},
-            {"player2", handJson(round.player2, l)},
-            {"rival1", handJson(round.rival1, l)},
-            {"rival2", handJson(round.rival2, l)},
-            {"address", shareAddress(request)},
-            {"situations",
-             {{"pares", p},
-              {"juego", round.juegoSituation},
-              {"combined", c},
-              {"paresCode", paresCode},
-              {"juegoCode", juegoCode}}},
-            {"stages", stages},
-            {"text",
-             {{"deal", say(l, Msg::kTrDeal,
-                           {std::to_string(round.seed), positionWord(round.position, l),
-                            std::to_string(round.score)})},
-              {"player1", say(l, Msg::kTrPlayer, {"1"})},
-              {"player2", say(l, Msg::kTrPlayer, {"2"})},
-              {"rival1", say(l, Msg::kTrRival, {"1"})},
-              {"rival2", say(l, Msg::kTrRival, {"2"})},
-              {"thresholds", thresholdsText(l)},
-              {"outcome", outcomeJson(round, l)},
-              {"lessons", lessons}}},
-            {"analysis", analysisJson(answer, {.tallies = true, .explain = true})}};
+    Json deal = dealJson(round, l);
+    Json j = {{"seed", round.seed},
+              {"position", deal["position"]},
+              {"score", round.score},
+              {"seats", seats},
+              {"player1", handJson(round.player1, l)},
+              {"player2", handJson(round.player2, l)},
+              {"rival1", handJson(round.rival1, l)},
+              {"rival2", handJson(round.rival2, l)},
+              {"address", twoHandAddress(round)},
+              {"situations", deal["situations"]},
+              {"stages", stagesJson(offer, asked, l)},
+              {"text",
+               {{"deal", deal["deal"]},
+                {"player1", say(l, Msg::kTrPlayer, {"1"})},
+                {"player2", say(l, Msg::kTrPlayer, {"2"})},
+                {"rival1", say(l, Msg::kTrRival, {"1"})},
+                {"rival2", say(l, Msg::kTrRival, {"2"})},
+                {"thresholds", deal["thresholds"]},
+                {"outcome", deal["outcome"]},
+                {"lessons", lessons}}},
+              {"analysis", analysisJson(answer, {.tallies = true, .explain = true})}};
+    return j;
 }
 
 }  // namespace mus39
@@ -345,8 +401,13 @@ Json trainerTableJson(std::uint32_t seed, Language l) {
     const std::size_t declaration = table.declaration;
 
     // What I am graded on: the own-hand analysis of my cards with what the signs told me.
-    const Hand mine = handValues(table.mine);
-    const OwnHandShareRequest request{mine, table.seat, round.score, round.position, table.known};
+    Request request;
+    request.question = Question::kOwnHand;
+    request.player1 = handValues(table.mine);
+    request.seat = table.seat;
+    request.score = round.score;
+    request.position = round.position;
+    request.partner = table.known;
     const auto analysed = analyseOwnHand(ownHandRequest(request));
     const OwnHandAnalysis& analysis = std::get<OwnHandAnalysis>(analysed);
     const OwnHandAnswer own =
@@ -354,63 +415,23 @@ Json trainerTableJson(std::uint32_t seed, Language l) {
     const OwnHandValues& v = own.values;
     const OwnHandParesAnswer& paresTable = own.pares[declaration / 2];
     const OwnHandJuegoAnswer& juegoTable = own.juego[declaration];
-    const SituationExplanation& paresWhy = paresTable.situations[i];
-    const SituationExplanation& juegoWhy = juegoTable.situations[k];
-    const double paresBet = v.pares[declaration / 2].bet[i];
-    const double paresWait = v.pares[declaration / 2].wait[i];
-    const double juegoBet = v.juego[declaration].bet[k];
-    const double juegoWait = v.juego[declaration].wait[k];
 
-    std::vector<Option> openings;
+    StagesAsked asked;
     for (const Opening o : own.offer.openings()) {
-        openings.push_back({openingKey(o), openingName(o, l),
-                            v.opening[static_cast<std::size_t>(o)], o == Opening::kEsperar,
-                            own.isBest(o)});
+        asked.openings.push_back({openingKey(o), openingName(o, l),
+                                  v.opening[static_cast<std::size_t>(o)], o == Opening::kEsperar,
+                                  own.isBest(o)});
     }
-    const std::string paresCode = situationName(p);
-    const std::string juegoCode = situationName(round.juegoSituation);
-    const Msg juegoLance = juegoLanceMessage(juegoWhy.lance);
-
-    Json stages;
-    stages["opening"] = {
-        {"offered", true},
-        {"question", text(l, Msg::kTrAskOpening)},
-        {"options", optionsJson(TrainerStage::kOpening, offer, bestOpeningValue(v), openings, l)}};
-    if (offer.pares == BetBlock::kNone) {
-        stages["pares"] = {{"offered", true},
-                           {"question", say(l, Msg::kTbAskPares,
-                                            {partnerParesWords(paresTable.partnerPares, l),
-                                             holders(p, Msg::kParesWord, l), paresCode})},
-                           {"options", optionsJson(TrainerStage::kPares, offer,
-                                                   bestColumnValue(paresBet, paresWait),
-                                                   {{"bet", text(l, Msg::kPares), paresBet, false,
-                                                     isBest(paresWhy, Choice::kBet)},
-                                                    {"wait", text(l, Msg::kEsperar), paresWait,
-                                                     true, isBest(paresWhy, Choice::kWait)}},
-                                                   l)}};
-    } else {
-        stages["pares"] = skipped(Msg::kTrSkipPares, offer.pares, l);
-    }
-    if (offer.juego == BetBlock::kNone) {
-        const std::string question =
-            juegoWhy.lance == JuegoLance::kPunto
-                ? say(l, Msg::kTrAskPunto, {juegoCode})
-                : say(l, Msg::kTbAskJuego,
-                      {partnerJuegoWords(juegoTable.partnerJuego, l),
-                       holders(round.juegoSituation, Msg::kJuegoWord, l), juegoCode});
-        stages["juego"] = {{"offered", true},
-                           {"lance", lanceKey(juegoWhy.lance)},
-                           {"question", question},
-                           {"options", optionsJson(TrainerStage::kJuego, offer,
-                                                   bestColumnValue(juegoBet, juegoWait),
-                                                   {{"bet", text(l, juegoLance), juegoBet, false,
-                                                     isBest(juegoWhy, Choice::kBet)},
-                                                    {"wait", text(l, Msg::kEsperar), juegoWait,
-                                                     true, isBest(juegoWhy, Choice::kWait)}},
-                                                   l)}};
-    } else {
-        stages["juego"] = skipped(Msg::kTrSkipJuego, offer.juego, l);
-    }
+    asked.bestOpening = bestOpeningValue(v);
+    asked.paresQuestion = paresQuestion(round, paresTable.partnerPares, l);
+    asked.pares = {v.pares[declaration / 2].bet[i], v.pares[declaration / 2].wait[i],
+                   &paresTable.situations[i]};
+    asked.lance = juegoTable.situations[k].lance;
+    asked.juegoQuestion = juegoQuestion(round, asked.lance, juegoTable.partnerJuego, l);
+    asked.juego = {v.juego[declaration].bet[k], v.juego[declaration].wait[k],
+                   &juegoTable.situations[k]};
+    const Json stages = stagesJson(offer, asked, l);
+    const Json deal = dealJson(round, l);
 
     // The reveal: the two-hand analysis of the hands as dealt.
     const Answer two = answerAt(analyseHands(round.ourCards()), round.score, Holdings::kLeaveOut);
@@ -463,35 +484,28 @@ Json trainerTableJson(std::uint32_t seed, Language l) {
         partnerCards.push_back(card["name"].get<std::string>());
     }
 
-    const ShareRequest twoHandRequest{two.analysis.cards.player1(), two.analysis.cards.player2(),
-                                      round.score, round.position};
     return {
         {"seed", round.seed},
-        {"position", positionName(round.position)},
+        {"position", deal["position"]},
         {"score", round.score},
         {"seat", table.seat},
         {"mine", handJson(table.mine, l)},
         {"signs", {{"shown", shown}, {"known", known}}},
         {"declaration",
          {{"partnerPares", paresTable.partnerPares}, {"partnerJuego", juegoTable.partnerJuego}}},
-        {"address", ownHandAddress(request)},
-        {"situations",
-         {{"pares", p},
-          {"juego", round.juegoSituation},
-          {"combined", c},
-          {"paresCode", paresCode},
-          {"juegoCode", juegoCode}}},
+        {"address", writeAddress(request)},
+        {"situations", deal["situations"]},
         {"stages", stages},
         {"reveal",
          {{"partner", handJson(table.partner, l)},
           {"rival1", handJson(round.rival1, l)},
           {"rival2", handJson(round.rival2, l)},
-          {"address", shareAddress(twoHandRequest)},
+          {"address", twoHandAddress(round)},
           {"twoHand", twoHand}}},
         {"text",
-         {{"deal", say(l, Msg::kTrDeal,
-                       {std::to_string(round.seed), positionWord(round.position, l),
-                        std::to_string(round.score)})},
+         {{"deal", deal["deal"]},
+          {"thresholds", deal["thresholds"]},
+          {"outcome", deal["outcome"]},
           {"seat", say(l, Msg::kTbSeat, {std::to_string(table.seat)})},
           {"convention", text(l, Msg::kTbConvention)},
           {"signs", shownWords.empty() ? say(l, Msg::kTbNoSigns)

@@ -11,6 +11,7 @@
 #include "report/json/json.h"
 #include "report/words/catalogue.h"
 #include "report/words/numbers.h"
+#include "solver/trainer/trainer.h"
 
 namespace mus39 {
 
@@ -21,6 +22,9 @@ Json trainerJson(std::uint32_t seed, Language language);
 // the own-hand values for exactly what was shown, and for the reveal the partner's and the rivals'
 // hands with what the two-hand analysis would have chosen.
 Json trainerTableJson(std::uint32_t seed, Language language);
+
+// The address of the analysis of both hands as the round dealt them.
+std::string twoHandAddress(const TrainerRound& round);
 
 // A pick's cost in points with as many decimals as it takes for the figure shown to fall on the
 // same side of every verdict's threshold as the cost itself: "2,0" for 1.9996 would read as

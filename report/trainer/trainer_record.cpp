@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "report/page/share_address.h"
+#include "report/page/address.h"
 #include "report/trainer/trainer_json.h"
 #include "report/trainer/trainer_words.h"
 #include "report/words/numbers.h"
@@ -71,7 +71,7 @@ double costPoints(std::string_view text) {
 
 std::optional<TrainerPick> pickOf(std::string_view text) {
     const std::vector<std::string_view> parts = words(text, ',');
-    if (parts.size() != 4) {
+    if (parts.size() != 4 && !(parts.size() == 5 && parts[4] == "mesa")) {
         return std::nullopt;
     }
     const std::optional<std::uint64_t> seed = whole(parts[0]);
@@ -98,6 +98,7 @@ std::optional<TrainerPick> pickOf(std::string_view text) {
     }
     p.choice = std::string(c);
     p.cost = costPoints(parts[3]);
+    p.table = parts.size() == 5;
     return p;
 }
 
@@ -165,15 +166,16 @@ Json worstJson(const std::vector<TrainerPick>& worst, Language l) {
     Json list = Json::array();
     for (const TrainerPick& p : worst) {
         const TrainerRound round = dealRound(p.seed);
-        const OurCards cards = round.ourCards();
-        const ShareRequest request{cards.player1(), cards.player2(), round.score, round.position};
+        Request replay;
+        replay.question = p.table ? Question::kTrainerTable : Question::kTrainer;
+        replay.seed = p.seed;
         list.push_back(
             {{"text", say(l, Msg::kTrWorstEntry,
                           {std::to_string(p.seed), stageName(p.stage, l), choiceName(p, round, l),
                            say(l, Msg::kPoints, {costFigure(p.cost, style)}),
                            verdictName(verdictOf(p.cost), l)})},
-             {"replay", "#entrenador/" + std::to_string(p.seed)},
-             {"analysis", shareAddress(request)}});
+             {"replay", writeAddress(replay)},
+             {"analysis", twoHandAddress(round)}});
     }
     return list;
 }
@@ -245,6 +247,104 @@ std::optional<TrainerSeries> readTrainerSeries(std::string_view text) {
     }
     const auto at = [&](std::size_t i) { return i < w.size() ? w[i] : std::string_view(); };
     return TrainerSeries{count(at(0)), count(at(1)), count(at(2)), picksFrom(w, 3)};
+}
+
+// Words separated by blanks, or by commas within a pick.
+void put(std::string& out, std::string_view word, char separator = ' ') {
+    if (!out.empty()) {
+        out += separator;
+    }
+    out += word;
+}
+
+std::string pickText(const TrainerPick& p) {
+    const char* stage = p.stage == TrainerStage::kPares   ? "pares"
+                        : p.stage == TrainerStage::kJuego ? "juego"
+                                                          : "opening";
+    std::string text;
+    for (const std::string& word : {std::to_string(p.seed), std::string(stage), p.choice,
+                                    formatShortest(p.cost, '.')}) {
+        put(text, word, ',');
+    }
+    if (p.table) {
+        put(text, "mesa", ',');
+    }
+    return text;
+}
+
+std::string recordText(const TrainerRecord& r) {
+    std::string text;
+    for (const std::string& word :
+         {std::to_string(r.deals), std::to_string(r.picks), formatShortest(r.totalCost, '.'),
+          std::to_string(r.streak), std::to_string(r.bestStreak)}) {
+        put(text, word);
+    }
+    for (const long long v : r.verdicts) {
+        put(text, std::to_string(v));
+    }
+    for (const TrainerPick& p : r.worst) {
+        put(text, pickText(p));
+    }
+    return text;
+}
+
+std::string seriesText(const std::optional<TrainerSeries>& series) {
+    if (!series) {
+        return {};
+    }
+    std::string text;
+    for (const long long n : {series->size, series->deals, series->current}) {
+        put(text, std::to_string(n));
+    }
+    for (const TrainerPick& p : series->picks) {
+        put(text, pickText(p));
+    }
+    return text;
+}
+
+void addPick(TrainerRecord& r, std::optional<TrainerSeries>& series, const TrainerPick& pick,
+             bool best, bool dealOver) {
+    const Verdict verdict = verdictOf(pick.cost);
+    r.picks += 1;
+    r.totalCost += pick.cost;
+    r.verdicts[static_cast<std::size_t>(verdict)] += 1;
+    r.streak = verdict == Verdict::kBuena ? r.streak + 1 : 0;
+    r.bestStreak = std::max(r.bestStreak, r.streak);
+    if (!best) {
+        r.worst.push_back(pick);
+        std::stable_sort(
+            r.worst.begin(), r.worst.end(),
+            [](const TrainerPick& a, const TrainerPick& b) { return a.cost > b.cost; });
+        r.worst.resize(std::min(r.worst.size(), kWorstShown));
+    }
+    const bool running = series && series->deals < series->size;
+    if (running) {
+        series->picks.push_back(pick);
+    }
+    if (dealOver) {
+        r.deals += 1;
+        if (running) {
+            series->deals += 1;
+        }
+    }
+}
+
+void nextDeal(std::optional<TrainerSeries>& series, long long size) {
+    if (!series || series->deals >= series->size) {
+        series = TrainerSeries{size, 0, 1, {}};
+    }
+}
+
+void dealShown(std::optional<TrainerSeries>& series) {
+    if (series && series->deals < series->size) {
+        series->current = series->deals + 1;
+    }
+}
+
+void resizeSeries(std::optional<TrainerSeries>& series, long long size) {
+    if (series) {
+        series->size = size;
+    }
 }
 
 Json trainerRecordJson(const TrainerRecord& record, const std::optional<TrainerSeries>& series,

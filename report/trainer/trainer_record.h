@@ -10,10 +10,13 @@
 // weigh more than all of this):
 //   record: DEALS PICKS TOTAL_COST STREAK BEST_STREAK BUENA DUDOSA MALA MUY_MALA PICK...
 //   series: SIZE DEALS CURRENT PICK...            (an empty text: no series)
-//   PICK:   SEED,STAGE,CHOICE,COST                e.g. 20,opening,mayor,2.0015390862999305
-// with STAGE opening, pares or juego, CHOICE mayor, esperar, pequena, bet or wait, and COST in
-// percentage points. Whatever cannot be read counts as zero, and a pick that cannot is left out:
-// the text comes from the browser's storage.
+//   PICK:   SEED,STAGE,CHOICE,COST[,mesa]         e.g. 20,opening,mayor,2.0015390862999305
+// with STAGE opening, pares or juego, CHOICE mayor, esperar, pequena, bet or wait, COST in
+// percentage points, and "mesa" for a pick of table mode. Whatever cannot be read counts as zero,
+// and a pick that cannot is left out: the text comes from the browser's storage.
+//
+// The rules of the record live here too: what a pick and a finished deal add, the run of good
+// picks, the ten costliest picks, when a series ends and the next begins.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +36,7 @@ struct TrainerPick {
     TrainerStage stage = TrainerStage::kOpening;
     std::string choice;  // its key
     double cost = 0.0;   // percentage points
+    bool table = false;  // a pick of table mode
 };
 
 struct TrainerRecord {
@@ -54,6 +58,25 @@ struct TrainerSeries {
 
 TrainerRecord readTrainerRecord(std::string_view text);
 std::optional<TrainerSeries> readTrainerSeries(std::string_view text);
+std::string recordText(const TrainerRecord& record);
+std::string seriesText(const std::optional<TrainerSeries>& series);
+
+// The series sizes a player may choose, the one a new player gets, and the highest rival score a
+// round is dealt at (solver/trainer/trainer.h).
+inline constexpr std::array<int, 3> kSeriesSizes{5, 10, 20};
+inline constexpr int kDefaultSeriesSize = 10;
+
+// A pick made: the record counts it (its verdict, the run of good picks, and, unless it was the
+// best, the costliest picks), and so does the series while it runs. dealOver: the pick ended the
+// deal, which then counts as played.
+void addPick(TrainerRecord& record, std::optional<TrainerSeries>& series, const TrainerPick& pick,
+             bool best, bool dealOver);
+// The next deal is asked for: a finished series, or none, gives way to a new one of `size` deals.
+void nextDeal(std::optional<TrainerSeries>& series, long long size);
+// A deal is shown with no pick made yet: the series' current deal is the next one it counts.
+void dealShown(std::optional<TrainerSeries>& series);
+// The settings changed the series' size: the current series takes it.
+void resizeSeries(std::optional<TrainerSeries>& series, long long size);
 
 // {"figures": [{"term", "value"}], "worst": [{"text", "replay", "analysis"}],
 //  "series": null or {"progress", "done",

@@ -332,6 +332,10 @@ namespace mus39 {
     X(kErrOwnAddressParts, "errOwnAddressParts")                                                 \
     X(kErrOwnAddressCard, "errOwnAddressCard")                                                   \
     X(kErrOwnAddressSeat, "errOwnAddressSeat")                                                   \
+    X(kErrSheetAddress, "errSheetAddress")                                                       \
+    X(kErrPartnerSignHere, "errPartnerSignHere")                                                 \
+    X(kErrNoRivalDeal, "errNoRivalDeal")                                                         \
+    X(kErrWrongView, "errWrongView")                                                             \
     X(kOhMyCards, "ohMyCards")                                                                   \
     X(kOhSeat, "ohSeat")                                                                         \
     X(kOhSigns, "ohSigns")                                                                       \

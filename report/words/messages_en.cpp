@@ -396,6 +396,15 @@ constexpr MessageText kTexts[] = {
      "it has {0} parts separated by hyphens and needs 4, and then the signs if any"},
     {Msg::kErrOwnAddressCard, "the card {0} is not a number"},
     {Msg::kErrOwnAddressSeat, "the seat {0} is neither 1 nor 2"},
+    {Msg::kErrSheetAddress,
+     "This cheat sheet address is not valid: {0} is not a position and a seat; write it like "
+     "#chuleta/mano-1 (mano or postre, seat 1 or 2)."},
+    {Msg::kErrPartnerSignHere,
+     "The sign {0} would be your partner's, but the analysis of both hands shows his cards; the "
+     "rivals' signs start with r1. or r2. (r1.reyes=2, r2.no-juego)."},
+    {Msg::kErrNoRivalDeal,
+     "No deal of the rivals' hands shows all those signs at once; take some away."},
+    {Msg::kErrWrongView, "This address belongs to another view of the page."},
     {Msg::kOhMyCards, "My cards: {0}"},
     {Msg::kOhSeat, "Seat: {0}"},
     {Msg::kOhSigns, "Partner's signs: {0}"},

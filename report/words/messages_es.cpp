@@ -400,6 +400,15 @@ constexpr MessageText kTexts[] = {
      "tiene {0} partes separadas por guiones y necesita 4, más las señas si las hay"},
     {Msg::kErrOwnAddressCard, "la carta {0} no es un número"},
     {Msg::kErrOwnAddressSeat, "el asiento {0} no es 1 ni 2"},
+    {Msg::kErrSheetAddress,
+     "La dirección de la chuleta no es válida: {0} no es una posición y un asiento; se escribe "
+     "así: #chuleta/mano-1 (mano o postre, asiento 1 o 2)."},
+    {Msg::kErrPartnerSignHere,
+     "La seña {0} sería de tu compañero, pero en el análisis de las dos manos se ven sus cartas; "
+     "las señas de los rivales empiezan por r1. o r2. (r1.reyes=2, r2.no-juego)."},
+    {Msg::kErrNoRivalDeal,
+     "Ningún reparto de los rivales cumple a la vez esas señas; quita alguna."},
+    {Msg::kErrWrongView, "Esta dirección es de otra vista de la página."},
     {Msg::kOhMyCards, "Mis cartas: {0}"},
     {Msg::kOhSeat, "Asiento: {0}"},
     {Msg::kOhSigns, "Señas del compañero: {0}"},

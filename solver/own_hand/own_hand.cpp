@@ -165,6 +165,13 @@ std::size_t partnerDeclaration(const Hand& partner) {
     return declaration(holdsPares(valuePares(sorted)), holdsJuego(valueJuego(sorted)));
 }
 
+OwnHandRequest ownHandRequest(const Request& request) {
+    return {{request.player1.begin(), request.player1.end()},
+            request.seat,
+            request.position,
+            request.partner};
+}
+
 std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
     if (request.cards.size() != 4) {
         return OwnHandError{.kind = OwnHandErrorKind::kWrongCardCount,

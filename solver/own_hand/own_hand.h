@@ -52,6 +52,7 @@
 #include "solver/our_team.h"
 #include "solver/own_hand/partner_tallies.h"
 #include "solver/position.h"
+#include "solver/request.h"
 #include "solver/tallies.h"
 
 namespace mus39 {
@@ -151,6 +152,9 @@ struct OwnHandValues {
     double twoHandEsperar = 0.0;
     double twoHandBest = 0.0;
 };
+
+// The own-hand inputs of a request: my cards (player1), my seat, our position and the signs.
+OwnHandRequest ownHandRequest(const Request& request);
 
 // The checks analyseOwnHand makes, without its work: cheap enough for every keystroke.
 std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request);

@@ -56,7 +56,7 @@ TrainerRound dealWith(SplitMix64& random, std::uint32_t seed) {
         r.seats[card % 4][card / 4] = deck[card];
     }
     r.position = random.below(2) == 0 ? Position::kMano : Position::kPostre;
-    r.score = static_cast<int>(random.below(38));
+    r.score = static_cast<int>(random.below(kTrainerMaxScore + 1));
     // Seats 0 and 2 are the mano team's, 1 and 3 the postre team's.
     const bool mano = r.position == Position::kMano;
     r.player1 = r.seats[mano ? 0 : 1];

@@ -11,7 +11,8 @@
 //   3. Sixteen cards are dealt from the front, one at a time, to the four seats in turn, the
 //      mano's seat first.
 //   4. below(2) picks our team's position: 0 mano, 1 postre.
-//   5. below(38) picks the rivals' score, 0 to 37, so that every stage of the hand is open.
+//   5. below(kTrainerMaxScore + 1) picks the rivals' score, 0 to 37, so that every stage of the
+//      hand is open.
 // below(n) draws without bias: it rejects the draws that would favour the small numbers.
 //
 // Table mode ("modo mesa") deals the same round and goes on with the same generator:
@@ -43,6 +44,9 @@
 #include "solver/position.h"
 
 namespace mus39 {
+
+// The highest rival score a round is dealt at: every stage of the hand is open below 38.
+inline constexpr int kTrainerMaxScore = 37;
 
 class SplitMix64 {
   public:

@@ -14,8 +14,6 @@
 
 namespace mus39 {
 
-inline constexpr int kTrainerMaxScore = 37;  // the deal draws the rivals' score from 0 to 37
-
 struct TrainerSettings {
     int scoreFrom = 0;  // the rivals' score, both ends included, within 0..kTrainerMaxScore
     int scoreTo = kTrainerMaxScore;

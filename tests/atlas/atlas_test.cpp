@@ -18,6 +18,7 @@
 #include "atlas/page_data.h"
 #include "atlas/run.h"
 #include "cards/hand_table.h"
+#include "report/sheet/sheet_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/words/numbers.h"
 
@@ -299,7 +300,7 @@ TEST(Atlas, PageDataReadsBack) {
     const auto u8 = [&](std::size_t offset) { return static_cast<unsigned char>(data.at(offset)); };
     const auto u16 = [&](std::size_t offset) { return u8(offset) | (u8(offset + 1) << 8); };
     ASSERT_EQ(data.substr(0, 8), "MUS39ATL");
-    EXPECT_EQ(u8(8), kAtlasDataVersion);
+    EXPECT_EQ(u8(8), kSheetFileVersion);
     EXPECT_EQ(u8(9), kScoreCount);
     EXPECT_EQ(u16(10), kHandCount);
     const std::size_t groupCount = u8(12);
@@ -331,11 +332,24 @@ TEST(Atlas, PageDataReadsBack) {
                 EXPECT_EQ(u8(bests + cell) & 7, c.best);
                 EXPECT_EQ((u8(bests + cell) >> 3) - 1, sheetShade(c.margin));
                 const int margin = u16(margins + 2 * cell);
-                EXPECT_EQ(margin, std::isnan(c.margin) ? kAtlasDataNoMargin
+                EXPECT_EQ(margin, std::isnan(c.margin) ? kSheetNoMargin
                                                        : std::lround(c.margin * 10000.0));
             }
         }
     }
+    // The page's module reads every case back, from the whole file and from its compact form.
+    const std::optional<SheetData> whole = readSheetFile(data);
+    const std::optional<SheetData> compact = readSheetFile(compactSheetFile(data));
+    ASSERT_TRUE(whole && compact);
+    EXPECT_EQ(whole->hands, rows);
+    EXPECT_EQ(whole->openings, compact->openings);
+    EXPECT_TRUE(compact->margins.empty());
+    for (std::size_t cell = 0; cell < at(kAtlasCaseCount); ++cell) {
+        ASSERT_EQ(whole->openings[cell], u8(bests + cell)) << cell;
+        ASSERT_EQ(whole->margins[cell], u16(margins + 2 * cell)) << cell;
+    }
+    EXPECT_FALSE(readSheetFile(data.substr(0, data.size() - 1)));
+    EXPECT_FALSE(readSheetFile(std::string("MUS39ATX") + data.substr(8)));
 }
 
 TEST(AtlasSheet, OrderGroupsEveryHandOnce) {

@@ -33,7 +33,8 @@ TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
     EXPECT_EQ(json::parse(chart("#hola", "es"))["error"]["kind"], "address");
 
     const json read = json::parse(readAddress("12,1,5,4-10,7,7,7-3-postre", "es"));
-    EXPECT_EQ(read["player1"], json::parse("[12,1,5,4]"));
+    EXPECT_EQ(read["view"], "analysis");
+    EXPECT_EQ(read["request"]["player1"], json::parse("[12,1,5,4]"));
     EXPECT_EQ(read["address"], "#12,1,5,4-10,7,7,7-3-postre");
 
     const json sweepAnswer = json::parse(sweep("#1,1,12,12-4,7,10,10-20-mano"));
@@ -51,7 +52,7 @@ TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
 // What the page shows is written here, in its language: a bet the team cannot make reads why,
 // never a percentage, and the Punto is named.
 TEST(PageApi, OverviewTextForThePage) {
-    const json es = json::parse(overview("#1,4,5,6-7,10,11,12-20-mano", "es"))["text"];
+    const json es = json::parse(answer("#1,4,5,6-7,10,11,12-20-mano", "es"))["text"];
     for (const json& column : es["pares"]["columns"]) {
         EXPECT_TRUE(column["bet"].is_null());
         EXPECT_EQ(column["reason"], "sin pares");
@@ -61,11 +62,11 @@ TEST(PageApi, OverviewTextForThePage) {
     EXPECT_EQ(es["opening"]["esperar"]["percent"], "95,5 %");
     EXPECT_EQ(es["opening"]["esperar"]["badge"], "★ mejor");
     EXPECT_EQ(es["openingMargin"], "+35,5 p. p.");
-    const json en = json::parse(overview("#4,5,6,7-4,5,6,7-20-mano", "en"))["text"];
+    const json en = json::parse(answer("#4,5,6,7-4,5,6,7-20-mano", "en"))["text"];
     EXPECT_EQ(en["juego"][2]["columns"][0]["betName"], "Punto");
     EXPECT_EQ(en["juego"][2]["columns"][1]["reason"], "no juego");
     EXPECT_EQ(en["opening"]["esperar"]["name"], "Wait");
-    const json at38 = json::parse(overview("#1,1,12,12-4,7,10,10-38-mano", "es"))["text"];
+    const json at38 = json::parse(answer("#1,1,12,12-4,7,10,10-38-mano", "es"))["text"];
     EXPECT_EQ(at38["offerNote"],
               "A estos tantos solo se puede ir a Mayor y Pequeña: no se puede esperar, ni por "
               "tanto jugar los pares ni el juego.");
@@ -95,25 +96,41 @@ TEST(PageApi, RefusedLinksSayWhatTheyHeld) {
     EXPECT_TRUE(nothing["read"]["score"].is_null());
 }
 
-// The score box is checked on its own: every way of typing it wrong is one field error.
-TEST(PageApi, ScoreBox) {
+// The form is read as its address is; the score box is checked first, on its own: every way of
+// typing it wrong is one field error.
+TEST(PageApi, FormAndScoreBox) {
+    AddressForm form;
+    form.player1 = {"1", "1", "12", "12"};
+    form.player2 = {"4", "7", "10", "10"};
+    form.position = "mano";
     for (const char* wrong : {"-5", "", " ", "3.5", "1e1", "99999999999", "40", "veinte", "0x10"}) {
-        const json e = json::parse(readScore(wrong, "es"));
+        form.score = wrong;
+        const json e = json::parse(readForm(form, "es"));
         EXPECT_EQ(e["error"]["field"], "score") << wrong;
         EXPECT_EQ(e["error"]["message"], "Los tantos van de 0 a 39.") << wrong;
     }
-    EXPECT_EQ(json::parse(readScore("-5", "en"))["error"]["message"],
+    form.score = "-5";
+    EXPECT_EQ(json::parse(readForm(form, "en"))["error"]["message"],
               "The score goes from 0 to 39.");
     for (const auto& [typed, score] : {std::pair{"0", 0}, {" 20 ", 20}, {"39", 39}, {"+7", 7}}) {
-        EXPECT_EQ(json::parse(readScore(typed, "es"))["score"], score) << typed;
+        form.score = typed;
+        const json read = json::parse(readForm(form, "es"));
+        EXPECT_EQ(read["request"]["score"], score) << typed;
+        EXPECT_EQ(read, json::parse(readAddress(read["address"], "es"))) << typed;
     }
+    form.player2[1] = "";
+    const json missing = json::parse(readForm(form, "es"));
+    EXPECT_EQ(missing["error"]["field"], "card");
+    EXPECT_EQ(missing["error"]["player"], 2);
+    EXPECT_EQ(missing["error"]["card"], 2);
+    EXPECT_EQ(missing["error"]["message"], "Falta la carta 2 del jugador 2: elige su valor.");
 }
 
 // The answer first: the best opening with its chance, its margin and why, then the plans of the
 // two later stages, and which Juego tables are played.
 TEST(PageApi, TheAnswerFirst) {
     const std::string address = "#1,1,12,12-4,7,10,10-20-mano";
-    const json es = json::parse(overview(address, "es"))["text"];
+    const json es = json::parse(answer(address, "es"))["text"];
     EXPECT_EQ(es["answer"], "Esperar: 98,0 %, 25,7 puntos porcentuales más que Mayor");
     EXPECT_EQ(json::parse(beatenBy(address, "es"))["text"]["answer"],
               "Esperar: 98,0 %, 25,7 puntos porcentuales más que Mayor; a Mayor os ganan sobre "
@@ -128,11 +145,11 @@ TEST(PageApi, TheAnswerFirst) {
     }
     EXPECT_EQ(es["title"],
               "as/dos, as/dos, rey/tres, rey/tres y 4, 7, sota, sota · rival a 20 · mano · mus39");
-    const json en = json::parse(overview("#1,1,12,12-4,7,10,10-38-mano", "en"))["text"];
+    const json en = json::parse(answer("#1,1,12,12-4,7,10,10-38-mano", "en"))["text"];
     EXPECT_EQ(en["openingTitle"], "Opening: Mayor or Pequeña");
     EXPECT_EQ(en["answer"], "Mayor and Pequeña tie: 72.3%");
     EXPECT_TRUE(en["plans"].is_null());
-    const json only = json::parse(overview("#1,1,12,12-4,7,10,10-39-mano", "es"))["text"];
+    const json only = json::parse(answer("#1,1,12,12-4,7,10,10-39-mano", "es"))["text"];
     EXPECT_EQ(only["openingTitle"], "Salida: Mayor");
     EXPECT_EQ(only["answer"], "Mayor: 72,3 %, la única decisión a estos tantos");
 }
@@ -143,11 +160,12 @@ TEST(PageApi, NeverThrows) {
     const std::string broken = "#1,\xff\xfe,12,12-4,7,10,10-20-mano";
     const std::string brokenOwn = "#mis-cartas/1,1,12,12-1-20-mano-\xff\xfe";
     for (const std::string& answer :
-         {readAddress(broken, "es"), overview(broken, "en"), beatenBy(broken, "es"),
-          analyze(broken, true), sweep(broken), chart(broken, "es"), trainer("\xff", "es"),
-          messages("\xff"), readOwnHandAddress(brokenOwn, "es"), ownHand(brokenOwn, "en"),
-          ownHandSweep(brokenOwn), ownHandChart(brokenOwn, "es"), partnerSigns("\xff"),
-          trainerTable("\xff", "en")}) {
+         {readAddress(broken, "es"), answer(broken, "en"), beatenBy(broken, "es"),
+          analyze(broken, true), sweep(broken), chart(broken, "es"),
+          answer("#entrenador/\xff", "es"), messages("\xff"), readAddress(brokenOwn, "es"),
+          answer(brokenOwn, "en"), sweep(brokenOwn), chart(brokenOwn, "es"), signs("\xff"),
+          answer("#entrenador/mesa/\xff", "en"), sheet("#chuleta/\xff", "es"),
+          sheetLoad("\xff", "es")}) {
         const json j = json::parse(answer);
         ASSERT_TRUE(j.is_object());
     }
@@ -162,7 +180,7 @@ TEST(PageApi, NeverThrows) {
 }
 
 TEST(PageApi, TrainerRound) {
-    const json r = json::parse(trainer("7", "es"));
+    const json r = json::parse(answer("#entrenador/7", "es"));
     EXPECT_EQ(r["seed"], 7);
     EXPECT_EQ(r["stages"]["opening"]["options"].size(), 3u);
     int best = 0;
@@ -173,7 +191,7 @@ TEST(PageApi, TrainerRound) {
     EXPECT_GE(best, 1);
     // A stage the team cannot bet at is never asked: it says why instead.
     for (std::uint32_t seed = 0; seed < 30; ++seed) {
-        const json round = json::parse(trainer(std::to_string(seed), "es"));
+        const json round = json::parse(answer("#entrenador/" + std::to_string(seed), "es"));
         for (const char* stage : {"pares", "juego"}) {
             const json& s = round["stages"][stage];
             EXPECT_EQ(s.contains("options"), s["offered"].get<bool>()) << seed << stage;
@@ -183,7 +201,7 @@ TEST(PageApi, TrainerRound) {
     // The round's outcome lance by lance, with the hands dealt (worked out by hand for seed 20:
     // the second rival's three kings, our second player's ace and two fives, the first rival's
     // 31), and the verdicts' thresholds.
-    const json round20 = json::parse(trainer("20", "es"))["text"];
+    const json round20 = json::parse(answer("#entrenador/20", "es"))["text"];
     std::vector<std::string> outcome;
     for (const json& lance : round20["outcome"]["lances"]) {
         outcome.push_back(lance["text"]);
@@ -196,24 +214,25 @@ TEST(PageApi, TrainerRound) {
     EXPECT_NE(round20["thresholds"].get<std::string>().find(
                   "buena hasta 0,5, dudosa hasta 2, mala hasta 5"),
               std::string::npos);
-    const json refused = json::parse(trainer("-1", "en"));
+    const json refused = json::parse(answer("#entrenador/-1", "en"));
     EXPECT_EQ(refused["error"]["kind"], "seed");
+    EXPECT_EQ(refused["error"]["field"], "seed");
+    EXPECT_EQ(refused["view"], "trainer");
     EXPECT_EQ(refused["error"]["message"],
               "The seed '-1' is not valid; accepted seeds are whole numbers from 0 to "
               "4294967295.");
-    EXPECT_EQ(json::parse(trainer("4294967296", "es"))["error"]["kind"], "seed");
+    EXPECT_EQ(json::parse(answer("#entrenador/4294967296", "es"))["error"]["kind"], "seed");
 }
 
 // Settings choose the seed: its round has the score and position asked for.
 TEST(PageApi, TrainerSettingsAndRecord) {
-    const json found = json::parse(trainerSeed("123", 30, 33, "postre", "es"));
-    const json round =
-        json::parse(trainer(std::to_string(found["seed"].get<std::uint32_t>()), "es"));
+    const json found = json::parse(trainerSeed(123, 30, 33, "postre", "es"));
+    const json round = json::parse(
+        answer("#entrenador/" + std::to_string(found["seed"].get<std::uint32_t>()), "es"));
     EXPECT_GE(round["score"], 30);
     EXPECT_LE(round["score"], 33);
     EXPECT_EQ(round["position"], "postre");
-    EXPECT_EQ(json::parse(trainerSeed("123", 30, 39, "", "es"))["error"]["kind"], "settings");
-    EXPECT_EQ(json::parse(trainerSeed("x", 0, 37, "", "es"))["error"]["kind"], "seed");
+    EXPECT_EQ(json::parse(trainerSeed(123, 30, 39, "", "es"))["error"]["kind"], "settings");
 
     // The record as the page keeps it: numbers and keys. The costliest pick near a threshold
     // shows the digits that keep it on the verdict's side; a finished series sums up by stage.
@@ -228,7 +247,7 @@ TEST(PageApi, TrainerSettingsAndRecord) {
     EXPECT_EQ(r["worst"][0]["text"], "Reparto 20, Juego: Juego (−2,001 p. p., mala)");
     EXPECT_EQ(r["worst"][1]["text"], "Reparto 20, Salida: Mayor (−0,52 p. p., dudosa)");
     EXPECT_EQ(r["worst"][0]["replay"], "#entrenador/20");
-    EXPECT_EQ(r["worst"][0]["analysis"], json::parse(trainer("20", "es"))["address"]);
+    EXPECT_EQ(r["worst"][0]["analysis"], json::parse(answer("#entrenador/20", "es"))["address"]);
     EXPECT_EQ(r["series"]["progress"], "Serie: reparto 2 de 2");
     const json& summary = r["series"]["summary"];
     EXPECT_EQ(summary["rows"][0],
@@ -246,7 +265,7 @@ TEST(PageApi, TrainerSettingsAndRecord) {
 // The "Con mis cartas" view: the command's figures, the page's words in its language, and the
 // address read back as the form shows it.
 TEST(PageApi, OwnHand) {
-    const json es = json::parse(ownHand("#mis-cartas/1,1,12,12-1-20-mano", "es"));
+    const json es = json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano", "es"));
     ASSERT_FALSE(es.contains("error")) << es.dump();
     const auto analysed = analyseOwnHand({{1, 1, 12, 12}, 1, Position::kMano, {}});
     const OwnHandValues v =
@@ -269,24 +288,25 @@ TEST(PageApi, OwnHand) {
 
     // Signs in the address: any case, written back canonical, in the request and worded.
     const std::string address = "#mis-cartas/12,1,12,1-2-20-postre-Reyes=2,no-juego";
-    const json read = json::parse(readOwnHandAddress(address, "en"));
-    EXPECT_EQ(read["cards"], json::parse("[12,1,12,1]"));
+    const json read = json::parse(readAddress(address, "en"));
+    EXPECT_EQ(read["view"], "ownHand");
+    EXPECT_EQ(read["request"]["player1"], json::parse("[12,1,12,1]"));
     EXPECT_EQ(read["address"], "#mis-cartas/12,1,12,1-2-20-postre-reyes=2,no-juego");
-    EXPECT_EQ(read["signs"][1]["words"], "not juego (31 points or more)");
-    const json en = json::parse(ownHand(address, "en"));
+    EXPECT_EQ(read["request"]["partner"][1]["words"], "not juego (31 points or more)");
+    const json en = json::parse(answer(address, "en"));
     EXPECT_EQ(en["request"]["partner"], json::parse(R"(["reyes=2"])"));
     EXPECT_EQ(en["text"]["request"]["signsLine"], "Partner's signs: reyes=2, no-juego");
     EXPECT_EQ(en["text"]["pares"][0]["empty"], "no partner hand that fits the signs declares so");
     EXPECT_TRUE(en["text"]["pares"][1]["empty"].is_null());
 
-    const json sweepAnswer = json::parse(ownHandSweep(address));
+    const json sweepAnswer = json::parse(sweep(address));
     ASSERT_EQ(sweepAnswer["scores"].size(), 40u);
     json one = en;
     one.erase("address");
     one.erase("text");
     EXPECT_EQ(sweepAnswer["scores"][20], one);
     EXPECT_FALSE(sweepAnswer["bestRanges"].empty());
-    const std::string svg = json::parse(ownHandChart(address, "es"))["svg"];
+    const std::string svg = json::parse(chart(address, "es"))["svg"];
     EXPECT_NE(svg.find("Mis cartas: 1-1-12-12 · Asiento: 2 · Señas del compañero: reyes=2, "
                        "no-juego"),
               std::string::npos);
@@ -307,21 +327,20 @@ TEST(PageApi, OwnHand) {
         {"#mis-cartas/1,1,12,12-1-20-mano-reyes=4,ases=1", "signs"},
     };
     for (const auto& [refused, field] : refusals) {
-        const json e = json::parse(readOwnHandAddress(refused, "es"));
+        const json e = json::parse(readAddress(refused, "es"));
         ASSERT_TRUE(e.contains("error")) << refused;
         EXPECT_EQ(e["error"]["field"], field) << refused;
-        EXPECT_EQ(json::parse(ownHand(refused, "en"))["error"]["field"], field) << refused;
+        EXPECT_EQ(e["view"], "ownHand") << refused;
+        EXPECT_EQ(json::parse(answer(refused, "en"))["error"]["field"], field) << refused;
     }
-    EXPECT_EQ(
-        json::parse(readOwnHandAddress("#mis-cartas/1,1,x,12-1-20-mano", "es"))["error"]["card"],
-        3);
+    EXPECT_EQ(json::parse(readAddress("#mis-cartas/1,1,x,12-1-20-mano", "es"))["error"]["card"], 3);
 
-    const json signs = json::parse(partnerSigns("es"));
-    ASSERT_EQ(signs["signs"].size(), 16u);
-    EXPECT_EQ(signs["signs"][2]["sign"], "reyes=2");
-    EXPECT_EQ(signs["signs"][2]["kind"], "reyes");
-    EXPECT_EQ(signs["signs"][15]["words"], "ciego (ni pares ni juego)");
-    EXPECT_EQ(signs["states"]["unknown"], "no sé");
+    const json all = json::parse(signs("es"));
+    ASSERT_EQ(all["signs"].size(), 16u);
+    EXPECT_EQ(all["signs"][2]["sign"], "reyes=2");
+    EXPECT_EQ(all["signs"][2]["kind"], "reyes");
+    EXPECT_EQ(all["signs"][15]["words"], "ciego (ni pares ni juego)");
+    EXPECT_EQ(all["states"]["unknown"], "no sé");
 }
 
 TEST(PageApi, OwnHandRefusalsSayWhatToMark) {
@@ -334,18 +353,16 @@ TEST(PageApi, OwnHandRefusalsSayWhatToMark) {
         {"#mis-cartas/1,1,12,12-3-20-mano", "seatOutOfRange"},
         {"#mis-cartas/1,1,12,12-1-40-mano", "scoreOutOfRange"},
         {"#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "sign"},
-        {"#1,1,12,12-4,7,10,10-20-mano", "address"},
     };
     for (const auto& c : cases) {
-        const json refused = json::parse(ownHand(c.address, "es"));
+        const json refused = json::parse(answer(c.address, "es"));
         EXPECT_EQ(refused["error"]["kind"], c.kind) << c.address;
         EXPECT_TRUE(refused["error"]["message"].is_string());
-        EXPECT_EQ(json::parse(readOwnHandAddress(c.address, "es"))["error"]["kind"], c.kind);
+        EXPECT_EQ(json::parse(readAddress(c.address, "es"))["error"]["kind"], c.kind);
     }
-    EXPECT_EQ(json::parse(ownHand("#mis-cartas/1,1,12,2-1-20-mano", "es"))["error"]["card"], 4);
-    EXPECT_EQ(
-        json::parse(ownHand("#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "es"))["error"]["sign"],
-        "reyes=9");
+    EXPECT_EQ(json::parse(answer("#mis-cartas/1,1,12,2-1-20-mano", "es"))["error"]["card"], 4);
+    EXPECT_EQ(json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "es"))["error"]["sign"],
+              "reyes=9");
 }
 
 // Table mode: what I see, each pick graded against the own-hand values of exactly that, and the
@@ -353,10 +370,11 @@ TEST(PageApi, OwnHandRefusalsSayWhatToMark) {
 TEST(PageApi, TrainerTableMode) {
     for (const char* seed : {"3", "39"}) {
         SCOPED_TRACE(seed);
-        const json r = json::parse(trainerTable(seed, "es"));
+        const std::string table = std::string("#entrenador/mesa/") + seed;
+        const json r = json::parse(answer(table, "es"));
         ASSERT_FALSE(r.contains("error")) << r.dump();
         ASSERT_EQ(r["mine"].size(), 4u);
-        EXPECT_EQ(r, json::parse(trainerTable(seed, "es")));  // the same round for the same seed
+        EXPECT_EQ(r, json::parse(answer(table, "es")));  // the same round for the same seed
 
         // The partner's hand passes everything the signs told.
         Hand partner{};
@@ -370,7 +388,7 @@ TEST(PageApi, TrainerTableMode) {
         }
 
         // Graded on the own-hand values of the round's address.
-        const json own = json::parse(ownHand(r["address"], "es"));
+        const json own = json::parse(answer(r["address"], "es"));
         ASSERT_FALSE(own.contains("error")) << r["address"];
         EXPECT_EQ(r["ownHand"], [&] {
             json j = own;
@@ -409,7 +427,7 @@ TEST(PageApi, TrainerTableMode) {
         EXPECT_EQ(r["twoHand"]["opening"], two["opening"]);
         EXPECT_TRUE(r["text"]["signs"].is_string());
     }
-    EXPECT_EQ(json::parse(trainerTable("x", "en"))["error"]["kind"], "seed");
+    EXPECT_EQ(json::parse(answer("#entrenador/mesa/x", "en"))["error"]["kind"], "seed");
 }
 
 }  // namespace

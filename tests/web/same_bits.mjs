@@ -103,14 +103,14 @@ const requests = addresses.map((a) => [`sweep ${a}`, (m) => m.sweep(a)]);
 addresses.forEach((a, i) => {
   if (i % 10 === 0) requests.push([`explain ${a}`, (m) => m.analyze(a, true)]);
   if (i % 20 === 0) {
-    requests.push([`overview-es ${a}`, (m) => m.overview(a, 'es')]);
-    requests.push([`overview-en ${a}`, (m) => m.overview(a, 'en')]);
+    requests.push([`answer-es ${a}`, (m) => m.answer(a, 'es')]);
+    requests.push([`answer-en ${a}`, (m) => m.answer(a, 'en')]);
   }
 });
 for (let seed = 0; seed < 60; ++seed) {
-  const s = String(seed * 7919);
-  requests.push([`trainer-es ${s}`, (m) => m.trainer(s, 'es')]);
-  requests.push([`trainer-en ${s}`, (m) => m.trainer(s, 'en')]);
+  const s = `#entrenador/${seed * 7919}`;
+  requests.push([`answer-es ${s}`, (m) => m.answer(s, 'es')]);
+  requests.push([`answer-en ${s}`, (m) => m.answer(s, 'en')]);
 }
 requests.push(['messages-es', (m) => m.messages('es')], ['messages-en', (m) => m.messages('en')]);
 
@@ -137,21 +137,21 @@ addresses.slice(0, 24).forEach((a) => {
   ownAddresses.push(`#mis-cartas/${cards}-${seat}-${score}-${position}${signs ? '-' + signs : ''}`);
 });
 ownAddresses.forEach((a, i) => {
-  requests.push([`own-hand-es ${a}`, (m) => m.ownHand(a, 'es')]);
-  requests.push([`own-hand-en ${a}`, (m) => m.ownHand(a, 'en')]);
+  requests.push([`answer-es ${a}`, (m) => m.answer(a, 'es')]);
+  requests.push([`answer-en ${a}`, (m) => m.answer(a, 'en')]);
   if (i % 6 === 0) {
-    requests.push([`own-hand-sweep ${a}`, (m) => m.ownHandSweep(a)]);
-    requests.push([`own-hand-chart-es ${a}`, (m) => m.ownHandChart(a, 'es')]);
+    requests.push([`sweep ${a}`, (m) => m.sweep(a)]);
+    requests.push([`chart-es ${a}`, (m) => m.chart(a, 'es')]);
   }
 });
 for (let seed = 0; seed < 12; ++seed) {
-  const s = String(seed * 104729);
-  requests.push([`table-es ${s}`, (m) => m.trainerTable(s, 'es')]);
-  requests.push([`table-en ${s}`, (m) => m.trainerTable(s, 'en')]);
+  const s = `#entrenador/mesa/${seed * 104729}`;
+  requests.push([`answer-es ${s}`, (m) => m.answer(s, 'es')]);
+  requests.push([`answer-en ${s}`, (m) => m.answer(s, 'en')]);
 }
 requests.push(
-  ['partner-signs-es', (m) => m.partnerSigns('es')],
-  ['partner-signs-en', (m) => m.partnerSigns('en')],
+  ['signs-es', (m) => m.signs('es')],
+  ['signs-en', (m) => m.signs('en')],
 );
 // Refusals answer the same words in both builds.
 const REFUSED = [
@@ -163,9 +163,9 @@ const REFUSED = [
 ];
 const refusals = new Set();
 for (const a of REFUSED) {
-  const name = `read-own-hand-en ${a}`;
+  const name = `read-en ${a}`;
   refusals.add(name);
-  requests.push([name, (m) => m.readOwnHandAddress(a, 'en')]);
+  requests.push([name, (m) => m.readAddress(a, 'en')]);
 }
 
 const native = spawnSync(resolve(referencePath), {

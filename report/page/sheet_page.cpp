@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#include "report/page/sheet_page.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cards/hand_table.h"
+#include "report/page/address.h"
+#include "report/words/numbers.h"
+#include "report/words/wording.h"
+#include "solver/choices.h"
+
+namespace mus39 {
+namespace {
+
+constexpr std::array<Opening, 3> kSheetOpenings{Opening::kMayor, Opening::kEsperar, Opening::kPequena};
+// The letter of each opening in the cells' colour classes (the page's style sheet).
+constexpr std::array<char, 3> kClassLetters{'m', 'e', 'q'};
+
+std::vector<Opening> openingsOf(std::uint8_t best) {
+    std::vector<Opening> out;
+    for (std::size_t i = 0; i < kSheetOpenings.size(); ++i) {
+        if ((best >> i) & 1U) {
+            out.push_back(kSheetOpenings[i]);
+        }
+    }
+    return out;
+}
+
+// The cell's colour class: the opening and its shade (0 to 3), a tie, or no choice.
+std::string cellClass(std::uint8_t cell) {
+    const std::uint8_t best = cell & 7U;
+    const int shade = (cell >> 3) - 1;
+    const std::vector<Opening> openings = openingsOf(best);
+    if (openings.size() > 1) {
+        return "tie";
+    }
+    if (openings.empty() || shade < 0) {
+        return "none";
+    }
+    std::string c(1, kClassLetters[static_cast<std::size_t>(openings.front())]);
+    c += static_cast<char>('0' + shade);
+    return c;
+}
+
+int handIndex(const Hand& hand) {
+    const HandTable& hands = allHands();
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        if (hands[i].cards == hand) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::string marks(const Hand& hand, Language l) {
+    const int i = handIndex(hand);
+    return i < 0 ? std::string() : sheetHandMarks(allHands()[static_cast<std::size_t>(i)], l);
+}
+
+}  // namespace
+
+Json sheetLegendJson(Language l) {
+    const NumberStyle style = styleOf(l);
+    Json shades = Json::array();
+    for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
+        shades.push_back(sheetShadeLabel(s, style));
+    }
+    Json openings = Json::array();
+    for (std::size_t i = 0; i < kSheetOpenings.size(); ++i) {
+        openings.push_back({{"key", openingKey(kSheetOpenings[i])},
+                            {"name", openingName(kSheetOpenings[i], l)},
+                            {"class", std::string(1, kClassLetters[i])}});
+    }
+    return {{"margin", text(l, Msg::kAtlasSheetMargin)},
+            {"shades", shades},
+            {"openings", openings},
+            {"tie", text(l, Msg::kAtlasSheetTie)},
+            {"none", text(l, Msg::kAtlasSheetNoChoice)}};
+}
+
+Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
+    const int table = sheetTable(request.position, request.seat);
+    Json groups = Json::array();
+    for (const SheetGroup& g : data.groups) {
+        Json rows = Json::array();
+        for (const int row : g.hands) {
+            const Hand& hand = data.hands[static_cast<std::size_t>(row)];
+            Json classes = Json::array();
+            Json best = Json::array();
+            Json margins = Json::array();
+            for (int score = 0; score < kScoreCount; ++score) {
+                const std::size_t i = data.caseIndex(table, row, score);
+                classes.push_back(cellClass(data.openings[i]));
+                best.push_back(data.openings[i] & 7U);
+                if (data.margins.empty() || data.margins[i] == kSheetNoMargin) {
+                    margins.push_back(nullptr);
+                } else {
+                    margins.push_back(data.margins[i]);
+                }
+            }
+            rows.push_back({{"row", row},
+                            {"label", sheetHandLabel(hand, l)},
+                            {"marks", marks(hand, l)},
+                            {"hand", hand},
+                            {"classes", classes},
+                            {"best", best},
+                            {"margins", margins}});
+        }
+        groups.push_back({{"title", say(l, Msg::kAtlasSheetGroup,
+                                        {std::to_string(g.reyes), std::to_string(g.ases)})},
+                          {"rows", rows}});
+    }
+    return {{"situation", say(l, Msg::kAtlasSheetSituation,
+                              {positionWord(request.position, l), std::to_string(request.seat)})},
+            {"legend", sheetLegendJson(l)},
+            {"scores", kScoreCount},
+            {"groups", groups}};
+}
+
+std::optional<Json> sheetCellJson(const SheetData& data, const Request& request, int row, int score,
+                                  Language l) {
+    if (row < 0 || row >= static_cast<int>(data.hands.size()) || score < 0 ||
+        score >= kScoreCount) {
+        return std::nullopt;
+    }
+    const Hand& hand = data.hands[static_cast<std::size_t>(row)];
+    const std::size_t i = data.caseIndex(sheetTable(request.position, request.seat), row, score);
+    std::vector<std::string> names;
+    for (const Opening o : openingsOf(data.openings[i] & 7U)) {
+        names.emplace_back(openingName(o, l));
+    }
+    std::string choice = names.empty() ? std::string() : names.back();
+    if (names.size() > 1) {
+        std::string first;
+        for (std::size_t k = 0; k + 1 < names.size(); ++k) {
+            if (k > 0) {
+                first += ", ";
+            }
+            first += names[k];
+        }
+        choice = say(l, Msg::kPageOr, {first, names.back()});
+    }
+    Request own;
+    own.question = Question::kOwnHand;
+    own.player1 = hand;
+    own.seat = request.seat;
+    own.score = score;
+    own.position = request.position;
+    return Json{{"label", say(l, Msg::kAtlasCellLabel,
+                              {sheetHandLabel(hand, l), std::to_string(score), choice})},
+                {"address", writeAddress(own)}};
+}
+
+}  // namespace mus39

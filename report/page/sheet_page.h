@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#pragma once
+// The "Chuleta" as the page draws it: the sheet of one position and seat from the sheet's data
+// file, with every label, class and word the page shows of it.
+
+#include "report/json/json.h"
+#include "report/sheet/sheet_file.h"
+#include "report/words/catalogue.h"
+#include "solver/request.h"
+
+namespace mus39 {
+
+// {"situation", "legend": {"margin", "shades": [4], "openings": [{"key", "name", "class"}], "tie",
+//  "none"}, "scores": 40, "groups": [{"title", "rows": [{"label", "marks", "hand": [values],
+//  "classes": [40 cell classes: "m0".."q3", "tie" or "none"], "best": [40 bit sets],
+//  "margins": [40 hundredths of a point, or null]}]}]}
+// request: a sheet request (its position and seat).
+Json sheetPageJson(const SheetData& data, const Request& request, Language language);
+
+// The legend alone, for a page still without the data.
+Json sheetLegendJson(Language language);
+
+// One cell: {"label": "RRCS a 20: Esperar", "address": its own-hand analysis}. nullopt for a row or
+// a score outside the sheet.
+std::optional<Json> sheetCellJson(const SheetData& data, const Request& request, int row, int score,
+                                  Language language);
+
+}  // namespace mus39

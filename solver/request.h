@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#pragma once
+// The one request every face asks with: which question, and what it needs to be answered. The
+// command builds it from its arguments, the page reads it from its address (report/page/
+// address.h), and the analyses take their inputs from it; a field a question does not read keeps
+// its default.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "cards/card.h"
+#include "cards/partner_signs.h"
+#include "solver/our_team.h"
+#include "solver/position.h"
+
+namespace mus39 {
+
+enum class Question {
+    kBothHands,     // the analysis of both our hands
+    kOwnHand,       // the analysis of my own four cards, with my partner's signs
+    kTrainer,       // a round of the trainer, both our hands shown
+    kTrainerTable,  // a round of the trainer as a player sees it: my cards and my partner's signs
+    kSheet,         // the cheat sheet of one position and seat
+};
+
+// The rivals' signs we caught: [0] rival 1 (the rival seated first of the two), [1] rival 2.
+using RivalSigns = std::array<PartnerSigns, 2>;
+
+struct Request {
+    Question question = Question::kBothHands;
+    Hand player1{1, 1, 1, 1};  // both hands: our first player's cards; own hand: mine; as written
+    Hand player2{1, 1, 1, 1};  // both hands only
+    int seat = 1;              // own hand and sheet: my seat in our team, 1 or 2
+    int score = 0;             // the rivals' score, 0 to 39
+    Position position = Position::kMano;
+    PartnerSigns partner;               // own hand only: what my partner signed
+    RivalSigns rivals;                  // the analyses: what we caught of the rivals' signs
+    std::optional<std::uint32_t> seed;  // the trainer's round; none: a new one
+
+    friend bool operator==(const Request&, const Request&) = default;
+};
+
+// Whether the question is one of the two analyses, which read cards, score and position.
+constexpr bool isAnalysis(Question q) {
+    return q == Question::kBothHands || q == Question::kOwnHand;
+}
+
+// Our cards for the analysis of both hands. Throws std::invalid_argument for an illegal value,
+// as OurCards does. (The own-hand analysis takes its inputs with ownHandRequest, own_hand.h.)
+OurCards ourCards(const Request& request);
+
+}  // namespace mus39

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "report/page/address.h"
+
+namespace mus39 {
+namespace {
+
+std::variant<Request, AddressError> read(std::string_view address) {
+    return readAddress(address).result;
+}
+
+Request bothHands(Hand player1, Hand player2, int score, Position position) {
+    Request r;
+    r.player1 = player1;
+    r.player2 = player2;
+    r.score = score;
+    r.position = position;
+    return r;
+}
+
+Request ownHand(Hand cards, int seat, int score, Position position, PartnerSigns partner,
+                RivalSigns rivals = {}) {
+    Request r;
+    r.question = Question::kOwnHand;
+    r.player1 = cards;
+    r.seat = seat;
+    r.score = score;
+    r.position = position;
+    r.partner = std::move(partner);
+    r.rivals = std::move(rivals);
+    return r;
+}
+
+std::string message(std::string_view address, Language language = Language::kSpanish) {
+    const AddressReading r = readAddress(address);
+    const auto* error = std::get_if<AddressError>(&r.result);
+    return error ? describe(*error, r.fields.question, language) : std::string("(read)");
+}
+
+TEST(Address, BothHandsRoundTrip) {
+    const struct {
+        const char* address;
+        Hand player1;
+        Hand player2;
+        int score;
+        Position position;
+    } cases[] = {
+        {"#1,1,12,12-4,7,10,10-20-mano", {1, 1, 12, 12}, {4, 7, 10, 10}, 20, Position::kMano},
+        {"12,1,5,4-10,7,7,7-0-postre", {12, 1, 5, 4}, {10, 7, 7, 7}, 0, Position::kPostre},
+        {"#4,4,4,4-5,5,5,5-39-mano", {4, 4, 4, 4}, {5, 5, 5, 5}, 39, Position::kMano},
+    };
+    for (const auto& c : cases) {
+        const auto got = read(c.address);
+        ASSERT_TRUE(std::holds_alternative<Request>(got)) << c.address;
+        const Request& r = std::get<Request>(got);
+        // As written: the form shows this order.
+        EXPECT_EQ(r, bothHands(c.player1, c.player2, c.score, c.position));
+        const std::string again = writeAddress(r);
+        EXPECT_EQ(again.front(), '#');
+        EXPECT_EQ(writeAddress(std::get<Request>(read(again))), again);
+    }
+}
+
+// Anything malformed or impossible: a typed error, worded in Spanish for the page.
+TEST(Address, BothHandsRefusalsNameWhatIsWrong) {
+    const struct {
+        const char* address;
+        const char* message;
+    } cases[] = {
+        {"", "Dirección no válida: está vacía."},
+        {"#", "Dirección no válida: está vacía."},
+        {"#1,1,12,12-4,7,10,10-20", "debe tener 4 partes separadas por guiones y tiene 3"},
+        {"#1,1,12,12-4,7,10,10-20-mano-x", "La seña «x» sería de tu compañero"},
+        {"#1,1,x,12-4,7,10,10-20-mano", "la carta «x» del jugador 1 no es un número"},
+        {"#1,1,12,12-4,7,,10-20-mano", "Falta la carta 3 del jugador 2"},
+        {"#1,1,12,12-4,7,10,10-veinte-mano", "los tantos «veinte» no son un número"},
+        {"#1,1,12,12-4,7,10,10-20-primero", "la posición «primero» no es mano ni postre"},
+        {"#1,1,12-4,7,10,10-20-mano", "El jugador 1 tiene 3 cartas"},
+        {"#1,1,12,12-4,7,10,2-20-mano", "La carta 4 del jugador 2 vale 2"},
+        {"#4,4,4,4-4,7,10,10-20-mano", "Los dos jugadores tienen cinco cuatros"},
+        {"#1,1,12,12-4,7,10,10-40-mano", "Los tantos del rival son 40, fuera de rango"},
+        {"#1,1,12,12-4,7,10,10--3-mano", "los tantos «» no son un número"},
+        {"#99999999999,1,1,1-1,1,1,1-0-mano", "no es un número"},
+        // A score too large for any integer is still a number, and out of range.
+        {"#1,1,12,12-4,7,10,10-99999999999-mano", "Los tantos del rival son 99999999999, fuera"},
+        // An empty position is no position: never read as mano.
+        {"#1,1,12,12-4,7,10,10-20-", "Falta la posición"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(message(c.address).find(c.message), std::string::npos)
+            << c.address << ": " << message(c.address);
+    }
+}
+
+// A refused address still says what it held, as far as it could be read: the page shows that,
+// never cards or a score the link did not hold.
+TEST(Address, RefusedAddressesKeepWhatTheySaid) {
+    using Cards = std::vector<std::optional<int>>;
+    const auto none = std::nullopt;
+    const struct {
+        const char* address;
+        Cards player1;
+        Cards player2;
+        std::optional<int> score;
+        std::optional<Position> position;
+        AddressErrorKind kind;
+    } cases[] = {
+        {"#4,4,4,4-4,7,10,10-20-mano",
+         {4, 4, 4, 4},
+         {4, 7, 10, 10},
+         20,
+         Position::kMano,
+         AddressErrorKind::kCards},
+        {"#1,1,12,12-4,7,10,10-40-mano",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         40,
+         Position::kMano,
+         AddressErrorKind::kCards},
+        {"#1,1,x,12-4,7,10,10-20-postre",
+         {1, 1, none, 12},
+         {4, 7, 10, 10},
+         20,
+         Position::kPostre,
+         AddressErrorKind::kCardNotNumber},
+        {"#1,1,12-4,7,10,3,5-9-postre",
+         {1, 1, 12},
+         {4, 7, 10, 3, 5},
+         9,
+         Position::kPostre,
+         AddressErrorKind::kCards},
+        {"#1,1,12,12-4,7,10,10-abc-",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         none,
+         none,
+         AddressErrorKind::kScoreNotNumber},
+        {"#1,1,12,12-4,7,10,10-99999999999-mano",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         none,
+         Position::kMano,
+         AddressErrorKind::kCards},
+        {"#hola", {}, {}, none, none, AddressErrorKind::kPartCount},
+        {"#1,1,12,12-4,7,10,10-20-mano-5",
+         {1, 1, 12, 12},
+         {4, 7, 10, 10},
+         20,
+         Position::kMano,
+         AddressErrorKind::kPartnerSignHere},
+    };
+    for (const auto& c : cases) {
+        const AddressReading r = readAddress(c.address);
+        EXPECT_EQ(r.fields.player1, c.player1) << c.address;
+        EXPECT_EQ(r.fields.player2, c.player2) << c.address;
+        EXPECT_EQ(r.fields.score, c.score) << c.address;
+        EXPECT_EQ(r.fields.position, c.position) << c.address;
+        ASSERT_TRUE(std::holds_alternative<AddressError>(r.result)) << c.address;
+        EXPECT_EQ(std::get<AddressError>(r.result).kind, c.kind) << c.address;
+    }
+    // A score too large for an int is refused as out of range, and the first fault in reading
+    // order is the one reported: the cards before the score.
+    const auto huge = std::get<AddressError>(read("#1,1,1,1-1,1,1,1-99999999999-mano"));
+    ASSERT_TRUE(huge.cards.has_value());
+    EXPECT_EQ(huge.cards->kind, RequestErrorKind::kScoreOutOfRange);
+    const auto first = std::get<AddressError>(read("#1,1,1,1-1,1,1,1,1-99-mano"));
+    ASSERT_TRUE(first.cards.has_value());
+    EXPECT_EQ(first.cards->kind, RequestErrorKind::kWrongCardCount);
+}
+
+TEST(Address, EnglishRefusal) {
+    EXPECT_EQ(message("#1,1,12,12-4,7,10,10-20-primero", Language::kEnglish),
+              "Invalid address: the position 'primero' is neither mano nor postre. Expected, for "
+              "example, #1,1,12,12-4,7,10,10-20-mano (player 1's cards, player 2's cards, the "
+              "rivals' score and mano or postre).");
+}
+
+// Every view's address reads to its request, and the request writes back its canonical address,
+// which reads to the same request: the signs in their canonical form, the partner's first, then
+// rival 1's and rival 2's.
+TEST(Address, EveryViewRoundTrips) {
+    using K = SignKind;
+    const SignTest dosReyes{{K::kReyes, 2}, true};
+    const SignTest noJuego{{K::kJuego}, false};
+    Request trainer;
+    trainer.question = Question::kTrainer;
+    Request trainerSeed = trainer;
+    trainerSeed.seed = 4294967295U;
+    Request table;
+    table.question = Question::kTrainerTable;
+    table.seed = 0;
+    Request newTable;
+    newTable.question = Question::kTrainerTable;
+    Request sheet;
+    sheet.question = Question::kSheet;
+    Request postre2 = sheet;
+    postre2.position = Position::kPostre;
+    postre2.seat = 2;
+    Request rivals = bothHands({1, 1, 12, 12}, {4, 7, 10, 10}, 20, Position::kMano);
+    rivals.rivals = {PartnerSigns{dosReyes}, PartnerSigns{noJuego}};
+    const struct {
+        const char* address;
+        const char* canonical;
+        Request request;
+    } cases[] = {
+        {"#mis-cartas/1,1,12,12-1-20-mano", "#mis-cartas/1,1,12,12-1-20-mano",
+         ownHand({1, 1, 12, 12}, 1, 20, Position::kMano, {})},
+        {"mis-cartas/12,4,1,7-2-0-postre-reyes=2,no-juego",
+         "#mis-cartas/12,4,1,7-2-0-postre-reyes=2,no-juego",
+         ownHand({12, 4, 1, 7}, 2, 0, Position::kPostre, {dosReyes, noJuego})},
+        // Any letter case and blanks in a sign; written back in the canonical form.
+        {"#mis-cartas/4,4,4,4-1-39-mano-No-Ciego, 31,ases=0",
+         "#mis-cartas/4,4,4,4-1-39-mano-no-ciego,31,ases=0",
+         ownHand({4, 4, 4, 4}, 1, 39, Position::kMano,
+                 {{{K::kCiego}, false}, {{K::k31}, true}, {{K::kAses, 0}, true}})},
+        {"#mis-cartas/1,1,12,12-1-20-mano-R2.No-Juego,reyes=2,r1.pares",
+         "#mis-cartas/1,1,12,12-1-20-mano-reyes=2,r1.pares,r2.no-juego",
+         ownHand({1, 1, 12, 12}, 1, 20, Position::kMano, {dosReyes},
+                 {PartnerSigns{{{K::kPares}, true}}, PartnerSigns{noJuego}})},
+        {"#1,1,12,12-4,7,10,10-20-mano-r1.reyes=2,r2.no-juego",
+         "#1,1,12,12-4,7,10,10-20-mano-r1.reyes=2,r2.no-juego", rivals},
+        {"#entrenador", "#entrenador", trainer},
+        {"#entrenador/", "#entrenador", trainer},
+        {"#entrenador/4294967295", "#entrenador/4294967295", trainerSeed},
+        {"#entrenador/mesa/0", "#entrenador/mesa/0", table},
+        {"#entrenador/mesa", "#entrenador/mesa", newTable},
+        {"#chuleta", "#chuleta/mano-1", sheet},
+        {"#chuleta/postre-2", "#chuleta/postre-2", postre2},
+        // As a browser keeps it, percent-encoded.
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes%3D2,%20no-juego",
+         "#mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego",
+         ownHand({1, 1, 12, 12}, 1, 20, Position::kMano, {dosReyes, noJuego})},
+    };
+    for (const auto& c : cases) {
+        const auto got = read(c.address);
+        ASSERT_TRUE(std::holds_alternative<Request>(got))
+            << c.address << ": " << message(c.address);
+        EXPECT_EQ(std::get<Request>(got), c.request) << c.address;
+        EXPECT_EQ(writeAddress(c.request), c.canonical);
+        const auto again = read(c.canonical);
+        ASSERT_TRUE(std::holds_alternative<Request>(again));
+        EXPECT_EQ(std::get<Request>(again), c.request);
+    }
+}
+
+// The form and a link are read by the same rules: a form writes the address it shows.
+TEST(Address, FormWritesTheAddressItShows) {
+    AddressForm form;
+    form.player1 = {"1", "1", "12", "12"};
+    form.player2 = {"4", "7", "10", "10"};
+    form.score = "20";
+    form.position = "mano";
+    form.rival1 = {{"reyes=2", true}};
+    form.rival2 = {{"juego", false}};
+    EXPECT_EQ(formAddress(form), "#1,1,12,12-4,7,10,10-20-mano-r1.reyes=2,r2.no-juego");
+    form.question = Question::kOwnHand;
+    form.seat = "2";
+    form.partner = {{"ciego", true}};
+    form.rival1 = {};
+    EXPECT_EQ(formAddress(form), "#mis-cartas/1,1,12,12-2-20-mano-ciego,r2.no-juego");
+    form.player1[2] = "";
+    EXPECT_EQ(fieldOf(std::get<AddressError>(read(formAddress(form)))), Field::kCard);
+}
+
+TEST(Address, OtherViewsRefusalsBelongToThem) {
+    const struct {
+        const char* address;
+        Question question;
+        Field field;
+        const char* message;
+    } cases[] = {
+        {"#chuleta/x-9", Question::kSheet, Field::kSheet, "«x-9» no es una posición y un asiento"},
+        {"#chuleta/", Question::kSheet, Field::kSheet, "«» no es una posición y un asiento"},
+        {"#chuleta/mano-3", Question::kSheet, Field::kSheet, "«mano-3»"},
+        {"#entrenador/abc", Question::kTrainer, Field::kSeed, "La semilla «abc» no es válida"},
+        {"#entrenador/mesa/4294967296", Question::kTrainerTable, Field::kSeed, "4294967296"},
+        {"#1,1,12,12-4,7,10,10-20-mano-reyes=2", Question::kBothHands, Field::kSigns,
+         "La seña «reyes=2» sería de tu compañero"},
+        {"#1,1,12,12-4,7,10,10-20-mano-r1.reyes=7", Question::kBothHands, Field::kRival1,
+         "7 pasa de 4"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-r2.nada", Question::kOwnHand, Field::kRival2,
+         "«nada» no es ninguna seña"},
+    };
+    for (const auto& c : cases) {
+        const AddressReading r = readAddress(c.address);
+        ASSERT_TRUE(std::holds_alternative<AddressError>(r.result)) << c.address;
+        EXPECT_EQ(r.fields.question, c.question) << c.address;
+        EXPECT_EQ(fieldOf(std::get<AddressError>(r.result)), c.field) << c.address;
+        EXPECT_NE(message(c.address).find(c.message), std::string::npos)
+            << c.address << ": " << message(c.address);
+    }
+}
+
+TEST(Address, OwnHandRefusalsNameWhatIsWrong) {
+    const struct {
+        const char* address;
+        const char* message;
+    } cases[] = {
+        {"#", "Dirección no válida: está vacía."},
+        {"#mis-cartas/1,1,12,12-1-20", "tiene 3 partes separadas por guiones y necesita 4"},
+        {"#mis-cartas/1,x,12,12-1-20-mano", "la carta «x» no es un número"},
+        {"#mis-cartas/1,1,12,12-uno-20-mano", "el asiento «uno» no es 1 ni 2"},
+        {"#mis-cartas/1,1,12,12-3-20-mano", "El asiento 3 no existe"},
+        {"#mis-cartas/1,1,12,12-1-veinte-mano", "los tantos «veinte» no son un número"},
+        {"#mis-cartas/1,1,12,12-1-40-mano", "Los tantos del rival son 40, fuera de rango"},
+        {"#mis-cartas/1,1,12,12-1-20-", "la posición «» no es mano ni postre"},
+        {"#mis-cartas/1,1,12-1-20-mano", "Mi mano tiene 3 cartas"},
+        {"#mis-cartas/1,1,12,2-1-20-mano", "Mi carta 4 vale 2"},
+        // A hyphen after the position promises signs: an empty list is refused, not ignored.
+        {"#mis-cartas/1,1,12,12-1-20-mano-", "Seña del compañero no válida: está vacía"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-juego,,31", "está vacía"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=7", "en «reyes=7», 7 pasa de 4"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-no-no-juego", "«no-no-juego» no es ninguna seña"},
+        {"#mis-cartas/4,4,4,4-1-20-mano-medias,duples", "cumple todas las señas (medias, duples)"},
+        {"#mis-cartas/1,4,5,6-1-20-mano-pares,ciego", "cumple todas las señas (pares, ciego)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(message(c.address).find(c.message), std::string::npos)
+            << c.address << ": " << message(c.address);
+    }
+    EXPECT_EQ(message("#mis-cartas/1,1,12,12-1-20-primero", Language::kEnglish),
+              "Invalid address: the position 'primero' is neither mano nor postre. Expected, for "
+              "example, #mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego (my cards, my seat, the "
+              "rivals' score, mano or postre and, if any, the partner's signs separated by "
+              "commas).");
+}
+
+}  // namespace
+}  // namespace mus39
