@@ -71,6 +71,7 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("sweep", &mus39::web::sweep);
     emscripten::function("chart", &mus39::web::chart);
     emscripten::function("messages", &mus39::web::messages);
+    emscripten::function("pageLanguage", &mus39::web::pageLanguage);
     emscripten::function("signs", &mus39::web::signs);
     emscripten::function("sheetLoad", &mus39::web::sheetLoad);
     emscripten::function("sheet", &mus39::web::sheet);

@@ -362,6 +362,19 @@ std::string messages(const std::string& language) {
     return guarded(l, [&] { return dumped(messagesJson(l)); });
 }
 
+std::string pageLanguage(const std::string& forced, const std::string& chosen,
+                         const std::string& browser) {
+    return guarded(Language::kSpanish, [&]() -> std::string {
+        for (const std::string& given : {forced, chosen}) {
+            if (const std::optional<Language> l = languageFromCode(given)) {
+                return dumped(Json{{"language", languagePack(*l).code}});
+            }
+        }
+        return dumped(
+            Json{{"language", languagePack(languageOfTag(browser, Language::kSpanish)).code}});
+    });
+}
+
 std::string signs(const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&] { return dumped(partnerSignsJson(l)); });

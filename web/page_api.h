@@ -62,6 +62,12 @@ std::string chart(const std::string& address, const std::string& language);
 // Every message of the catalogue in the language, by key.
 std::string messages(const std::string& language);
 
+// The page's language, {"language": "es" or "en"}: the one the address forces (?lang=), else the
+// reader's own choice kept by the browser, else the browser's first language (Spanish for es*,
+// English for en*, Spanish for any other); an empty text for one not given.
+std::string pageLanguage(const std::string& forced, const std::string& chosen,
+                         const std::string& browser);
+
 // Every sign a player may catch, with its meaning, for the form's choices: {"signs": [{"sign",
 // "kind", "count", "meaning", "words"}], "states": {"unknown", "yes", "no"}}.
 std::string signs(const std::string& language);

@@ -15,7 +15,8 @@
 namespace mus39 {
 namespace {
 
-constexpr std::array<Opening, 3> kSheetOpenings{Opening::kMayor, Opening::kEsperar, Opening::kPequena};
+constexpr std::array<Opening, 3> kSheetOpenings{Opening::kMayor, Opening::kEsperar,
+                                                Opening::kPequena};
 // The letter of each opening in the cells' colour classes (the page's style sheet).
 constexpr std::array<char, 3> kClassLetters{'m', 'e', 'q'};
 

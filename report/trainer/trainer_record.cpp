@@ -262,8 +262,8 @@ std::string pickText(const TrainerPick& p) {
                         : p.stage == TrainerStage::kJuego ? "juego"
                                                           : "opening";
     std::string text;
-    for (const std::string& word : {std::to_string(p.seed), std::string(stage), p.choice,
-                                    formatShortest(p.cost, '.')}) {
+    for (const std::string& word :
+         {std::to_string(p.seed), std::string(stage), p.choice, formatShortest(p.cost, '.')}) {
         put(text, word, ',');
     }
     if (p.table) {

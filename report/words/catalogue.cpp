@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/words/catalogue.h"
 
+#include <cctype>
+
 #include <cstddef>
 
 namespace mus39 {
@@ -91,11 +93,24 @@ char decimalSeparator(Language language) {
     return languagePack(language).decimalSeparator;
 }
 
+Language languageOfTag(std::string_view tag, Language otherwise) {
+    const auto starts = [&](std::string_view code) {
+        return tag.size() >= 2 && std::tolower(static_cast<unsigned char>(tag[0])) == code[0] &&
+               std::tolower(static_cast<unsigned char>(tag[1])) == code[1];
+    };
+    if (starts("es")) {
+        return Language::kSpanish;
+    }
+    if (starts("en")) {
+        return Language::kEnglish;
+    }
+    return otherwise;
+}
+
 Language languageFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* value : {lcAll, lcMessages, lang}) {
         if (value != nullptr && value[0] != '\0') {
-            const std::string_view v(value);
-            return v.substr(0, 2) == "es" ? Language::kSpanish : Language::kEnglish;
+            return languageOfTag(value, Language::kEnglish);
         }
     }
     return Language::kEnglish;

@@ -65,4 +65,9 @@ char decimalSeparator(Language language);
 // that is set and not empty): Spanish for es*, English otherwise.
 Language languageFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang);
 
+// The language of a locale or a browser's language tag ("es_ES.UTF-8", "en-GB", "ES"): Spanish
+// for es*, English for en*, `otherwise` for any other. The command falls back to English (a C
+// locale is a machine's); the page to Spanish, the game's own language.
+Language languageOfTag(std::string_view tag, Language otherwise);
+
 }  // namespace mus39

@@ -217,6 +217,8 @@ namespace mus39 {
     X(kPageMissingCard, "pageMissingCard")                                                       \
     X(kPageMissingPosition, "pageMissingPosition")                                               \
     X(kPageScoreRange, "pageScoreRange")   /* the score box's own error */                       \
+    X(kPageUpdateNotice, "pageUpdateNotice")                                                     \
+    X(kPageUpdateButton, "pageUpdateButton")                                                     \
     X(kPageDocTitle, "pageDocTitle")                                                             \
     X(kPageDocRequest, "pageDocRequest")   /* the title naming a request */                      \
     X(kPageDescription, "pageDescription")                                                       \

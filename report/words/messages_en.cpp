@@ -248,6 +248,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageMissingCard, "Card {0} of player {1} is missing: pick its value."},
     {Msg::kPageMissingPosition, "The position is missing: pick mano or postre."},
     {Msg::kPageScoreRange, "The score goes from 0 to 39."},
+    {Msg::kPageUpdateNotice, "New version available"},
+    {Msg::kPageUpdateButton, "Update"},
     {Msg::kPageDocTitle, "mus39 · End of the match, one tanto short"},
     {Msg::kPageDocRequest, "{0} and {1} · rivals at {2} · {3} · mus39"},
     {Msg::kPageDescription,

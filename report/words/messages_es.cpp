@@ -250,6 +250,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageMissingCard, "Falta la carta {0} del jugador {1}: elige su valor."},
     {Msg::kPageMissingPosition, "Falta la posición: elige mano o postre."},
     {Msg::kPageScoreRange, "Los tantos van de 0 a 39."},
+    {Msg::kPageUpdateNotice, "Nueva versión disponible"},
+    {Msg::kPageUpdateButton, "Actualizar"},
     {Msg::kPageDocTitle, "mus39 · Final de partida, a falta de un tanto"},
     {Msg::kPageDocRequest, "{0} y {1} · rival a {2} · {3} · mus39"},
     {Msg::kPageDescription,

@@ -332,8 +332,8 @@ TEST(Atlas, PageDataReadsBack) {
                 EXPECT_EQ(u8(bests + cell) & 7, c.best);
                 EXPECT_EQ((u8(bests + cell) >> 3) - 1, sheetShade(c.margin));
                 const int margin = u16(margins + 2 * cell);
-                EXPECT_EQ(margin, std::isnan(c.margin) ? kSheetNoMargin
-                                                       : std::lround(c.margin * 10000.0));
+                EXPECT_EQ(margin,
+                          std::isnan(c.margin) ? kSheetNoMargin : std::lround(c.margin * 10000.0));
             }
         }
     }
