@@ -17,7 +17,7 @@ struct SignName {
     bool counted;
 };
 
-constexpr std::array<SignName, 8> kNames{{
+constexpr std::array<SignName, 10> kNames{{
     {SignKind::kReyes, "reyes", true},
     {SignKind::kAses, "ases", true},
     {SignKind::kPares, "pares", false},
@@ -25,6 +25,8 @@ constexpr std::array<SignName, 8> kNames{{
     {SignKind::kDuples, "duples", false},
     {SignKind::kJuego, "juego", false},
     {SignKind::k31, "31", false},
+    {SignKind::k30, "30", false},
+    {SignKind::k29, "29", false},
     {SignKind::kCiego, "ciego", false},
 }};
 
@@ -174,6 +176,10 @@ bool holdsSign(const Hand& hand, const Sign& sign) {
             return juego;
         case SignKind::k31:
             return points(sorted) == 31;
+        case SignKind::k30:
+            return points(sorted) == 30;
+        case SignKind::k29:
+            return points(sorted) == 29;
         case SignKind::kCiego:
             return !pares && !juego;
     }

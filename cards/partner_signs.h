@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The partner's signs (señas): tests on the partner's four cards that a player may know at the
-// table. Each sign is a plain value; a sign test says whether the partner holds it or not.
+// The signs (señas): tests on a player's four cards that the table may know of them, the partner's
+// as he shows them and the rivals' as we catch them. Each sign is a plain value; a sign test says
+// whether the hand holds it or not.
 //
 //   reyes=K  exactly K reyes (value 12: rey or tres), K from 0 to 4
 //   ases=K   exactly K ases (value 1: as or dos), K from 0 to 4
@@ -11,6 +12,8 @@
 //   duples   two pairs, or four cards of one value
 //   juego    31 points or more
 //   31       exactly 31 points (7, 7, 7, 10 included)
+//   30       exactly 30 points (no juego: the best punto)
+//   29       exactly 29 points
 //   ciego    neither pares nor juego
 //
 // Text forms: the names above, lower case; a sign test that excludes is written with a leading
@@ -26,7 +29,7 @@
 
 namespace mus39 {
 
-enum class SignKind { kReyes, kAses, kPares, kMedias, kDuples, kJuego, k31, kCiego };
+enum class SignKind { kReyes, kAses, kPares, kMedias, kDuples, kJuego, k31, k30, k29, kCiego };
 
 inline constexpr int kMaxSignCount = 4;  // reyes=K and ases=K: K from 0 to 4
 

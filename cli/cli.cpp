@@ -26,6 +26,7 @@
 #include "report/json/json.h"
 #include "report/svg/chart.h"
 #include "report/text/text.h"
+#include "report/words/refusals.h"
 #include "report/words/wording.h"
 #include "solver/analysis.h"
 

@@ -6,8 +6,10 @@
 
 namespace mus39 {
 
-HandsAnalysis analyseHands(const OurCards& cards) {
-    return {cards, ourTeamNumbers(cards), tallyRivalDeals(cards), matchWinTable(cards.mano())};
+HandsAnalysis analyseHands(const OurCards& cards, const RivalSigns& rivals) {
+    const RivalDealTallies tallies =
+        hasRivalSigns(rivals) ? tallyRivalDeals(cards, rivalHands(rivals)) : tallyRivalDeals(cards);
+    return {cards, rivals, ourTeamNumbers(cards), tallies, matchWinTable(cards.mano())};
 }
 
 HandsAnalysis analyseHands(const Equipo& team) {

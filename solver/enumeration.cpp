@@ -113,7 +113,12 @@ std::uint64_t sumSecondHands(const SecondHands& s, const HalfRow& lowRow, const 
 
 }  // namespace
 
-RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
+const RivalHands& anyRivalHands() {
+    static const RivalHands all = rivalHands({});
+    return all;
+}
+
+RivalDealTallies tallyRivalDeals(const OurCards& ourCards, const RivalHands& rivals) {
     const OurTeamNumbers ours = ourTeamNumbers(ourCards);
     const HandTable& hands = allHands();
     const HandSplit& split = handSplit();
@@ -127,7 +132,8 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     const Classes second = classify(seat2, ours);
 
     // Second hands in class order, leaving out those the deck cannot deal even before the first
-    // rival hand is out: they weigh 0 in every deal.
+    // rival hand is out, and those the signs caught from rival 2 rule out: they weigh 0 in every
+    // deal.
     std::array<int, kHandCount> order{};
     for (std::size_t h = 0; h < order.size(); ++h) {
         order[h] = static_cast<int>(h);
@@ -141,7 +147,7 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     for (const int h : order) {
         const auto hand = static_cast<std::size_t>(h);
         const auto c = static_cast<std::size_t>(second.ofHand[hand]);
-        if (weights.first(hand) > 0) {
+        if (weights.first(hand) > 0 && rivals.second(hand)) {
             const auto i = static_cast<std::size_t>(s.count++);
             s.low[i] = split.low[hand];
             s.high[i] = split.high[hand];
@@ -158,7 +164,7 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
     std::array<std::array<Weight, kMaxClasses>, kMaxClasses> classWeight{};
     std::array<std::uint32_t, kMaxClasses> classWays{};
     for (std::size_t h1 = 0; h1 < hands.size(); ++h1) {
-        const int ways1 = weights.first(h1);
+        const int ways1 = rivals.first(h1) ? weights.first(h1) : 0;
         if (ways1 == 0) {
             continue;  // every deal with this first hand weighs 0
         }

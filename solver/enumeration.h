@@ -6,10 +6,16 @@
 // position only; the rival's score enters later, in the decision values.
 
 #include "solver/our_team.h"
+#include "solver/rival_signs.h"
 #include "solver/tallies.h"
 
 namespace mus39 {
 
-RivalDealTallies tallyRivalDeals(const OurCards& ourCards);
+// Every hand kept for both rivals.
+const RivalHands& anyRivalHands();
+
+// rivals: the hands each rival may hold; the deals with any other weigh nothing.
+RivalDealTallies tallyRivalDeals(const OurCards& ourCards,
+                                 const RivalHands& rivals = anyRivalHands());
 
 }  // namespace mus39

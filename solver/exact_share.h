@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#include "solver/match_win_table.h"
 #include "solver/tallies.h"
 
 namespace mus39 {

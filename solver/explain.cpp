@@ -121,7 +121,12 @@ Ranking<Choice> rankColumn(double bet, double wait, bool betAvailable) {
     return rank<Choice>({{Choice::kBet, bet}, {Choice::kWait, wait}}, bestChoices);
 }
 
-BeatenBy whatBeatsUs(const OurCards& cards) {
+BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
+    return hasRivalSigns(analysis.rivals) ? whatBeatsUs(analysis.cards, rivalHands(analysis.rivals))
+                                          : whatBeatsUs(analysis.cards);
+}
+
+BeatenBy whatBeatsUs(const OurCards& cards, const RivalHands& rivals) {
     const OurTeamNumbers ours = ourTeamNumbers(cards);
     const RivalHandWeights weights = rivalHandWeights(cards.player1(), cards.player2());
     const int rivalMano = opponentMano(ours.mano);
@@ -130,9 +135,9 @@ BeatenBy whatBeatsUs(const OurCards& cards) {
     const HandSplit& split = handSplit();
     const HandTable& hands = allHands();
 
-    std::vector<std::uint16_t> dealable;  // second hands the deck can deal at all
+    std::vector<std::uint16_t> dealable;  // second hands the deck can deal at all, and rival 2 hold
     for (std::size_t h = 0; h < kHandCount; ++h) {
-        if (weights.first(h) > 0) {
+        if (weights.first(h) > 0 && rivals.second(h)) {
             dealable.push_back(static_cast<std::uint16_t>(h));
         }
     }
@@ -142,7 +147,7 @@ BeatenBy whatBeatsUs(const OurCards& cards) {
     std::array<LossByHand, 4> pares{};
     std::array<LossByHand, 16> juego{};
     for (std::size_t h1 = 0; h1 < kHandCount; ++h1) {
-        const Weight ways1 = weights.first(h1);
+        const Weight ways1 = rivals.first(h1) ? weights.first(h1) : 0;
         if (ways1 == 0) {
             continue;
         }

@@ -14,6 +14,7 @@
 #include "cards/card.h"
 #include "solver/analysis.h"
 #include "solver/choices.h"
+#include "solver/enumeration.h"
 
 namespace mus39 {
 
@@ -69,12 +70,11 @@ struct Explanation {
     BeatenBy beatenBy;
 };
 
-// Walks every rival deal again. Depends on the cards and the position only, so it needs no
+// Walks every rival deal again, the kept ones: those in which each rival holds a hand of
+// `rivals`. Depends on the cards, the position and the rivals' signs only, so it needs no
 // analysis: the second form is for a caller that has one at hand.
-BeatenBy whatBeatsUs(const OurCards& cards);
-inline BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
-    return whatBeatsUs(analysis.cards);
-}
+BeatenBy whatBeatsUs(const OurCards& cards, const RivalHands& rivals = anyRivalHands());
+BeatenBy whatBeatsUs(const HandsAnalysis& analysis);
 
 // values: the analysis' decision values at one score (decideAt or a sweep).
 Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values);

@@ -14,6 +14,7 @@
 #include "cards/partner_signs.h"
 #include "solver/our_team.h"
 #include "solver/position.h"
+#include "solver/rival_signs.h"
 
 namespace mus39 {
 
@@ -24,9 +25,6 @@ enum class Question {
     kTrainerTable,  // a round of the trainer as a player sees it: my cards and my partner's signs
     kSheet,         // the cheat sheet of one position and seat
 };
-
-// The rivals' signs we caught: [0] rival 1 (the rival seated first of the two), [1] rival 2.
-using RivalSigns = std::array<PartnerSigns, 2>;
 
 struct Request {
     Question question = Question::kBothHands;

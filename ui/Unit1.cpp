@@ -10,6 +10,7 @@
 
 #include "cards/request.h"
 #include "report/text/tips.h"
+#include "report/words/refusals.h"
 #include "report/words/wording.h"
 #include "solver/choices.h"
 #include "ui/Unit2.h"

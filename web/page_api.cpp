@@ -76,6 +76,8 @@ const char* ownHandErrorKind(OwnHandErrorKind kind) {
             return "scoreOutOfRange";
         case OwnHandErrorKind::kNoPartnerHand:
             return "noPartnerHand";
+        case OwnHandErrorKind::kNoRivalDeal:
+            return "noRivalDeal";
     }
     return "address";
 }
@@ -213,13 +215,40 @@ std::string withRequest(const std::string& address, Language l,
     });
 }
 
-// The own-hand analysis of a request the address reader let through; it runs the same checks.
-OwnHandAnalysis ownHandAnalysis(const Request& r) {
+// An analysis, or the refusal to answer instead: signs caught from the rivals that no rival deal
+// shows (the address reader has run every other check).
+template <typename Analysis>
+using Analysed = std::variant<Analysis, std::string>;
+
+Analysed<HandsAnalysis> bothHands(const Request& r, Language l) {
+    HandsAnalysis a = analyseHands(ourCards(r), r.rivals);
+    if (!hasRivalDeal(a)) {
+        return dumped(
+            refusal(AddressError{.kind = AddressErrorKind::kNoRivalDeal, .rivals = r.rivals},
+                    r.question, l));
+    }
+    return a;
+}
+
+Analysed<OwnHandAnalysis> ownHand(const Request& r, Language l) {
     auto analysed = analyseOwnHand(ownHandRequest(r));
-    if (std::holds_alternative<OwnHandError>(analysed)) {
-        throw std::logic_error("an own-hand request the address reader let through was refused");
+    if (const auto* error = std::get_if<OwnHandError>(&analysed)) {
+        return dumped(refusal(AddressError{.kind = AddressErrorKind::kOwnHand,
+                                           .ownHand = *error,
+                                           .signs = r.partner,
+                                           .rivals = r.rivals},
+                              r.question, l));
     }
     return std::get<OwnHandAnalysis>(std::move(analysed));
+}
+
+// Runs answer on the analysis, or answers the refusal.
+template <typename Analysis, typename Answer>
+std::string either(Analysed<Analysis> analysed, Answer answer) {
+    if (const auto* refused = std::get_if<std::string>(&analysed)) {
+        return *refused;
+    }
+    return answer(std::get<Analysis>(analysed));
 }
 
 OwnHandAnswer ownHandAnswerAt(const OwnHandAnalysis& analysis, int score) {
@@ -277,13 +306,14 @@ std::string answer(const std::string& address, const std::string& language) {
         {Question::kBothHands, Question::kOwnHand, Question::kTrainer, Question::kTrainerTable},
         [&](const Request& r) -> std::string {
             switch (r.question) {
-                case Question::kOwnHand: {
-                    const OwnHandAnswer a = ownHandAnswerAt(ownHandAnalysis(r), r.score);
-                    Json j = ownHandJson(a);
-                    j["address"] = writeAddress(r);
-                    j["text"] = ownHandPageTextJson(a, l);
-                    return dumped(j);
-                }
+                case Question::kOwnHand:
+                    return either(ownHand(r, l), [&](const OwnHandAnalysis& analysis) {
+                        const OwnHandAnswer a = ownHandAnswerAt(analysis, r.score);
+                        Json j = ownHandJson(a);
+                        j["address"] = writeAddress(r);
+                        j["text"] = ownHandPageTextJson(a, l);
+                        return dumped(j);
+                    });
                 case Question::kTrainer:
                 case Question::kTrainerTable: {
                     if (!r.seed) {
@@ -293,13 +323,13 @@ std::string answer(const std::string& address, const std::string& language) {
                     return dumped(r.question == Question::kTrainer ? trainerJson(*r.seed, l)
                                                                    : trainerTableJson(*r.seed, l));
                 }
-                default: {
-                    const Answer a =
-                        answerAt(analyseHands(ourCards(r)), r.score, Holdings::kLeaveOut);
-                    Json j = analysisJson(a, {.tallies = true, .explain = true});
-                    j["text"] = pageTextJson(a, l);
-                    return dumped(j);
-                }
+                default:
+                    return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
+                        const Answer a = answerAt(analysis, r.score, Holdings::kLeaveOut);
+                        Json j = analysisJson(a, {.tallies = true, .explain = true});
+                        j["text"] = pageTextJson(a, l);
+                        return dumped(j);
+                    });
             }
         });
 }
@@ -308,21 +338,28 @@ std::string analyze(const std::string& address, bool withExplanation) {
     return withRequest(
         address, Language::kSpanish, {Question::kBothHands, Question::kOwnHand},
         [&](const Request& r) {
+            const Language l = Language::kSpanish;
             if (r.question == Question::kOwnHand) {
-                return dumped(ownHandJson(ownHandAnswerAt(ownHandAnalysis(r), r.score)));
+                return either(ownHand(r, l), [&](const OwnHandAnalysis& analysis) {
+                    return dumped(ownHandJson(ownHandAnswerAt(analysis, r.score)));
+                });
             }
-            const Answer a = answerAt(analyseHands(ourCards(r)), r.score,
-                                      withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
-            return dumped(analysisJson(a, {.tallies = true, .explain = withExplanation}));
+            return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
+                const Answer a = answerAt(
+                    analysis, r.score, withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
+                return dumped(analysisJson(a, {.tallies = true, .explain = withExplanation}));
+            });
         });
 }
 
 std::string beatenBy(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
     return withRequest(address, l, {Question::kBothHands}, [&](const Request& r) {
-        const Answer a = answerAt(analyseHands(ourCards(r)), r.score, Holdings::kInclude);
-        return dumped(
-            Json{{"beatenBy", beatenByJson(a.why.beatenBy)}, {"text", holdingsTextJson(a, l)}});
+        return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
+            const Answer a = answerAt(analysis, r.score, Holdings::kInclude);
+            return dumped(
+                Json{{"beatenBy", beatenByJson(a.why.beatenBy)}, {"text", holdingsTextJson(a, l)}});
+        });
     });
 }
 
@@ -330,18 +367,23 @@ std::string sweep(const std::string& address) {
     return withRequest(
         address, Language::kSpanish, {Question::kBothHands, Question::kOwnHand},
         [](const Request& r) {
+            const Language l = Language::kSpanish;
             if (r.question == Question::kOwnHand) {
-                const OwnHandSweepAnswer s = ownHandSweepAnswer(ownHandAnalysis(r));
-                const std::vector<OwnHandValues> values(s.values.begin(), s.values.end());
-                return dumped(sweepJson(values, s.ranges, [&](const OwnHandValues& v) {
-                    return ownHandJson(ownHandAnswer(s.facts, v));
-                }));
+                return either(ownHand(r, l), [](const OwnHandAnalysis& analysis) {
+                    const OwnHandSweepAnswer s = ownHandSweepAnswer(analysis);
+                    const std::vector<OwnHandValues> values(s.values.begin(), s.values.end());
+                    return dumped(sweepJson(values, s.ranges, [&](const OwnHandValues& v) {
+                        return ownHandJson(ownHandAnswer(s.facts, v));
+                    }));
+                });
             }
-            const SweepAnswer s = sweepAnswer(analyseHands(ourCards(r)));
-            const std::vector<DecisionValues> values(s.values.begin(), s.values.end());
-            return dumped(sweepJson(values, s.ranges, [&](const DecisionValues& d) {
-                return analysisJson(answerFrom(s.analysis, d, Holdings::kLeaveOut));
-            }));
+            return either(bothHands(r, l), [](const HandsAnalysis& analysis) {
+                const SweepAnswer s = sweepAnswer(analysis);
+                const std::vector<DecisionValues> values(s.values.begin(), s.values.end());
+                return dumped(sweepJson(values, s.ranges, [&](const DecisionValues& d) {
+                    return analysisJson(answerFrom(s.analysis, d, Holdings::kLeaveOut));
+                }));
+            });
         });
 }
 
@@ -349,11 +391,15 @@ std::string chart(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
     return withRequest(
         address, l, {Question::kBothHands, Question::kOwnHand}, [&](const Request& r) {
-            const std::string svg =
-                r.question == Question::kOwnHand
-                    ? ownHandChart({ownHandSweepAnswer(ownHandAnalysis(r))}, styleOf(l), r.score)
-                    : sweepChart({sweepAnswer(analyseHands(ourCards(r)))}, styleOf(l), r.score);
-            return dumped(Json{{"svg", svg}});
+            if (r.question == Question::kOwnHand) {
+                return either(ownHand(r, l), [&](const OwnHandAnalysis& a) {
+                    return dumped(
+                        Json{{"svg", ownHandChart({ownHandSweepAnswer(a)}, styleOf(l), r.score)}});
+                });
+            }
+            return either(bothHands(r, l), [&](const HandsAnalysis& a) {
+                return dumped(Json{{"svg", sweepChart({sweepAnswer(a)}, styleOf(l), r.score)}});
+            });
         });
 }
 

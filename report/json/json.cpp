@@ -120,30 +120,6 @@ Json explanationJson(const Explanation& e, bool withHoldings) {
 
 }  // namespace
 
-const char* choiceKey(Choice choice) {
-    return choice == Choice::kBet ? "bet" : "wait";
-}
-
-const char* lanceKey(JuegoLance lance) {
-    return lance == JuegoLance::kPunto ? "punto" : "juego";
-}
-
-const char* betBlockKey(BetBlock block) {
-    switch (block) {
-        case BetBlock::kNone:
-            break;
-        case BetBlock::kNoPares:
-            return "noPares";
-        case BetBlock::kRivalsNoPares:
-            return "rivalsNoPares";
-        case BetBlock::kNoJuego:
-            return "noJuego";
-        case BetBlock::kRivalsNoJuego:
-            return "rivalsNoJuego";
-    }
-    return "";
-}
-
 Json beatenByJson(const BeatenBy& b) {
     return {{"mayor", handGroupsJson(b.mayor, NameOrder::kHighFirst)},
             {"pequena", handGroupsJson(b.pequena, NameOrder::kLowFirst)},
@@ -180,10 +156,6 @@ Json sweepJson(const std::vector<SweepAnswer>& sweeps) {
         }
     }
     return all;
-}
-
-std::string dumped(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace mus39

@@ -6,13 +6,10 @@
 // written in their shortest round-trip form, so equal text is equal bits; a value with no deal
 // behind it is null.
 
-#include <nlohmann/json.hpp>
-
 #include "report/answer/answer.h"
+#include "report/json/json_value.h"
 
 namespace mus39 {
-
-using Json = nlohmann::ordered_json;
 
 struct JsonParts {
     bool tallies = true;   // the integer tallies behind every value
@@ -28,14 +25,5 @@ Json sweepJson(const std::vector<SweepAnswer>& sweeps);
 // explain.beatenBy alone.
 Json beatenByJson(const BeatenBy& beatenBy);
 Json bestRangeJson(const BestRange& range);
-
-// "bet" or "wait"; "juego" or "punto"; "noPares", "rivalsNoPares", "noJuego", "rivalsNoJuego".
-const char* choiceKey(Choice choice);
-const char* lanceKey(JuegoLance lance);
-const char* betBlockKey(BetBlock block);
-
-// Any text, even invalid UTF-8, as JSON text: bytes that are not UTF-8 become U+FFFD. Never
-// throws for the text's sake.
-std::string dumped(const Json& json);
 
 }  // namespace mus39

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "report/json/json.h"
+#include "report/json/json_value.h"
+#include "solver/explain.h"
 
 namespace mus39::json_parts {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "report/words/own_hand_words.h"
+#include "report/words/refusals.h"
 #include "report/words/wording.h"
 
 namespace mus39 {
@@ -577,7 +578,7 @@ Field fieldOf(const AddressError& e) {
         case AddressErrorKind::kPartnerSignHere:
             return Field::kSigns;
         case AddressErrorKind::kNoRivalDeal:
-            return e.owner == SignOwner::kRival2 ? Field::kRival2 : Field::kRival1;
+            return Field::kRivals;
         case AddressErrorKind::kSeed:
             return Field::kSeed;
         case AddressErrorKind::kSheet:
@@ -607,6 +608,8 @@ Field fieldOf(const AddressError& e) {
                     return Field::kScore;
                 case OwnHandErrorKind::kNoPartnerHand:
                     return Field::kSigns;
+                case OwnHandErrorKind::kNoRivalDeal:
+                    return Field::kRivals;
             }
             return Field::kAddress;
     }
@@ -619,9 +622,13 @@ std::string describe(const AddressError& e, Question question, Language language
         case Kind::kCards:
             return e.cards ? describe(*e.cards, language) : std::string();
         case Kind::kSign:
-            return e.sign ? describe(*e.sign, language) : std::string();
+            return e.sign ? describe(*e.sign, language,
+                                     e.owner == SignOwner::kPartner  ? 0
+                                     : e.owner == SignOwner::kRival1 ? 1
+                                                                     : 2)
+                          : std::string();
         case Kind::kOwnHand:
-            return e.ownHand ? describe(*e.ownHand, e.signs, language) : std::string();
+            return e.ownHand ? describe(*e.ownHand, e.signs, language, e.rivals) : std::string();
         case Kind::kSeed:
             return say(language, Msg::kErrSeed, {quoted(e.text, language)});
         case Kind::kSheet:
@@ -629,7 +636,7 @@ std::string describe(const AddressError& e, Question question, Language language
         case Kind::kPartnerSignHere:
             return say(language, Msg::kErrPartnerSignHere, {quoted(e.text, language)});
         case Kind::kNoRivalDeal:
-            return std::string(text(language, Msg::kErrNoRivalDeal));
+            return describeNoRivalDeal(e.rivals, language);
         case Kind::kWrongView:
             return std::string(text(language, Msg::kErrWrongView));
         default:
@@ -712,6 +719,8 @@ const char* fieldKey(Field field) {
             return "rival1";
         case Field::kRival2:
             return "rival2";
+        case Field::kRivals:
+            return "rivals";
         case Field::kSeed:
             return "seed";
         case Field::kSheet:

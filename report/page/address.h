@@ -55,6 +55,7 @@ enum class Field {
     kSigns,     // my partner's signs
     kRival1,    // rival 1's signs
     kRival2,    // rival 2's signs
+    kRivals,    // the rivals' signs together: they leave no rival deal
     kSeed,      // the trainer's seed
     kSheet,     // the cheat sheet's position and seat
 };
@@ -87,6 +88,7 @@ struct AddressError {
     std::optional<OwnHandError> ownHand;
     std::optional<SignError> sign;
     PartnerSigns signs;  // kOwnHand: the partner's signs, named when no partner hand passes them
+    RivalSigns rivals;   // kNoRivalDeal, kOwnHand: the rivals' signs, named when no deal shows them
 };
 
 // What an address said, as far as it could be read.

@@ -306,6 +306,33 @@ namespace mus39 {
     X(kSignMeaningJuego, "signMeaningJuego")                                                     \
     X(kSignMeaning31, "signMeaning31")                                                           \
     X(kSignMeaningCiego, "signMeaningCiego")                                                     \
+    X(kSignMeaning30, "signMeaning30")                                                           \
+    X(kSignMeaning29, "signMeaning29")                                                           \
+    X(kSaidReyes0, "saidReyes0")                                                                 \
+    X(kSaidReyes1, "saidReyes1")                                                                 \
+    X(kSaidAses0, "saidAses0")                                                                   \
+    X(kSaidAses1, "saidAses1")                                                                   \
+    X(kSaidPares, "saidPares")                                                                   \
+    X(kSaidMedias, "saidMedias")                                                                 \
+    X(kSaidDuples, "saidDuples")                                                                 \
+    X(kSaidJuego, "saidJuego")                                                                   \
+    X(kSaid31, "said31")                                                                         \
+    X(kSaid30, "said30")                                                                         \
+    X(kSaid29, "said29")                                                                         \
+    X(kSaidCiego, "saidCiego")                                                                   \
+    X(kSaidNot, "saidNot")                                                                       \
+    X(kRivalSignsLine, "rivalSignsLine")                                                         \
+    X(kRivalSignsOf, "rivalSignsOf")                                                             \
+    X(kRivalWho, "rivalWho")                                                                     \
+    X(kRivalIsMano, "rivalIsMano")                                                               \
+    X(kRivalIsPostre, "rivalIsPostre")                                                           \
+    X(kRivalSpeaksSecond, "rivalSpeaksSecond")                                                   \
+    X(kRivalSpeaksThird, "rivalSpeaksThird")                                                     \
+    X(kRivalLeft, "rivalLeft")                                                                   \
+    X(kRivalRight, "rivalRight")                                                                 \
+    X(kPageRivalSigns, "pageRivalSigns")                                                         \
+    X(kPageRivalSignsHelp, "pageRivalSignsHelp")                                                 \
+    X(kErrSignRival, "errSignRival")                                                             \
     X(kSignWithMeaning, "signWithMeaning") /* "duples (dos parejas...)" */                       \
     X(kSignExcluded, "signExcluded")       /* {0} a sign with its meaning */                     \
     X(kSignNone, "signNone")                                                                     \

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The words of the own-hand analysis that every face shares: what each partner sign means, a list
-// of signs, what the partner declares, and the refusals of a sign or of an own-hand request.
+// The words of the signs and of the own-hand analysis that every face shares: what each sign
+// means and how players say it, who each rival is at the table, what the partner declares, and
+// the refusals of a sign or of an own-hand request.
 
+#include <optional>
 #include <string>
 
 #include "cards/partner_signs.h"
 #include "report/words/catalogue.h"
 #include "solver/own_hand/own_hand.h"
+#include "solver/position.h"
+#include "solver/rival_signs.h"
 
 namespace mus39 {
 
@@ -23,13 +27,31 @@ std::string signTestWords(const SignTest& test, Language language);
 // for no test.
 std::string signListText(const PartnerSigns& signs, Language language);
 
+// A sign test as players say it: "dos reyes", "la 31", "no tiene juego"; and a list of them,
+// "dos reyes, no tiene juego" ("ninguna" / "none" for no test).
+std::string signSaid(const SignTest& test, Language language);
+std::string signsSaid(const PartnerSigns& signs, Language language);
+
+// Who a rival is at the table, from where our team sits: "Rival 1 (el mano)", and with my seat
+// in our team (1 or 2) also on which side of me: "Rival 1 (el mano, a tu izquierda)". rival: 1
+// or 2.
+std::string rivalName(int rival, Position position, std::optional<int> mySeat, Language language);
+// "Rival 1 (el mano): dos reyes; Rival 2 (el tercero en hablar): no tiene juego", the rivals with
+// no sign left out; empty when no rival has one.
+std::string rivalSignsSaid(const RivalSigns& signs, Position position, std::optional<int> mySeat,
+                           Language language);
+
 // What the partner declares at Pares ("con pares") and at Juego ("sin juego").
 std::string_view partnerParesWords(bool holds, Language language);
 std::string_view partnerJuegoWords(bool holds, Language language);
 
-// One sentence naming what is wrong and what is accepted.
-std::string describe(const SignError& error, Language language);
-// signs: the request's, named when no partner hand passes them all.
-std::string describe(const OwnHandError& error, const PartnerSigns& signs, Language language);
+// One sentence naming what is wrong and what is accepted. rival: 1 or 2 for a rival's sign, 0
+// for the partner's.
+std::string describe(const SignError& error, Language language, int rival = 0);
+// signs and rivals: the request's, named when no partner hand or no rival deal passes them all.
+std::string describe(const OwnHandError& error, const PartnerSigns& signs, Language language,
+                     const RivalSigns& rivals = {});
+// The signs caught from the rivals leave no rival deal.
+std::string describeNoRivalDeal(const RivalSigns& rivals, Language language);
 
 }  // namespace mus39

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The words the faces share: decisions, situations, why a bet cannot be made, lists,
-// and the refusals of a request. Each is built here once from the catalogue.
+// The words the faces share: decisions, situations, why a bet cannot be made, lists. Each is built
+// here once from the catalogue.
 
 #include <string>
 #include <vector>
 
-#include "cards/request.h"
 #include "report/words/catalogue.h"
 #include "report/words/numbers.h"
 #include "solver/choices.h"
@@ -42,8 +41,5 @@ std::string_view reasonShort(BetBlock block, Language language);
 
 // The lance a Juego column bets: "Juego" or "Punto".
 Msg juegoLanceMessage(JuegoLance lance);
-
-// One sentence naming what is wrong with a request and what is accepted.
-std::string describe(const RequestError& error, Language language);
 
 }  // namespace mus39

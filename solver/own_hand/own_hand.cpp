@@ -169,7 +169,8 @@ OwnHandRequest ownHandRequest(const Request& request) {
     return {{request.player1.begin(), request.player1.end()},
             request.seat,
             request.position,
-            request.partner};
+            request.partner,
+            request.rivals};
 }
 
 std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
@@ -205,8 +206,20 @@ std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest&
     a.seat = request.seat;
     a.position = request.position;
     a.signs = request.signs;
+    a.rivals = request.rivals;
     a.matchWinTable = matchWinTable(manoFlag(request.position));
-    a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept);
+    if (hasRivalSigns(request.rivals)) {
+        a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept,
+                                         rivalHands(request.rivals));
+        // A partner hand that leaves no rival deal showing the signs is one he cannot hold.
+        std::erase_if(a.partners,
+                      [](const PartnerClassTallies& c) { return c.tallies.totalWeight == 0; });
+        if (a.partners.empty()) {
+            return OwnHandError{.kind = OwnHandErrorKind::kNoRivalDeal};
+        }
+    } else {
+        a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept);
+    }
 
     const bool myPares = holdsPares(valuePares(mine));
     const bool myJuego = holdsJuego(valueJuego(mine));

@@ -62,6 +62,7 @@ struct OwnHandRequest {
     int seat = 1;            // 1: I am our first player; 2: our second
     Position position = Position::kMano;
     PartnerSigns signs;
+    RivalSigns rivals;  // the signs caught from the rivals: only the deals that show them count
 };
 
 enum class OwnHandErrorKind {
@@ -70,6 +71,8 @@ enum class OwnHandErrorKind {
     kSeatOutOfRange,   // value
     kScoreOutOfRange,  // value
     kNoPartnerHand,    // no hand the partner can hold passes every sign
+    kNoRivalDeal,      // no partner hand that passes the signs leaves a rival deal that shows the
+                       // rivals' signs
 };
 
 struct OwnHandError {
@@ -102,13 +105,16 @@ struct OwnHandAnalysis {
     int seat = 1;
     Position position = Position::kMano;
     PartnerSigns signs;
+    RivalSigns rivals;
     MatchWinTable matchWinTable{};
 
     Weight totalWeight = 0;
     Weight winsMayor = 0;
     Weight winsPequena = 0;
     std::array<DeclarationTallies, kDeclarations> byPartner{};
-    std::vector<PartnerClassTallies> partners;  // the kept partner hands
+    // The kept partner hands: those that pass the partner's signs and, with the rivals' signs,
+    // leave some rival deal that shows them.
+    std::vector<PartnerClassTallies> partners;
 
     int partnerHands() const { return static_cast<int>(partners.size()); }
 };

@@ -149,6 +149,11 @@ struct Plan {
     std::array<std::array<std::uint16_t, kMaxBuckets + 1>, 4> juegoStart{};
     std::array<std::uint16_t, kHands> paresOrder{};
     std::array<std::uint16_t, kMaxBuckets + 1> paresStart{};
+    // Hands (as block positions) by Mayor rank and by Pequeña rank: with signs caught from rival
+    // 2, the hands he may hold are no longer whole rows of halves, and these orders give the
+    // Mayor and Pequeña sums instead.
+    std::array<std::uint16_t, kHands> mayorOrder{};
+    std::array<std::uint16_t, kHands> pequenaOrder{};
 
     // Mayor: high halves first, then low halves of the same size; Pequeña the other way round.
     HalfOrder mayorHigh;
@@ -343,6 +348,11 @@ Plan buildPlan() {
             order.begin());
     }
 
+    for (std::size_t i = 0; i < kHands; ++i) {
+        plan.mayorOrder[i] = plan.blockPosition[plan.byMayorRank[i]];
+        plan.pequenaOrder[i] = plan.blockPosition[plan.byPequenaRank[i]];
+    }
+
     plan.mayorHigh = halfOrder(kHighValues, false, false);
     plan.mayorLow = halfOrder(kLowValues, false, true);
     plan.pequenaLow = halfOrder(kLowValues, true, false);
@@ -470,6 +480,9 @@ struct Thresholds {
     int pequenaLowPos = 0;
     int pequenaLow = 0;
     int pequenaHighPos = 0;
+    // The same as counts of hands in the Mayor and Pequeña orders (plan.mayorOrder).
+    int secondMayor = 0;
+    int secondPequena = 0;
 };
 
 int countBelow(const std::int64_t* sorted, std::size_t n, std::int64_t limit) {
@@ -495,6 +508,7 @@ Thresholds thresholds(const Plan& p, const OurTeamNumbers& ours) {
     t.secondJuego = bucketsBelow(p.juegoValues, p.juegoCount, ours.valueJuego - b2);
 
     const int mayor = countBelow(p.sortedMayor.data(), kHands, ours.keyMayor - b2);
+    t.secondMayor = mayor;
     if (mayor == static_cast<int>(kHands)) {
         t.mayorHighPos = kHalfCombos;
     } else {
@@ -504,6 +518,7 @@ Thresholds thresholds(const Plan& p, const OurTeamNumbers& ours) {
         t.mayorLowPos = p.mayorLow.position[p.low[z]];
     }
     const int pequena = countBelow(p.sortedPequena.data(), kHands, ours.keyPequena - b2);
+    t.secondPequena = pequena;
     if (pequena == static_cast<int>(kHands)) {
         t.pequenaLowPos = kHalfCombos;
     } else {
@@ -526,6 +541,10 @@ struct SecondHandSums {
     std::array<std::uint32_t, kHalfCombos> mayorLow{};  // running within each size
     std::array<std::uint32_t, kHalfCombos + 1> pequenaLow{};
     std::array<std::uint32_t, kHalfCombos> pequenaHigh{};
+    // With signs caught from rival 2 only: running sums in the Mayor and Pequeña orders.
+    bool masked = false;
+    std::array<std::uint32_t, kHands + 1> mayorRun{};
+    std::array<std::uint32_t, kHands + 1> pequenaRun{};
 };
 
 // Sums of one half row by size.
@@ -573,8 +592,10 @@ void halfRunning(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
     }
 }
 
+// mask: per block position, all ones for a hand rival 2 may hold and 0 for one his signs rule
+// out; null when his signs rule out none.
 void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
-                    SecondHandSums& s) {
+                    const HalfWays* mask, SecondHandSums& s) {
     // Ways of every second hand, in block order.
     std::array<HalfWays, kHands> block;
     for (std::size_t k = 0; k < kHalfCombos; ++k) {
@@ -584,6 +605,12 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
         HalfWays* out = &block[p.blockStart[k]];
         for (std::size_t j = 0; j < count; ++j) {
             out[j] = static_cast<HalfWays>(high * lowRow[from + j]);
+        }
+    }
+    s.masked = mask != nullptr;
+    if (s.masked) {
+        for (std::size_t i = 0; i < kHands; ++i) {
+            block[i] &= mask[i];
         }
     }
     // Running sums in the Juego order and in the Pares order, side by side.
@@ -620,7 +647,20 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
         s.pares[b] = pares[p.paresStart[b]];
     }
 
-    halfRunning(p, lowRow, highRow, s);
+    if (!s.masked) {
+        halfRunning(p, lowRow, highRow, s);
+        return;
+    }
+    std::uint32_t sumMayor = 0;
+    std::uint32_t sumPequena = 0;
+    s.mayorRun[0] = 0;
+    s.pequenaRun[0] = 0;
+    for (std::size_t i = 0; i < kHands; ++i) {
+        sumMayor += block[p.mayorOrder[i]];
+        sumPequena += block[p.pequenaOrder[i]];
+        s.mayorRun[i + 1] = sumMayor;
+        s.pequenaRun[i + 1] = sumPequena;
+    }
 }
 
 // A partner hand's sums so far. The kinds of the two rival hands (12 x 12) carry the
@@ -666,9 +706,14 @@ void addSplit(const Plan& p, std::size_t r1, std::uint32_t ways1, const Threshol
     sums.paresWins[2 * pares1 + 1] += pares * (s.pares[allPares] - s.pares[paresWithout]);
 
     const std::uint32_t mayor = p.mayorRank[r1] < t.firstMayor ? ways1 : 0;
+    const std::uint32_t pequena = p.pequenaRank[r1] < t.firstPequena ? ways1 : 0;
+    if (s.masked) {
+        sums.winsMayor += mayor * s.mayorRun[at(t.secondMayor)];
+        sums.winsPequena += pequena * s.pequenaRun[at(t.secondPequena)];
+        return;
+    }
     sums.winsMayor += mayor * (s.mayorHigh[at(t.mayorHighPos)] +
                                highRow[t.mayorHigh] * s.mayorLow[at(t.mayorLowPos)]);
-    const std::uint32_t pequena = p.pequenaRank[r1] < t.firstPequena ? ways1 : 0;
     sums.winsPequena += pequena * (s.pequenaLow[at(t.pequenaLowPos)] +
                                    lowRow[t.pequenaLow] * s.pequenaHigh[at(t.pequenaHighPos)]);
 }
@@ -707,7 +752,8 @@ RivalDealTallies talliesOf(const Plan& p, const ClassSums& sums) {
 
 std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
                                                      Position position,
-                                                     const PartnerHands& partners) {
+                                                     const PartnerHands& partners,
+                                                     const RivalHands& rivals) {
     Hand mine = myCards;
     std::sort(mine.begin(), mine.end());  // the lance numbers read a hand in order
     const Plan& p = plan();
@@ -741,6 +787,14 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
         slot[at(partner.hand)] = static_cast<int>(i);
     }
 
+    // The hands rival 2 may hold, as a mask in block order, when his signs rule any out.
+    std::array<HalfWays, kHands> secondMask{};
+    bool masked = false;
+    for (std::size_t h = 0; h < kHands; ++h) {
+        secondMask[p.blockPosition[h]] = rivals.second(h) ? HalfWays{0xFFFF} : HalfWays{0};
+        masked = masked || !rivals.second(h);
+    }
+
     std::vector<ClassSums> sums(result.size());
     SecondHandSums second;
     struct Pending {
@@ -757,7 +811,7 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
         for (std::uint32_t i = eight.firstSplit; i < eight.endSplit; ++i) {
             const Split sp = p.splits[i];
             const int s = slot[sp.partner];
-            if (s < 0) {
+            if (s < 0 || !rivals.first(sp.rival)) {
                 continue;
             }
             const std::uint32_t ways1 = static_cast<std::uint32_t>(
@@ -772,7 +826,7 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
         }
         const HalfWays* lowRow = weights.lowRow(eight.low);
         const HalfWays* highRow = weights.highRow(eight.high);
-        sumSecondHands(p, lowRow, highRow, second);
+        sumSecondHands(p, lowRow, highRow, masked ? secondMask.data() : nullptr, second);
         for (std::size_t i = 0; i < count; ++i) {
             const Pending& q = pending[i];
             addSplit(p, q.rival, q.ways, limits[q.slot], second, lowRow, highRow, sums[q.slot]);

@@ -10,6 +10,7 @@
 
 #include "cards/card.h"
 #include "cards/partner_hands.h"
+#include "solver/enumeration.h"
 #include "solver/our_team.h"
 #include "solver/position.h"
 #include "solver/tallies.h"
@@ -23,10 +24,12 @@ struct PartnerClassTallies {
 };
 
 // myCards: four legal values, in any order; seat: 1 when my hand is our first player, 2 when it is
-// our second; partners: the partner hands of my cards (partnerHands). One entry per partner hand,
-// in the order of partners.
+// our second; partners: the partner hands of my cards (partnerHands); rivals: the hands each rival
+// may hold (the deals with any other weigh nothing). One entry per partner hand, in the order of
+// partners.
 std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
                                                      Position position,
-                                                     const PartnerHands& partners);
+                                                     const PartnerHands& partners,
+                                                     const RivalHands& rivals = anyRivalHands());
 
 }  // namespace mus39

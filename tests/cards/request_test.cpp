@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "cards/request.h"
+#include "report/words/refusals.h"
 #include "report/words/wording.h"
 
 namespace mus39 {

@@ -670,7 +670,7 @@ TEST(CliOwnHand, Refusals) {
          "rival score 40 is out of range; accepted scores are 0 to 39"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reinas"}),
          "invalid partner sign: 'reinas' is no sign; accepted signs are reyes=K and ases=K (K "
-         "from 0 to 4), pares, medias, duples, juego, 31 and ciego, each of them after no- to "
+         "from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, each of them after no- to "
          "exclude it"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner-not", "no-juego"}),
          "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
@@ -693,7 +693,7 @@ TEST(CliOwnHand, Refusals) {
         run(with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reyes=9", "--lang", "es"}));
     EXPECT_EQ(es.err,
               "mus39: Seña del compañero no válida: en «reyes=9», 9 pasa de 4; se admiten reyes=K "
-              "y ases=K (K de 0 a 4), pares, medias, duples, juego, 31 y ciego, y cualquiera de "
+              "y ases=K (K de 0 a 4), pares, medias, duples, juego, 31, 30, 29 y ciego, y cualquiera de "
               "ellas tras no- para excluirla.\n");
 }
 

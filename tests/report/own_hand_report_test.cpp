@@ -146,7 +146,7 @@ TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
     EXPECT_EQ(describe(std::get<SignError>(excluded), Language::kEnglish),
               "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
               "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, "
-              "juego, 31 and ciego, each of them after no- to exclude it");
+              "juego, 31, 30, 29 and ciego, each of them after no- to exclude it");
 
     using E = OwnHandErrorKind;
     const PartnerSigns contradiction{{{K::kPares}, true}, {{K::kCiego}, true}};
