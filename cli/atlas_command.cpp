@@ -23,14 +23,14 @@
 #include "atlas/files.h"
 #include "atlas/run.h"
 #include "cards/request.h"
-#include "cli/cli.h"
+#include "cli/refusal.h"
+#include "cli/safe_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/text/atlas_progress.h"
 
 namespace mus39::cli {
 namespace {
 
-constexpr int kExitFailed = 1;
 constexpr int kMaxJobs = 256;
 constexpr int kBarWidth = 30;
 constexpr auto kPlainEvery = std::chrono::seconds(5);
@@ -69,10 +69,6 @@ class StopSignals {
     struct sigaction previousTerm_ {};
 };
 
-struct Refusal {
-    std::string message;
-};
-
 struct Plan {
     std::string target;
     std::string option;  // --out or --chart
@@ -103,7 +99,7 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
     if (!in.lang.empty()) {
         const std::optional<Language> chosen = languageFromCode(in.lang);
         if (!chosen) {
-            return refuse(Msg::kAtlasErrLang, {in.lang});
+            return refuse(Msg::kErrLang, {in.lang});
         }
         plan.sheetLanguage = *chosen;
     }
@@ -149,30 +145,7 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
 }
 
 Refusal cannotWrite(const Plan& plan, std::string_view reason, Language l) {
-    return {say(l, Msg::kAtlasErrCannotWrite, {plan.option, plan.target, reason})};
-}
-
-// An empty file beside the target, for the work in progress; refuses a target that is a folder
-// or anything but a regular file.
-std::variant<std::string, Refusal> temporaryBeside(const Plan& plan, Language l) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(plan.target, ec);
-    if (std::filesystem::is_directory(status)) {
-        return cannotWrite(plan, text(l, Msg::kAtlasReasonFolder), l);
-    }
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        return cannotWrite(plan, text(l, Msg::kAtlasReasonNotAFile), l);
-    }
-    std::string temporary = plan.target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return cannotWrite(plan, std::strerror(errno), l);
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);  // as an ordinary new file, not mkstemp's 0600
-    ::close(fd);
-    return temporary;
+    return {say(l, Msg::kErrCannotWrite, {plan.option, plan.target, reason})};
 }
 
 // Reports the run on stderr: a bar redrawn in place on a terminal, a line every few seconds
@@ -264,9 +237,9 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
     const Plan& plan = std::get<Plan>(planned);
 
     const StopSignals signals;
-    const auto made = temporaryBeside(plan, l);
-    if (const auto* refusal = std::get_if<Refusal>(&made)) {
-        err << "mus39: " << refusal->message << "\n";
+    const auto made = temporaryBeside(plan.target, l);
+    if (const auto* failure = std::get_if<WriteFailure>(&made)) {
+        err << "mus39: " << cannotWrite(plan, failure->reason, l).message << "\n";
         return kExitRefused;
     }
     const std::string& temporary = std::get<std::string>(made);
@@ -298,8 +271,10 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
     if (gStop.load()) {
         return interrupted(temporary, plan, err, l);
     }
-    if (!failure && std::rename(temporary.c_str(), plan.target.c_str()) != 0) {
-        failure = std::strerror(errno);
+    if (!failure) {
+        if (const auto replaced = replaceTarget(temporary, plan.target)) {
+            failure = replaced->reason;
+        }
     }
     if (failure) {
         std::remove(temporary.c_str());
@@ -341,7 +316,7 @@ int runAtlasCommand(const AtlasInputs& in, std::ostream& /*out*/, std::ostream& 
         if (!temporary.empty()) {
             std::remove(temporary.c_str());
         }
-        err << "mus39: internal error: " << e.what() << "\n";
+        err << "mus39: " << say(language, Msg::kErrInternal, {e.what()}) << "\n";
         return kExitFailed;
     }
 }

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/refusal.h"
 #include "report/words/catalogue.h"
 
 namespace mus39::cli {
-
-inline constexpr int kExitRefused = 2;
 
 struct CliEnvironment {
     char decimalSeparator = '.';             // of the user's regional settings, for text output

@@ -13,7 +13,8 @@ bool OwnHandAnswer::isBest(Opening o) const {
 }
 
 OwnHandFacts ownHandFacts(const OwnHandAnalysis& a) {
-    OwnHandFacts f{a.cards, a.seat, a.position, a.signs, a.totalWeight, a.partnerHands(), {}};
+    OwnHandFacts f{a.cards,  a.seat,        a.position,       a.signs,
+                   a.rivals, a.totalWeight, a.partnerHands(), {}};
     for (std::size_t d = 0; d < kDeclarations; ++d) {
         f.handsByDeclaration[d] = a.byPartner[d].partnerHands;
     }

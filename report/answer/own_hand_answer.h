@@ -21,6 +21,7 @@ struct OwnHandFacts {
     int seat = 1;
     Position position = Position::kMano;
     PartnerSigns signs;
+    RivalSigns rivals;
     Weight totalWeight = 0;
     int partnerHands = 0;
     std::array<int, kDeclarations> handsByDeclaration{};  // kept partner hands that declare so

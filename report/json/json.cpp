@@ -11,12 +11,14 @@ namespace {
 
 using namespace json_parts;
 
-Json requestJson(const OurCards& cards, int score) {
+Json requestJson(const HandsAnalysis& analysis, int score) {
+    const OurCards& cards = analysis.cards;
     Json r;
     r["player1"] = cards.player1();
     r["player2"] = cards.player2();
     r["score"] = score;
     r["position"] = positionName(cards.position());
+    addRivalSigns(r, analysis.rivals);
     return r;
 }
 
@@ -31,7 +33,7 @@ Json stageJson(bool offered, const std::array<double, N>& bet, const std::array<
 Json valuesJson(const Answer& a) {
     const DecisionValues& d = a.values;
     Json j;
-    j["request"] = requestJson(a.analysis.cards, d.score);
+    j["request"] = requestJson(a.analysis, d.score);
     j["opening"] = {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}};
     j["offered"] = openingKeys(a.offer.openings());
     j["best"] = openingKeys(a.why.opening.best);

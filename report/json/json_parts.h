@@ -7,10 +7,12 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "report/json/json_value.h"
 #include "solver/explain.h"
+#include "solver/rival_signs.h"
 
 namespace mus39::json_parts {
 
@@ -51,6 +53,23 @@ inline Json choiceKeys(const std::vector<Choice>& choices) {
         a.push_back(choiceKey(c));
     }
     return a;
+}
+
+// The request's signs, by owner and whether the hand holds them: partner and partnerNot, rival1,
+// rival1Not, rival2 and rival2Not, each in the canonical form.
+inline void addSigns(Json& request, const char* owner, const PartnerSigns& signs) {
+    Json held = Json::array();
+    Json notHeld = Json::array();
+    for (const SignTest& test : signs) {
+        (test.required ? held : notHeld).push_back(signText(test.sign));
+    }
+    request[owner] = held;
+    request[std::string(owner) + "Not"] = notHeld;
+}
+
+inline void addRivalSigns(Json& request, const RivalSigns& rivals) {
+    addSigns(request, "rival1", rivals[0]);
+    addSigns(request, "rival2", rivals[1]);
 }
 
 inline Json marginJson(const std::optional<double>& m) {

@@ -10,14 +10,13 @@ namespace {
 using namespace json_parts;
 
 Json requestJson(const OwnHandFacts& f, int score) {
-    Json partner = Json::array();
-    Json partnerNot = Json::array();
-    for (const SignTest& test : f.signs) {
-        (test.required ? partner : partnerNot).push_back(signText(test.sign));
-    }
-    return {{"cards", f.cards},   {"seat", f.seat},
-            {"score", score},     {"position", positionName(f.position)},
-            {"partner", partner}, {"partnerNot", partnerNot}};
+    Json r{{"cards", f.cards},
+           {"seat", f.seat},
+           {"score", score},
+           {"position", positionName(f.position)}};
+    addSigns(r, "partner", f.signs);
+    addRivalSigns(r, f.rivals);
+    return r;
 }
 
 Json valuesJson(const OwnHandAnswer& a) {

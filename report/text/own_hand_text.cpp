@@ -23,7 +23,8 @@ std::string header(const OwnHandFacts& f, const NumberStyle& style, const int* s
     }
     return out + say(l, Msg::kTxtPosition, {positionWord(f.position, l)}) + "\n" +
            say(l, Msg::kOhSigns, {signListText(f.signs, l)}) + "   " +
-           say(l, Msg::kOhPartnerHands, {std::to_string(f.partnerHands)}) + "\n";
+           say(l, Msg::kOhPartnerHands, {std::to_string(f.partnerHands)}) + "\n" +
+           rivalSignsLine(f.rivals, f.position, f.seat, l);
 }
 
 void worthLines(std::ostream& out, const OwnHandAnswer& a, const NumberStyle& style) {

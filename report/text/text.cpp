@@ -22,7 +22,8 @@ std::string header(const Answer& a, const NumberStyle& style) {
     return say(l, Msg::kTxtPlayer, {"1", handText(cards.player1())}) + "   " +
            say(l, Msg::kTxtPlayer, {"2", handText(cards.player2())}) + "   " +
            say(l, Msg::kTxtRivalScore, {std::to_string(a.score())}) + "   " +
-           say(l, Msg::kTxtPosition, {positionWord(cards.position(), l)}) + "\n";
+           say(l, Msg::kTxtPosition, {positionWord(cards.position(), l)}) + "\n" +
+           rivalSignsLine(a.analysis.rivals, cards.position(), std::nullopt, l);
 }
 
 std::string bestOf(const SituationExplanation& s, Msg betLance, const NumberStyle& style) {
@@ -161,7 +162,8 @@ std::string sweepText(const std::vector<SweepAnswer>& sweeps, const NumberStyle&
         }
         out << say(l, Msg::kTxtPlayer, {"1", handText(cards.player1())}) << "   "
             << say(l, Msg::kTxtPlayer, {"2", handText(cards.player2())}) << "   "
-            << say(l, Msg::kTxtPosition, {positionWord(cards.position(), l)}) << "\n\n";
+            << say(l, Msg::kTxtPosition, {positionWord(cards.position(), l)}) << "\n"
+            << rivalSignsLine(s.analysis.rivals, cards.position(), std::nullopt, l) << "\n";
         sweepRows(out, s.values, s.ranges, style);
     }
     return trimLines(out.str());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "report/text/value_format.h"
+#include "report/words/own_hand_words.h"
 #include "report/words/wording.h"
 
 namespace mus39::text_parts {
@@ -99,6 +100,14 @@ void stageTable(std::ostream& out, std::string_view title, Msg betLance, const d
         out << pad(cell(wait[i], has(why[i].ranking.best, Choice::kWait), style), kColumn);
     }
     out << "\n";
+}
+
+std::string rivalSignsLine(const RivalSigns& rivals, Position position, std::optional<int> mySeat,
+                           Language l) {
+    if (!hasRivalSigns(rivals)) {
+        return {};
+    }
+    return say(l, Msg::kRivalSignsLine, {rivalSignsSaid(rivals, position, mySeat, l)}) + "\n";
 }
 
 std::string bestRangesText(const std::vector<BestRange>& ranges, Language language) {

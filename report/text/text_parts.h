@@ -6,6 +6,7 @@
 // stage's table of bet and wait by situation, and the rows of a sweep.
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "report/words/numbers.h"
 #include "solver/explain.h"
+#include "solver/rival_signs.h"
 
 namespace mus39::text_parts {
 
@@ -38,6 +40,11 @@ void openingRows(std::ostream& out, const Offer& offer, const DecisionValues& va
 // One table of four situation columns: the bet's row (or why the team cannot bet), then waiting's.
 void stageTable(std::ostream& out, std::string_view title, Msg betLance, const double* bet,
                 const double* wait, const SituationExplanation* why, const NumberStyle& style);
+
+// "The rivals' signs: Rival 1 (the mano): two kings; ..." and a line break, or nothing when no
+// sign was caught from the rivals.
+std::string rivalSignsLine(const RivalSigns& rivals, Position position, std::optional<int> mySeat,
+                           Language language);
 
 // "Esperar 0–37, Mayor y Pequeña 38, Mayor 39".
 std::string bestRangesText(const std::vector<BestRange>& ranges, Language language);

@@ -203,10 +203,10 @@ namespace mus39 {
     X(kAtlasErrPosition, "atlasErrPosition")                                                      \
     X(kAtlasErrSeat, "atlasErrSeat")                                                              \
     X(kAtlasErrOnlyWith, "atlasErrOnlyWith") /* {0} an option, {1} the option it goes with */     \
-    X(kAtlasErrCannotWrite, "atlasErrCannotWrite") /* {0} the option, {1} the path, {2} why */    \
-    X(kAtlasErrLang, "atlasErrLang")                                                              \
-    X(kAtlasReasonFolder, "atlasReasonFolder")                                                    \
-    X(kAtlasReasonNotAFile, "atlasReasonNotAFile")                                                \
+    X(kErrCannotWrite, "errCannotWrite") /* {0} the option, {1} the path, {2} why */    \
+    X(kErrLang, "errLang")                                                              \
+    X(kReasonFolder, "reasonFolder")                                                    \
+    X(kReasonNotAFile, "reasonNotAFile")                                                \
     X(kAtlasInterrupted, "atlasInterrupted")                                                      \
     /* {0} cases done of {1}, {2} a percentage, {3} cases a second, {4} the time left */          \
     X(kAtlasProgressLine, "atlasProgressLine")                                                    \
@@ -356,6 +356,11 @@ namespace mus39 {
     X(kErrSeatRequired, "errSeatRequired")                                                       \
     X(kErrOneHandOnly, "errOneHandOnly")                                                         \
     X(kErrTwoHandsOnly, "errTwoHandsOnly")                                                       \
+    X(kErrPosition, "errPosition")                                                               \
+    X(kErrPositionOrBoth, "errPositionOrBoth")                                                   \
+    X(kErrFormat, "errFormat")                                                                   \
+    X(kErrNoCommand, "errNoCommand")                                                             \
+    X(kErrNotACommand, "errNotACommand")                                                         \
     X(kErrOwnAddress, "errOwnAddress")     /* {0} what is wrong, {1} an example */               \
     X(kErrOwnAddressPrefix, "errOwnAddressPrefix")                                               \
     X(kErrOwnAddressParts, "errOwnAddressParts")                                                 \

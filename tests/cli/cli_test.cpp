@@ -558,7 +558,7 @@ TEST(CliOwnHand, JsonShapeAndValues) {
                 ElementsAre("request", "opening", "offered", "best", "pares", "juego", "tallies"));
     EXPECT_EQ(j["request"].dump(),
               R"({"cards":[1,1,12,12],"seat":1,"score":20,"position":"mano","partner":[],)"
-              R"("partnerNot":[]})");
+              R"("partnerNot":[],"rival1":[],"rival1Not":[],"rival2":[],"rival2Not":[]})");
     EXPECT_THAT(keysOf(j["opening"]), ElementsAre("mayor", "esperar", "pequena"));
     EXPECT_EQ(j["best"].dump(), R"(["esperar"])");
     EXPECT_THAT(keysOf(j["pares"]), ElementsAre("offered", "byPartner"));
@@ -670,12 +670,12 @@ TEST(CliOwnHand, Refusals) {
          "rival score 40 is out of range; accepted scores are 0 to 39"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reinas"}),
          "invalid partner sign: 'reinas' is no sign; accepted signs are reyes=K and ases=K (K "
-         "from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, each of them after no- to "
-         "exclude it"},
+         "from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, each of them after no- "
+         "to exclude it"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner-not", "no-juego"}),
          "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
-         "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, juego, 31 "
-         "and ciego, each of them after no- to exclude it"},
+         "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, juego, 31, "
+         "30, 29 and ciego, each of them after no- to exclude it"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "pares", "--partner", "ciego"}),
          "no hand the partner can hold shows every sign given (pares, ciego); drop or change one"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--explain"}),
@@ -691,10 +691,11 @@ TEST(CliOwnHand, Refusals) {
     }
     const CliRun es =
         run(with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reyes=9", "--lang", "es"}));
-    EXPECT_EQ(es.err,
-              "mus39: Seña del compañero no válida: en «reyes=9», 9 pasa de 4; se admiten reyes=K "
-              "y ases=K (K de 0 a 4), pares, medias, duples, juego, 31, 30, 29 y ciego, y cualquiera de "
-              "ellas tras no- para excluirla.\n");
+    EXPECT_EQ(
+        es.err,
+        "mus39: Seña del compañero no válida: en «reyes=9», 9 pasa de 4; se admiten reyes=K "
+        "y ases=K (K de 0 a 4), pares, medias, duples, juego, 31, 30, 29 y ciego, y cualquiera de "
+        "ellas tras no- para excluirla.\n");
 }
 
 // The own-hand sweep: each score's entry is that score's analysis; CSV, text and the chart as the

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+#include "cli/safe_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mus39::cli {
+namespace {
+
+WriteFailure systemFailure() {
+    return {std::strerror(errno)};
+}
+
+}  // namespace
+
+std::variant<std::string, WriteFailure> temporaryBeside(const std::string& target, Language l) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(target, ec);
+    if (std::filesystem::is_directory(status)) {
+        return WriteFailure{std::string(text(l, Msg::kReasonFolder))};
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return WriteFailure{std::string(text(l, Msg::kReasonNotAFile))};
+    }
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return systemFailure();
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // as an ordinary new file, not mkstemp's 0600
+    ::close(fd);
+    return temporary;
+}
+
+std::optional<WriteFailure> replaceTarget(const std::string& temporary, const std::string& target) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const WriteFailure failure = systemFailure();
+        std::remove(temporary.c_str());
+        return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> writeFileSafely(const std::string& target, const std::string& content,
+                                            Language l) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(target, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        std::ofstream device(target, std::ios::binary);
+        device << content;
+        device.flush();
+        return device ? std::nullopt : std::optional(systemFailure());
+    }
+    auto made = temporaryBeside(target, l);
+    if (const auto* failure = std::get_if<WriteFailure>(&made)) {
+        return *failure;
+    }
+    const std::string& temporary = std::get<std::string>(made);
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << content;
+    file.close();
+    if (!file) {
+        const WriteFailure failure = systemFailure();
+        std::remove(temporary.c_str());
+        return failure;
+    }
+    return replaceTarget(temporary, target);
+}
+
+}  // namespace mus39::cli
