@@ -24,7 +24,7 @@ bool advance(Hand& vector, Jugador& hand) {
 
 }  // namespace
 
-PerDealResult enumerateDealByDeal(const Equipo& ownTeam) {
+PerDealResult enumerateDealByDeal(const Equipo& ownTeam, const RivalSigns& rivals) {
     PerDealResult r;
     RivalDealTallies& t = r.tallies;
     const Jugador ours1 = ownTeam.getJugador1();
@@ -48,7 +48,9 @@ PerDealResult enumerateDealByDeal(const Equipo& ownTeam) {
     Baraja working = deck;
     while (firstVector != kSentinel) {
         ++r.firstHandsVisited;
-        const std::int64_t ways1 = waysToDeal(first, deck);
+        // A deal whose hands do not show the signs caught from the rivals weighs nothing.
+        const bool shows1 = passesAll(firstVector, rivals[0]);
+        const std::int64_t ways1 = shows1 ? waysToDeal(first, deck) : 0;
         const std::int64_t keyMayor1 = first.keyMayor();
         const std::int64_t keyPequena1 = first.keyPequena();
         const int pares1 = first.valuePares();
@@ -67,7 +69,8 @@ PerDealResult enumerateDealByDeal(const Equipo& ownTeam) {
         rivalTeam.setJugador2(second);
         while (secondVector != kSentinel) {
             ++r.dealsVisited;
-            const std::int64_t w = ways1 * waysToDeal(second, afterFirst);
+            const bool shows2 = passesAll(secondVector, rivals[1]);
+            const std::int64_t w = shows2 ? ways1 * waysToDeal(second, afterFirst) : 0;
             r.positivePairs += static_cast<int>(w > 0);
             const std::int64_t rivalKeyMayor =
                 larger(keyMayor1 + bonus1, second.keyMayor() + bonus2);

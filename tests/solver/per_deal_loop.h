@@ -10,6 +10,7 @@
 
 #include "cards/baraja.h"
 #include "cards/equipo.h"
+#include "solver/rival_signs.h"
 #include "solver/tallies.h"
 
 namespace mus39::testing {
@@ -23,6 +24,7 @@ struct PerDealResult {
     Equipo rivalTeamAfter;
 };
 
-PerDealResult enumerateDealByDeal(const Equipo& ourTeam);
+// rivals: only the deals whose hands show the signs caught from each rival weigh anything.
+PerDealResult enumerateDealByDeal(const Equipo& ourTeam, const RivalSigns& rivals = {});
 
 }  // namespace mus39::testing
