@@ -124,6 +124,20 @@ TEST(PageApi, FormAndScoreBox) {
     EXPECT_EQ(missing["error"]["player"], 2);
     EXPECT_EQ(missing["error"]["card"], 2);
     EXPECT_EQ(missing["error"]["message"], "Falta la carta 2 del jugador 2: elige su valor.");
+    // The trainer's and the sheet's forms have no score box: read as their addresses are.
+    AddressForm sheet;
+    sheet.question = Question::kSheet;
+    sheet.position = "postre";
+    sheet.seat = "2";
+    EXPECT_EQ(json::parse(readForm(sheet, "es")),
+              json::parse(readAddress("#chuleta/postre-2", "es")));
+    sheet.seat = "3";
+    EXPECT_EQ(json::parse(readForm(sheet, "es"))["error"]["field"], "sheet");
+    AddressForm trainer;
+    trainer.question = Question::kTrainerTable;
+    trainer.seed = "7";
+    EXPECT_EQ(json::parse(readForm(trainer, "es")),
+              json::parse(readAddress("#entrenador/mesa/7", "es")));
 }
 
 // The answer first: the best opening with its chance, its margin and why, then the plans of the
