@@ -307,6 +307,10 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(read["request"]["player1"], json::parse("[12,1,12,1]"));
     EXPECT_EQ(read["address"], "#mis-cartas/12,1,12,1-2-20-postre-reyes=2,no-juego");
     EXPECT_EQ(read["request"]["partner"][1]["words"], "not juego (31 points or more)");
+    // The sign each test is of, as the form's choices name it.
+    EXPECT_EQ(read["request"]["partner"][1]["sign"], "no-juego");
+    EXPECT_EQ(read["request"]["partner"][1]["of"], "juego");
+    EXPECT_EQ(read["request"]["partner"][0]["of"], "reyes=2");
     const json en = json::parse(answer(address, "en"));
     EXPECT_EQ(en["request"]["partner"], json::parse(R"(["reyes=2"])"));
     EXPECT_EQ(en["text"]["request"]["signsLine"], "Partner's signs: reyes=2, no-juego");
