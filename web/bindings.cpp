@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,24 @@ std::vector<mus39::SignChoice> choicesOf(const val& list) {
     return out;
 }
 
+// The view a form names by its page name ("analysis", "ownHand", "trainer", "trainerTable",
+// "sheet"); any other reads as the analysis of both hands.
+mus39::Question questionOf(const std::string& view) {
+    for (const mus39::Question q : {mus39::Question::kOwnHand, mus39::Question::kTrainer,
+                                    mus39::Question::kTrainerTable, mus39::Question::kSheet}) {
+        if (view == mus39::questionKey(q)) {
+            return q;
+        }
+    }
+    return mus39::Question::kBothHands;
+}
+
 // The form as the page hands it over: {view, player1: [...], player2: [...], seat, score,
-// position, partner: [{sign, required}], rival1, rival2}; a field missing or of another type
-// reads as empty, which the address reader then refuses by name.
+// position, partner: [{sign, required}], rival1, rival2, seed}; a field missing or of another
+// type reads as empty, which the address reader then refuses by name.
 std::string readForm(const val& form, const std::string& language) {
     mus39::AddressForm f;
-    f.question =
-        textOf(form["view"]) == "ownHand" ? mus39::Question::kOwnHand : mus39::Question::kBothHands;
+    f.question = questionOf(textOf(form["view"]));
     f.player1 = textsOf(form["player1"]);
     f.player2 = textsOf(form["player2"]);
     f.seat = textOf(form["seat"]);
@@ -57,6 +69,7 @@ std::string readForm(const val& form, const std::string& language) {
     f.partner = choicesOf(form["partner"]);
     f.rival1 = choicesOf(form["rival1"]);
     f.rival2 = choicesOf(form["rival2"]);
+    f.seed = textOf(form["seed"]);
     return mus39::web::readForm(f, language);
 }
 

@@ -289,7 +289,8 @@ std::string readAddress(const std::string& address, const std::string& language)
 std::string readForm(const AddressForm& form, const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        if (std::holds_alternative<RequestError>(mus39::readScore(form.score))) {
+        if (isAnalysis(form.question) &&
+            std::holds_alternative<RequestError>(mus39::readScore(form.score))) {
             Json e = errorJson("score", std::string(text(l, Msg::kPageScoreRange)));
             e["error"]["field"] = "score";
             e["view"] = questionKey(form.question);

@@ -35,8 +35,9 @@ namespace mus39::web {
 std::string readAddress(const std::string& address, const std::string& language);
 
 // The page's form, field by field as chosen or typed, read as its address is: the same answer as
-// readAddress. A score box that holds no score from 0 to 39 is refused first, as the score box's
-// own error ({"error": {"kind": "score", "field": "score", "message"}}).
+// readAddress. An analysis's score box that holds no score from 0 to 39 is refused first, as the
+// score box's own error ({"error": {"kind": "score", "field": "score", "message"}}). The trainer's
+// form holds its mode and seed, the sheet's its position and seat.
 std::string readForm(const AddressForm& form, const std::string& language);
 
 // What a view shows first, written out in the language: the analysis of both hands with its

@@ -18,7 +18,6 @@ import { gzipSync } from 'node:zlib';
 import { defineConfig, type Plugin } from 'vite';
 
 import { catalogue } from './catalogue_plugin.ts';
-import { compactAtlas } from './src/atlas_data.ts';
 
 const root = fileURLToPath(new URL('.', import.meta.url));
 const moduleDir = fileURLToPath(new URL('../build/web-module/web/', import.meta.url));
@@ -26,6 +25,7 @@ const outDir = fileURLToPath(new URL('../build/web/', import.meta.url));
 const singleDir = fileURLToPath(new URL('../build/web-single/', import.meta.url));
 const benchDir = fileURLToPath(new URL('../build/web-bench/', import.meta.url));
 const atlasFile = fileURLToPath(new URL('../build/web-atlas/atlas.bin', import.meta.url));
+const compactAtlasFile = fileURLToPath(new URL('../build/web-atlas/atlas-compact.bin', import.meta.url));
 
 // The "Chuleta" view's data (tools/atlas_data.cpp, built by the release preset's web_atlas
 // target), beside the page under a name of its own; the page fetches it when the view opens. The
@@ -156,12 +156,12 @@ function singleFile(): Plugin {
         const failed =
           "function (error) { var shown = document.getElementById('loading');" +
           "shown.textContent = document.getElementById('load-failed').textContent + ' ' + error; }";
-        // The cheat sheet in its compact form (web/src/atlas_data.ts): a few kB, read when the view
-        // opens.
-        if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
-        const atlas = gzipSync(compactAtlas(new Uint8Array(readFileSync(atlasFile))), { level: 9 }).toString(
-          'base64',
-        );
+        // The cheat sheet in its compact form, as tools/atlas_data.cpp writes it: a few kB, read by
+        // the module when the view opens.
+        if (!existsSync(compactAtlasFile)) {
+          this.error(`${compactAtlasFile} is missing: build the web_atlas target first`);
+        }
+        const atlas = packed(readFileSync(compactAtlasFile));
         const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
         const source = String(html.item.source)
           .replace(/\s*<link rel="manifest"[^>]*>/, '')

@@ -535,6 +535,23 @@ std::string formAddress(const AddressForm& form) {
         return out;
     };
     std::string out = "#";
+    switch (form.question) {
+        case Question::kTrainer:
+        case Question::kTrainerTable:
+            out += kTrainerPrefix;
+            if (form.question == Question::kTrainerTable) {
+                append(out, {"/", kTablePrefix});
+            }
+            if (!form.seed.empty()) {
+                append(out, {"/", form.seed});
+            }
+            return out;
+        case Question::kSheet:
+            append(out, {kSheetPrefix, "/", form.position, "-", form.seat});
+            return out;
+        default:
+            break;
+    }
     if (form.question == Question::kOwnHand) {
         append(out, {kOwnHandPrefix, "/", cards(form.player1), "-", form.seat});
     } else {

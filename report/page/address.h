@@ -119,7 +119,9 @@ AddressReading readAddress(std::string_view address);
 std::string writeAddress(const Request& request);
 
 // A form as the page holds it, each field as chosen or typed ("" where nothing is), written as
-// an address for readAddress to check: the form and a link are read by the same rules.
+// an address for readAddress to check: the form and a link are read by the same rules. The
+// analyses read the cards, seat, score, position and signs; the trainer its seed ("" for a new
+// round); the sheet its position and seat.
 struct SignChoice {
     std::string sign;  // a sign's text, "reyes=2"
     bool required = true;
@@ -134,6 +136,7 @@ struct AddressForm {
     std::vector<SignChoice> partner;
     std::vector<SignChoice> rival1;
     std::vector<SignChoice> rival2;
+    std::string seed;
 };
 std::string formAddress(const AddressForm& form);
 

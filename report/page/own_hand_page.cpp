@@ -60,6 +60,7 @@ Json requestTextJson(const OwnHandFacts& f, Language l) {
 
 Json signTestJson(const SignTest& test, Language l) {
     return {{"sign", signTestText(test)},
+            {"of", signText(test.sign)},
             {"required", test.required},
             {"words", signTestWords(test, l)}};
 }

@@ -16,8 +16,9 @@ namespace mus39 {
 // tables by the rivals' pares]}.
 Json ownHandPageTextJson(const OwnHandAnswer& answer, Language language);
 
-// One sign test as the page lists it: {"sign": "no-juego", "required": false, "words":
-// "no juego (31 puntos o más)"}.
+// One sign test as the page lists it: {"sign": "no-juego", "of": "juego", "required": false,
+// "words": "no juego (31 puntos o más)"}; "of" is the sign tested, as partnerSignsJson names it,
+// for the form's choice of that sign.
 Json signTestJson(const SignTest& test, Language language);
 
 // Every sign the partner may show, for the view's toggles: {"signs": [{"sign": "reyes=2",

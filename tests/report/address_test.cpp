@@ -269,6 +269,29 @@ TEST(Address, FormWritesTheAddressItShows) {
     EXPECT_EQ(formAddress(form), "#mis-cartas/1,1,12,12-2-20-mano-ciego,r2.no-juego");
     form.player1[2] = "";
     EXPECT_EQ(fieldOf(std::get<AddressError>(read(formAddress(form)))), Field::kCard);
+    // The other views' forms: the trainer's mode and seed, the sheet's position and seat.
+    const struct {
+        Question question;
+        const char* seed;
+        const char* position;
+        const char* seat;
+        const char* address;
+    } others[] = {
+        {Question::kTrainer, "", "", "", "#entrenador"},
+        {Question::kTrainer, "187", "", "", "#entrenador/187"},
+        {Question::kTrainerTable, "", "", "", "#entrenador/mesa"},
+        {Question::kTrainerTable, "7", "", "", "#entrenador/mesa/7"},
+        {Question::kSheet, "", "postre", "2", "#chuleta/postre-2"},
+    };
+    for (const auto& c : others) {
+        AddressForm other;
+        other.question = c.question;
+        other.seed = c.seed;
+        other.position = c.position;
+        other.seat = c.seat;
+        EXPECT_EQ(formAddress(other), c.address);
+        EXPECT_EQ(std::get<Request>(read(c.address)).question, c.question) << c.address;
+    }
 }
 
 TEST(Address, OtherViewsRefusalsBelongToThem) {

@@ -3,15 +3,10 @@
 // The page as a player uses it, in Spanish and in English: the figures of the command line, the
 // answer first, the share address and the share button, refused links and a mistyped score,
 // what 38 and 39 offer, the language, offline use, tap targets and accessibility.
-import { execFileSync } from 'node:child_process';
-
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
-
-type Lang = 'es' | 'en';
-const LANGS: Lang[] = ['es', 'en'];
+import { LANGS, type Lang, cli, exactText, failOnPageErrors } from './helpers';
 
 // The words a test looks for, in each language (the catalogue's, report/messages_*.cpp).
 const WORDS = {
@@ -59,31 +54,7 @@ const WORDS = {
   },
 };
 
-// What the command line says of a request, as its JSON.
-function cli(p1: string, p2: string, score: number, position: string, lang: Lang = 'es') {
-  const out = execFileSync(CLI, [
-    'analyze',
-    p1,
-    p2,
-    '--score',
-    String(score),
-    '--position',
-    position,
-    '--format',
-    'json',
-    '--explain',
-    '--lang',
-    lang,
-  ]);
-  return JSON.parse(out.toString());
-}
-
-// Any uncaught exception on the page fails the test that caused it.
-test.beforeEach(async ({ page }) => {
-  page.on('pageerror', (error) => {
-    throw error;
-  });
-});
+failOnPageErrors();
 
 async function open(page: Page, address: string, lang: Lang = 'es') {
   await page.goto(`./?lang=${lang}${address}`);
@@ -93,8 +64,6 @@ async function open(page: Page, address: string, lang: Lang = 'es') {
 async function shown(page: Page, where: string): Promise<string> {
   return (await page.locator(`.value${where} .figure`).textContent()) ?? '';
 }
-
-const exactText = (v: number | null) => (v === null ? '—' : String(v).replace('.', ','));
 
 const REQUESTS: Array<[string, string, number, string]> = [
   ['1,1,12,12', '4,7,10,10', 20, 'mano'],
@@ -108,7 +77,7 @@ test('every value shown equals the command line, to the last digit', async ({ pa
   for (const [p1, p2, score, position] of REQUESTS) {
     await open(page, `#${p1}-${p2}-${score}-${position}`);
     await page.getByLabel('Valores exactos').check();
-    const json = cli(p1, p2, score, position);
+    const json = cli(`#${p1}-${p2}-${score}-${position}`, { lang: 'es', explain: true });
     for (const key of ['mayor', 'esperar', 'pequena']) {
       expect(await shown(page, `[data-stage="opening"][data-decision="${key}"]`)).toBe(
         exactText(json.opening[key]),
@@ -144,7 +113,7 @@ for (const lang of LANGS) {
   test(`the answer first, against the command line (${lang})`, async ({ page }) => {
     const w = WORDS[lang];
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
-    const json = cli('1,1,12,12', '4,7,10,10', 20, 'mano', lang);
+    const json = cli('#1,1,12,12-4,7,10,10-20-mano', { lang, explain: true });
     const line = page.locator('#answer-line');
     const best = json.best[0] as 'mayor' | 'esperar' | 'pequena';
     await expect(line).toContainText(
@@ -277,7 +246,7 @@ for (const lang of LANGS) {
   test(`bets the team cannot make say why, never a percentage (${lang})`, async ({ page }) => {
     const w = WORDS[lang];
     await open(page, '#1,4,5,6-7,10,11,12-20-mano', lang); // no pares; juego of 37
-    const json = cli('1,4,5,6', '7,10,11,12', 20, 'mano');
+    const json = cli('#1,4,5,6-7,10,11,12-20-mano', { lang: 'es', explain: true });
     for (let p = 0; p < 4; ++p) {
       const cell = page.locator(`.value[data-stage="pares"][data-decision="bet"][data-situation="${p}"]`);
       await expect(cell).toHaveText(w.noPares);

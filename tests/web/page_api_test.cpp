@@ -124,6 +124,20 @@ TEST(PageApi, FormAndScoreBox) {
     EXPECT_EQ(missing["error"]["player"], 2);
     EXPECT_EQ(missing["error"]["card"], 2);
     EXPECT_EQ(missing["error"]["message"], "Falta la carta 2 del jugador 2: elige su valor.");
+    // The trainer's and the sheet's forms have no score box: read as their addresses are.
+    AddressForm sheet;
+    sheet.question = Question::kSheet;
+    sheet.position = "postre";
+    sheet.seat = "2";
+    EXPECT_EQ(json::parse(readForm(sheet, "es")),
+              json::parse(readAddress("#chuleta/postre-2", "es")));
+    sheet.seat = "3";
+    EXPECT_EQ(json::parse(readForm(sheet, "es"))["error"]["field"], "sheet");
+    AddressForm trainer;
+    trainer.question = Question::kTrainerTable;
+    trainer.seed = "7";
+    EXPECT_EQ(json::parse(readForm(trainer, "es")),
+              json::parse(readAddress("#entrenador/mesa/7", "es")));
 }
 
 // The answer first: the best opening with its chance, its margin and why, then the plans of the
@@ -293,6 +307,10 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(read["request"]["player1"], json::parse("[12,1,12,1]"));
     EXPECT_EQ(read["address"], "#mis-cartas/12,1,12,1-2-20-postre-reyes=2,no-juego");
     EXPECT_EQ(read["request"]["partner"][1]["words"], "not juego (31 points or more)");
+    // The sign each test is of, as the form's choices name it.
+    EXPECT_EQ(read["request"]["partner"][1]["sign"], "no-juego");
+    EXPECT_EQ(read["request"]["partner"][1]["of"], "juego");
+    EXPECT_EQ(read["request"]["partner"][0]["of"], "reyes=2");
     const json en = json::parse(answer(address, "en"));
     EXPECT_EQ(en["request"]["partner"], json::parse(R"(["reyes=2"])"));
     EXPECT_EQ(en["text"]["request"]["signsLine"], "Partner's signs: reyes=2, no-juego");

@@ -149,10 +149,7 @@ for (let seed = 0; seed < 12; ++seed) {
   requests.push([`answer-es ${s}`, (m) => m.answer(s, 'es')]);
   requests.push([`answer-en ${s}`, (m) => m.answer(s, 'en')]);
 }
-requests.push(
-  ['signs-es', (m) => m.signs('es')],
-  ['signs-en', (m) => m.signs('en')],
-);
+requests.push(['signs-es', (m) => m.signs('es')], ['signs-en', (m) => m.signs('en')]);
 // Refusals answer the same words in both builds.
 const REFUSED = [
   '#mis-cartas/1,1,12,12-1-20-mano-pares,ciego',

@@ -3,33 +3,16 @@
 // The one-file page (build/web-single/mus39.html, or the file MUS39_SINGLE names), opened from
 // disk as a player who was sent the file would open it: the command line's figures, the share
 // address and the trainer, with nothing fetched from anywhere.
-import { execFileSync } from 'node:child_process';
 import { statSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { type Page, expect, test } from '@playwright/test';
 
+import { cli, exactText } from './helpers';
+
 const FILE = resolve(process.env.MUS39_SINGLE ?? 'build/web-single/mus39.html');
 const PAGE = pathToFileURL(FILE).href;
-const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
-
-function cli(address: string) {
-  const [p1, p2, score, position] = address.replace(/^.*#/, '').split('-');
-  const out = execFileSync(CLI, [
-    'analyze',
-    p1,
-    p2,
-    '--score',
-    score,
-    '--position',
-    position,
-    '--format',
-    'json',
-  ]);
-  return JSON.parse(out.toString());
-}
-
 // Any uncaught exception fails the test, and so does any request but the file itself and what it
 // makes from itself (the own-hand worker, from a blob): the page must need nothing beside it.
 test.beforeEach(async ({ page }) => {
@@ -48,8 +31,6 @@ async function open(page: Page, address: string) {
   await page.goto(`${PAGE}${address}`);
   await expect(page.locator('#loading')).toBeHidden();
 }
-
-const exactText = (v: number | null) => (v === null ? '—' : String(v).replace('.', ','));
 
 test('at most 350 kB', () => {
   expect(statSync(FILE).size).toBeLessThanOrEqual(350_000);
@@ -112,22 +93,7 @@ test("from disk, the own-hand view worked out in its worker, with the command li
   await open(page, address);
   await expect(page.locator('#oh-results')).toBeVisible();
   await page.locator('#oh-exact').check();
-  const json = JSON.parse(
-    execFileSync(CLI, [
-      'analyze',
-      '1,1,12,12',
-      '--seat',
-      '2',
-      '--score',
-      '35',
-      '--position',
-      'postre',
-      '--partner-not',
-      'pares',
-      '--format',
-      'json',
-    ]).toString(),
-  );
+  const json = cli(address);
   for (const key of ['mayor', 'esperar', 'pequena']) {
     await expect(page.locator(`#oh-opening .value[data-decision="${key}"] .figure`)).toHaveText(
       exactText(json.opening[key]),

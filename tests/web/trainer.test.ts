@@ -5,21 +5,12 @@
 // each lance, the settings and the series, the record kept in the browser with its costliest picks
 // replaying their rounds, a phone that keeps the verdict in view, the keyboard, two languages and
 // accessibility.
-import { execFileSync } from 'node:child_process';
-
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
-const REFERENCE = process.env.MUS39_WEB_REFERENCE ?? 'build/release/tools/web_reference';
+import { type Lang, cli, failOnPageErrors, reference } from './helpers';
 
-type Lang = 'es' | 'en';
-
-test.beforeEach(async ({ page }) => {
-  page.on('pageerror', (error) => {
-    throw error;
-  });
-});
+failOnPageErrors();
 
 async function openRound(page: Page, seed: number, lang: Lang = 'es') {
   await page.goto('about:blank'); // the same address again must deal the round afresh
@@ -27,26 +18,9 @@ async function openRound(page: Page, seed: number, lang: Lang = 'es') {
   await expect(page.locator('.step[data-stage="opening"] button').first()).toBeVisible();
 }
 
-function cli(address: string) {
-  const [p1, p2, score, position] = address.slice(1).split('-');
-  return JSON.parse(
-    execFileSync(CLI, [
-      'analyze',
-      p1,
-      p2,
-      '--score',
-      score,
-      '--position',
-      position,
-      '--format',
-      'json',
-    ]).toString(),
-  );
-}
-
 // The native page API's round, as the module must give it.
 function nativeRound(seed: number, lang: Lang = 'es') {
-  return JSON.parse(execFileSync(REFERENCE, { input: `trainer-${lang} ${seed}\n` }).toString());
+  return reference(`answer-${lang} #entrenador/${seed}`)[0];
 }
 
 async function shownValue(page: Page, stage: string, choice: string): Promise<number> {
@@ -265,6 +239,39 @@ test('settings and a series of deals with its summary', async ({ page }) => {
   await page.locator('#next-round').click();
   await expect(page.locator('#series-progress')).toHaveText('Serie: reparto 1 de 5');
   await expect(page.locator('#summary')).toBeHidden();
+});
+
+// Table mode's picks count as the other mode's: in the record, whose costliest picks replay their
+// round in table mode, and in the series, which ends in its summary.
+test('table mode: the picks count in the record and the series', async ({ page }) => {
+  await page.goto('./?lang=es#entrenador/mesa/7');
+  await expect(page.locator('.step[data-stage="opening"] button').first()).toBeVisible();
+  await page.locator('#settings summary').click();
+  await page.getByLabel('Repartos por serie').selectOption('5');
+  await expect(page.locator('#series-progress')).toHaveText('Serie: reparto 1 de 5');
+  // Mayor is not the best pick of this round, and ends it.
+  const round = reference('answer-es #entrenador/mesa/7')[0];
+  const mayor = round.stages.opening.options.find((o: { key: string }) => o.key === 'mayor');
+  expect([mayor.best, mayor.next]).toEqual([false, 'end']);
+  await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+  await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
+  await expect(page.locator('#record-figures')).toContainText('Decisiones1');
+  await expect(page.locator('#worst a.replay').first()).toHaveAttribute('href', '#entrenador/mesa/7');
+  for (let deal = 2; deal <= 5; ++deal) {
+    await page.locator('#next-round').click();
+    await expect(page).toHaveURL(/#entrenador\/mesa\/\d+$/);
+    await expect(page.locator('#series-progress')).toHaveText(`Serie: reparto ${deal} de 5`);
+    await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+    await expect(page.locator('#record-figures')).toContainText(`Repartos jugados${deal}`);
+  }
+  await expect(page.locator('#summary')).toBeVisible();
+  await expect(page.locator('#summary-title')).toHaveText('Resumen de la serie: 5 repartos');
+  await expect(page.locator('#summary-table tbody tr').first().locator('td').first()).toHaveText('5');
+  await expect(page.locator('#next-round')).toHaveText('Nueva serie');
+  // The replayed round is dealt again in table mode.
+  await page.locator('#worst a.replay[href="#entrenador/mesa/7"]').click();
+  await expect(page.locator('#table-mode')).toBeChecked();
+  await expect(page.locator('#deal .playing-card')).toHaveCount(4);
 });
 
 test('a whole round from the keyboard alone', async ({ page }) => {

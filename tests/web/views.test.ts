@@ -6,48 +6,16 @@
 // the figures of an older request; a round of table mode graded on what it showed; a cell of the
 // cheat sheet that is the own-hand analysis and opens it.
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-const CLI = process.env.MUS39_CLI ?? 'build/release/cli/mus39';
+import { CLI, type Lang, cli, desktopOnly, exactText, failOnPageErrors, reference } from './helpers';
 
-type Lang = 'es' | 'en';
-
-test.beforeEach(async ({ page }) => {
-  page.on('pageerror', (error) => {
-    throw error;
-  });
-});
-
-// The command's own-hand analysis of an address: CARDS-SEAT-SCORE-POSITION[-SIGNS].
-function cli(address: string) {
-  const [cards, seat, score, position, ...rest] = address.replace(/^.*#mis-cartas\//, '').split('-');
-  const signs = rest.join('-');
-  const args = [
-    'analyze',
-    cards,
-    '--seat',
-    seat,
-    '--score',
-    score,
-    '--position',
-    position,
-    '--format',
-    'json',
-  ];
-  for (const sign of signs ? signs.split(',') : []) {
-    if (sign.startsWith('no-')) args.push('--partner-not', sign.slice(3));
-    else args.push('--partner', sign);
-  }
-  return JSON.parse(execFileSync(CLI, args).toString());
-}
-
-// Where the size of the screen changes nothing, once, at desktop size.
-const desktopOnly = () => test.skip(test.info().project.name !== 'desktop', 'the same at any size');
-
-const exactText = (v: number | null, lang: Lang) =>
-  v === null ? '—' : lang === 'es' ? String(v).replace('.', ',') : String(v);
+failOnPageErrors();
 
 async function openOwnHand(page: Page, address: string, lang: Lang = 'es') {
   await page.goto('about:blank');
@@ -224,4 +192,202 @@ test('no serious accessibility violations in the own-hand view', async ({ page }
   const results = await new AxeBuilder({ page }).analyze();
   const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
   expect(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
+});
+
+const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// The links between the analyses are the module's: the own-hand analysis of player 1's cards, in
+// seat 1, at the request's score and position; the way back to the request left; the section
+// links to the last request of each view.
+test('from the analysis to my own cards and back, the request kept', async ({ page }) => {
+  desktopOnly();
+  for (const [analysis, own] of [
+    ['#12,1,5,4-10,7,7,7-33-postre', '#mis-cartas/12,1,5,4-1-33-postre'],
+    ['#7,7,7,10-5,5,6,6-0-mano', '#mis-cartas/7,7,7,10-1-0-mano'],
+  ]) {
+    await page.goto('about:blank');
+    await page.goto(`./?lang=es${analysis}`);
+    await expect(page.locator('#results')).toBeVisible();
+    await page.locator('#to-own-hand-cards').click();
+    await expect(page).toHaveURL(new RegExp(`${escaped(own)}$`));
+    await expect(page.locator('#oh-results')).toBeVisible();
+    const [cards, , score, position] = own.replace('#mis-cartas/', '').split('-');
+    for (const [i, value] of cards.split(',').entries()) {
+      await expect(page.locator(`#oh-card${i + 1}`)).toHaveValue(value);
+    }
+    await expect(page.locator('input[name="oh-seat"][value="1"]')).toBeChecked();
+    await expect(page.locator('#oh-score')).toHaveValue(score);
+    await expect(page.locator(`input[name="oh-position"][value="${position}"]`)).toBeChecked();
+    await page.locator('#oh-exact').check();
+    await expect(page.locator('#oh-opening .value[data-decision="mayor"] .figure')).toHaveText(
+      exactText(cli(own).opening.mayor),
+    );
+    await expect(page.locator('#to-analysis')).toHaveAttribute('href', analysis);
+    await page.locator('#to-two-hands').click();
+    await expect(page).toHaveURL(new RegExp(`${escaped(analysis)}$`));
+    await expect(page.locator('#results')).toBeVisible();
+    await expect(page.locator('#p1c1')).toHaveValue(analysis.slice(1).split(',')[0]);
+    await expect(page.locator('#to-own-hand')).toHaveAttribute('href', own);
+  }
+});
+
+// A change in a form writes the address the module writes for it: the canonical one, which opened
+// anew fills the form as it was.
+test('a form writes the address a link to its request has', async ({ page }) => {
+  desktopOnly();
+  const cases: Array<[string, string, string, (page: Page) => Promise<void>, string]> = [
+    [
+      'a card',
+      '#request',
+      '#1,1,12,12-4,7,10,10-20-mano',
+      (p) => p.locator('#p2c4').selectOption('12'),
+      '#1,1,12,12-4,7,10,12-20-mano',
+    ],
+    [
+      'the score',
+      '#request',
+      '#1,1,12,12-4,7,10,10-20-mano',
+      (p) => p.locator('#score').fill('7'),
+      '#1,1,12,12-4,7,10,10-7-mano',
+    ],
+    [
+      'the position',
+      '#request',
+      '#1,1,12,12-4,7,10,10-20-mano',
+      (p) => p.locator('#request input[value="postre"]').check(),
+      '#1,1,12,12-4,7,10,10-20-postre',
+    ],
+    [
+      'my card',
+      '#oh-request',
+      '#mis-cartas/1,1,12,12-1-20-mano',
+      (p) => p.locator('#oh-card2').selectOption('4'),
+      '#mis-cartas/1,4,12,12-1-20-mano',
+    ],
+    [
+      'my seat',
+      '#oh-request',
+      '#mis-cartas/1,1,12,12-1-20-mano',
+      (p) => p.locator('#oh-request input[name="oh-seat"][value="2"]').check(),
+      '#mis-cartas/1,1,12,12-2-20-mano',
+    ],
+    [
+      'a sign not held',
+      '#oh-request',
+      '#mis-cartas/1,1,12,12-1-20-mano-reyes=2',
+      (p) => p.locator('#oh-sign-juego').selectOption('no'),
+      '#mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego',
+    ],
+    [
+      'a sign let go',
+      '#oh-request',
+      '#mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego',
+      (p) => p.locator('#oh-sign-reyes2').selectOption(''),
+      '#mis-cartas/1,1,12,12-1-20-mano-no-juego',
+    ],
+  ];
+  const fields = (page: Page, form: string) =>
+    page
+      .locator(form)
+      .evaluate((f) =>
+        [...(f as HTMLFormElement).elements].map((e) =>
+          e instanceof HTMLInputElement && e.type === 'radio' ? e.checked : (e as HTMLInputElement).value,
+        ),
+      );
+  for (const [what, form, from, change, written] of cases) {
+    await page.goto('about:blank');
+    await page.goto(`./?lang=es${from}`);
+    await expect(page.locator(form).locator('select').first()).not.toHaveValue('');
+    await change(page);
+    await expect(page, what).toHaveURL(new RegExp(`${escaped(written)}$`));
+    expect(reference(`read-es ${written}`)[0].address, what).toBe(written);
+    const before = await fields(page, form);
+    await page.goto('about:blank');
+    await page.goto(`./?lang=es${written}`);
+    await expect(page.locator(form).locator('select').first()).not.toHaveValue('');
+    expect(await fields(page, form), what).toEqual(before);
+  }
+});
+
+// An address of the cheat sheet that names no sheet is the sheet's own refusal, in its view.
+test("a Chuleta address that names no sheet says so in the Chuleta's view", async ({ page }) => {
+  desktopOnly();
+  for (const [lang, address] of [
+    ['es', '#chuleta/x-9'],
+    ['es', '#chuleta/'],
+    ['en', '#chuleta/mano-3'],
+  ] as const) {
+    await page.goto('about:blank');
+    await page.goto(`./?lang=${lang}${address}`);
+    await expect(page.locator('#atlas-view')).toBeVisible();
+    await expect(page.locator('#analysis-view')).toBeHidden();
+    await expect(page.locator('#atlas-message')).toHaveText(
+      reference(`read-${lang} ${address}`)[0].error.message,
+    );
+    await expect(page.locator('#atlas-sheet td.cell')).toHaveCount(0);
+  }
+  // The form then names one.
+  await page.locator('#atlas-form input[value="postre"]').check();
+  await page.locator('#atlas-form input[name="atlas-seat"][value="2"]').check();
+  await expect(page).toHaveURL(/#chuleta\/postre-2$/);
+  await expect(page.locator('#atlas-message')).toBeHidden();
+  await expect(page.locator('#atlas-sheet td.cell').first()).toBeVisible();
+});
+
+// The sheet is the one the command prints (mus39 atlas --chart): every hand's label and every
+// cell's colour, by the printed sheet's colours (report/svg/atlas_sheet.cpp).
+test("the Chuleta's labels and colours are the command's printed sheet", async ({ page }) => {
+  desktopOnly();
+  test.setTimeout(120_000);
+  const OPENINGS: Record<string, string> = { '#b0008c': 'm', '#c98a00': 'e', '#1f5fd1': 'q' };
+  const SHADES: Record<string, string> = { '0.22': '0', '0.45': '1', '0.70': '2', '1.00': '3' };
+  const folder = mkdtempSync(join(tmpdir(), 'mus39-sheet-'));
+  try {
+    for (const [lang, position, seat] of [
+      ['es', 'postre', '2'],
+      ['en', 'mano', '1'],
+    ] as const) {
+      const file = join(folder, `${position}-${seat}.svg`);
+      execFileSync(CLI, ['atlas', '--chart', file, '--position', position, '--seat', seat, '--lang', lang], {
+        stdio: 'ignore',
+      });
+      // Each hand a group: its label, its marks, then a run of cells of one colour to a rectangle.
+      const printed = [
+        ...readFileSync(file, 'utf8').matchAll(/<g class="hand" data-hand="([^"]*)">(.*?)<\/g>/g),
+      ].map(([, hand, row]) => {
+        const runs = [
+          ...row.matchAll(
+            /<rect [^>]*width="([\d.]+)"[^>]*fill="(#[0-9a-f]+)"(?: fill-opacity="([\d.]+)")?/g,
+          ),
+        ];
+        const total = runs.reduce((sum, [, width]) => sum + Number(width), 0);
+        const classes = runs.flatMap(([, width, fill, opacity]) => {
+          const shown =
+            fill === '#6b6b6b'
+              ? 'tie'
+              : fill === '#d9d9d9'
+                ? 'none'
+                : `${OPENINGS[fill]}${SHADES[opacity ?? '1.00']}`;
+          return Array<string>(Math.round((40 * Number(width)) / total)).fill(shown);
+        });
+        return [hand, /<text[^>]*>([^<]*)<\/text>/.exec(row)![1], classes.join(' ')];
+      });
+      expect(printed).toHaveLength(330);
+      await page.goto('about:blank');
+      await page.goto(`./?lang=${lang}#chuleta/${position}-${seat}`);
+      await expect(page.locator('#atlas-sheet td.cell').first()).toBeVisible();
+      const shown = await page
+        .locator('#atlas-sheet tbody tr:not(.group)')
+        .evaluateAll((rows) =>
+          rows.map((row) => [
+            row.querySelector<HTMLElement>('th.hand')!.dataset.hand,
+            row.querySelector('th.hand')!.textContent,
+            [...row.querySelectorAll('td.cell')].map((c) => c.className.replace('cell ', '')).join(' '),
+          ]),
+        );
+      expect(shown).toEqual(printed);
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The cells and tables of figures, as both analysis views show them: every figure, best mark,
-// margin and reason is the module's text; these functions only place them.
+// The cells, tables and charts of figures, as both analysis views show them: every figure, best
+// mark, margin and reason is the module's text; these functions only place them.
 
-import { type Figure, type StageText } from './analysis';
+import { type Figure, type OpeningKey, type StageText } from './answers';
 import { make } from './dom';
 import { t } from './messages';
 
@@ -116,4 +116,45 @@ export function stageTable(s: StageTable): HTMLElement {
   const wrap = make('div', 'table-wrap');
   wrap.append(table);
   return wrap;
+}
+
+// The opening's choices, a card each: the figure, whether it is best, and its margin.
+export function openingCards(
+  box: HTMLElement,
+  offered: OpeningKey[],
+  opening: Record<OpeningKey, Partial<Figure> & { name: string; badge: string | null }>,
+  margin: string | null,
+  exact: boolean,
+): void {
+  box.replaceChildren();
+  box.classList.toggle('exact', exact);
+  for (const key of offered) {
+    const shown = opening[key];
+    const card = make('div', 'decision');
+    card.append(
+      make('h3', '', shown.name),
+      valueCell({
+        figure: shown,
+        badge: shown.badge,
+        margin,
+        reason: null,
+        where: { stage: 'opening', decision: key },
+        exact,
+      }),
+    );
+    if (shown.badge !== null) card.classList.add('best');
+    box.append(card);
+  }
+}
+
+// The chart of the opening by score, as the module draws it: numbers and fixed words only.
+export function placeChart(figure: HTMLElement, svg: string): void {
+  figure.innerHTML = svg;
+  const drawing = figure.querySelector('svg');
+  if (drawing) {
+    drawing.setAttribute('role', 'img');
+    drawing.setAttribute('aria-label', t('chartLabel'));
+    drawing.removeAttribute('width');
+    drawing.removeAttribute('height');
+  }
 }

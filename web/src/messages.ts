@@ -11,9 +11,11 @@ export type Messages = Record<string, string>;
 export type Language = 'es' | 'en';
 
 let current: Messages = {};
+let loaded = false;
 
 export function setMessages(messages: Messages): void {
   current = messages;
+  loaded = true;
 }
 
 // The message of the key; the key itself if the catalogue has no such message, so that a slip
@@ -30,8 +32,10 @@ export function say(key: string, ...args: string[]): string {
 // The attributes the markup may take from the catalogue: data-msg-<attribute>="key".
 export const MESSAGE_ATTRIBUTES = ['content', 'aria-label', 'title'] as const;
 
-// Refills every marked word of the markup under root from the catalogue in use.
+// Refills every marked word of the markup under root from the catalogue in use; before the module
+// has given one, the markup keeps the words the build filled in.
 export function applyMessages(root: ParentNode = document): void {
+  if (!loaded) return;
   for (const e of root.querySelectorAll<HTMLElement>('[data-msg]')) {
     const args = e.dataset.msgArgs ? e.dataset.msgArgs.split(',') : [];
     e.textContent = say(e.dataset.msg ?? '', ...args);

@@ -11,7 +11,7 @@
 
 import createMus39, { type Mus39 } from 'mus39-module';
 
-export type OwnHandCall = 'ownHand' | 'ownHandSweep' | 'ownHandChart';
+export type OwnHandCall = 'answer' | 'chart';
 
 export interface WorkerRequest {
   id: number;

@@ -4,22 +4,18 @@
 // page has loaded, so it never competes with the page for the network. A visit after a new build
 // still starts from the old files (they are what works offline); the new worker then takes over,
 // the old files are gone at the next visit, and this visit says so with a short notice and a
-// button that loads the new version at once. The one-file page has no worker: it is opened from
-// disk.
+// button that loads the new version at once, in the page's language (the markup's template, in
+// Spanish from the build until the module gives the catalogue). The one-file page has no worker:
+// it is opened from disk.
 
-import { make } from './dom';
-
-const NOTICE = 'Nueva versión disponible';
+import { applyMessages } from './messages';
 
 function showNotice(): void {
-  if (document.getElementById('update-notice')) return;
-  const notice = make('div', 'update-notice');
-  notice.id = 'update-notice';
-  notice.setAttribute('role', 'status');
-  const reload = make('button', '', 'Actualizar');
-  reload.type = 'button';
-  reload.addEventListener('click', () => location.reload());
-  notice.append(make('span', '', NOTICE), reload);
+  const template = document.getElementById('update-notice-template');
+  if (document.getElementById('update-notice') || !(template instanceof HTMLTemplateElement)) return;
+  const notice = template.content.cloneNode(true) as DocumentFragment;
+  applyMessages(notice);
+  notice.querySelector('button')?.addEventListener('click', () => location.reload());
   document.body.append(notice);
 }
 

@@ -1,57 +1,85 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The shapes of the module's answers: the JSON of `mus39 analyze --format json` (docs/
-// analysis.schema.json), with the page's texts beside it (report/page/page_text.h). Every figure and
-// every word the page shows comes from these answers.
+// The shapes of the module's answers: its readings of addresses and forms, and the JSON of
+// `mus39 analyze --format json` (docs/analysis.schema.json) with the page's texts beside it
+// (report/page/page_text.h). Every figure and every word the page shows comes from these answers.
 
 export type OpeningKey = 'mayor' | 'esperar' | 'pequena';
 export type ChoiceKey = 'bet' | 'wait';
 export type Value = number | null; // null: no rival deal reaches the situation
 export type Reason = 'noPares' | 'rivalsNoPares' | 'noJuego' | 'rivalsNoJuego';
 
+// A refusal, or a fault of the module: the message in the page's language, and the field of the
+// form it is about with which card, value or sign (web/page_api.h).
 export interface RequestError {
-  kind:
-    | 'address'
-    | 'internal'
-    | 'seed'
-    | 'score'
-    | 'settings'
-    | 'notAnInteger'
-    | 'wrongCardCount'
-    | 'illegalValue'
-    | 'tooManyOfValue'
-    | 'scoreOutOfRange';
+  kind: string;
   message: string;
-  // The form's field the refusal is about (web/page_api.h).
-  field?: 'address' | 'card' | 'player' | 'value' | 'score' | 'position' | 'seat' | 'signs';
+  field?:
+    | 'address'
+    | 'card'
+    | 'player'
+    | 'value'
+    | 'seat'
+    | 'score'
+    | 'position'
+    | 'signs'
+    | 'rival1'
+    | 'rival2'
+    | 'seed'
+    | 'sheet';
   player?: number;
   card?: number;
   value?: number;
+  sign?: string;
 }
 
 export interface Refused {
   error: RequestError;
 }
 
-// What a refused address held, as far as it could be read: null where a part could not be.
-export interface AddressRead {
-  player1: Array<number | null>;
-  player2: Array<number | null>;
-  score: number | null;
-  position: 'mano' | 'postre' | null;
+// The page's views, as the module names them.
+export type ViewKey = 'analysis' | 'ownHand' | 'trainer' | 'trainerTable' | 'sheet';
+
+// A sign caught, or its absence: its text ("no-juego"), the sign it is of ("juego", as the signs'
+// choices name it), whether it is held, and its words.
+export interface SignTest {
+  sign: string;
+  of: string;
+  required: boolean;
+  words: string;
 }
 
-export interface RefusedAddress extends Refused {
-  read?: AddressRead;
+// What an address held, as the form shows it: a request's fields, or a refused address's as far
+// as they could be read (null where a part could not be). Each view has the fields it reads.
+export interface FormRead {
+  player1?: Array<number | null>;
+  player2?: Array<number | null>;
+  seat?: number | null;
+  score?: number | null;
+  position?: 'mano' | 'postre' | null;
+  partner?: SignTest[];
+  rival1?: SignTest[];
+  rival2?: SignTest[];
 }
 
-export interface ReadAddress {
-  player1: number[];
-  player2: number[];
-  score: number;
-  position: 'mano' | 'postre';
+export interface Request extends FormRead {
+  seed?: number | null;
+}
+
+// The module's reading of an address or a form: the view, the request and the canonical
+// address; or the refusal, with the view it was for and what it held.
+export interface Read {
+  view: ViewKey;
+  request: Request;
   address: string;
 }
+
+export interface RefusedReading extends Refused {
+  view?: ViewKey;
+  read?: FormRead;
+}
+
+export type Reading = Read | RefusedReading;
 
 export interface Stage {
   offered: boolean;

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The trainer: a round dealt from a seed by the module, each pick graded by the module, and the
-// player's record and series kept in this browser. The deal, the values, the costs, the verdicts,
-// where a pick leads, which stages the team cannot bet at and why, who wins each lance, and every
-// figure and word of the record come from the module (solver/trainer/trainer.h, report/trainer/trainer_json.h,
-// report/trainer/trainer_record.h). This file keeps its own state, in numbers and keys: the round's seed,
-// the picks made, the record and the series, and shows them in the page's language.
+// The trainer's view: a round dealt from a seed by the module, each pick graded by the module,
+// in either mode (both hands shown, or at the table: my cards and my partner's signs). The deal,
+// the values, the costs, the verdicts, where a pick leads, which stages the team cannot bet at and
+// why, who wins each lance, and every figure and word of the record come from the module
+// (report/trainer/trainer_json.h, report/trainer/trainer_record.h); the record itself is kept by
+// the trainer's store (web/src/trainer_store.ts). This file keeps the round's address and the
+// picks made in it, and shows them in the page's language.
 
 import type { Mus39 } from 'mus39-module';
 
-import { type Holdings, isRefused, parseAnswer } from './analysis';
+import { type Holdings, type Reading, type Refused, isRefused, parseAnswer } from './answers';
 import { element, make } from './dom';
 import { type Language, say, t } from './messages';
+import { readingOf } from './request_view';
+import { TrainerStore } from './trainer_store';
 
 interface Card {
   rank: number;
@@ -58,38 +61,37 @@ interface LanceOutcome {
   text: string;
 }
 
-interface Round {
+// What both modes say of a round: its deal, the stages it asks, the verdicts' thresholds and who
+// wins each lance with the four hands dealt.
+interface Dealt {
   seed: number;
+  address: string; // the analysis of what the player was shown
+  situations: { pares: number; juego: number; combined: number; paresCode: string; juegoCode: string };
+  stages: Record<Stage, StageAnswer>;
+  text: { deal: string; thresholds: string; outcome: { title: string; lances: LanceOutcome[] } };
+}
+
+interface Round extends Dealt {
   position: 'mano' | 'postre';
   score: number;
   player1: Card[];
   player2: Card[];
   rival1: Card[];
   rival2: Card[];
-  address: string;
-  situations: { pares: number; juego: number; combined: number; paresCode: string; juegoCode: string };
-  stages: Record<Stage, StageAnswer>;
-  text: {
-    deal: string;
+  text: Dealt['text'] & {
     player1: string;
     player2: string;
     rival1: string;
     rival2: string;
-    thresholds: string;
-    outcome: { title: string; lances: LanceOutcome[] };
     lessons: { title: string; mayor: Lesson; pequena: Lesson; pares: Lesson; juego: Lesson };
   };
 }
 
 // A round of table mode (report/trainer/trainer_json.h trainerTableJson): I see my four cards and my
 // partner's signs; the reveal shows the other hands and what the two-hand analysis would pick.
-interface TableRound {
-  seed: number;
+interface TableRound extends Dealt {
   seat: number;
   mine: Card[];
-  address: string; // the own-hand analysis of what I was shown
-  situations: Round['situations'];
-  stages: Record<Stage, StageAnswer>;
   reveal: {
     partner: Card[];
     rival1: Card[];
@@ -97,8 +99,7 @@ interface TableRound {
     address: string; // the two-hand analysis of the deal
     twoHand: Record<Stage, { text: string } | null>;
   };
-  text: {
-    deal: string;
+  text: Dealt['text'] & {
     seat: string;
     convention: string;
     signs: string;
@@ -109,82 +110,6 @@ interface TableRound {
 }
 
 const STAGES: Stage[] = ['opening', 'pares', 'juego'];
-
-// One pick as the record keeps it: which round, which stage, which option, what it cost.
-interface Pick {
-  seed: number;
-  stage: Stage;
-  choice: string;
-  cost: number;
-}
-
-interface Marcador {
-  deals: number;
-  picks: number;
-  totalCost: number;
-  verdicts: { [verdict: string]: number };
-  streak: number;
-  bestStreak: number;
-  worst: Pick[];
-}
-
-interface Series {
-  size: number;
-  deals: number; // finished
-  current: number; // the deal being played or last played, from 1
-  picks: Pick[];
-}
-
-interface Settings {
-  scoreFrom: number;
-  scoreTo: number;
-  position: '' | 'mano' | 'postre';
-  seriesSize: number;
-}
-
-// What the module writes of the record and the series (report/trainer/trainer_record.h).
-interface RecordText {
-  figures: Array<{ term: string; value: string }>;
-  worst: Array<{ text: string; replay: string; analysis: string }>;
-  series: {
-    progress: string;
-    done: boolean;
-    summary: {
-      title: string;
-      head: string[];
-      rows: string[][];
-      streak: { term: string; value: string };
-    } | null;
-  } | null;
-}
-
-const RECORD_STORE = 'mus39-entrenador';
-const SERIES_STORE = 'mus39-entrenador-serie';
-const SETTINGS_STORE = 'mus39-entrenador-ajustes';
-const MAX_SCORE = 37; // the deal draws the rivals' score from 0 to 37 (solver/trainer/trainer.h)
-const SERIES_SIZES = [5, 10, 20];
-const DEFAULT_SETTINGS: Settings = { scoreFrom: 0, scoreTo: MAX_SCORE, position: '', seriesSize: 10 };
-
-function emptyRecord(): Marcador {
-  return { deals: 0, picks: 0, totalCost: 0, verdicts: {}, streak: 0, bestStreak: 0, worst: [] };
-}
-
-function load<T extends object>(key: string, fallback: T): T {
-  try {
-    const stored = JSON.parse(localStorage.getItem(key) ?? 'null') as Partial<T> | null;
-    return stored && typeof stored === 'object' ? { ...fallback, ...stored } : fallback;
-  } catch {
-    return fallback;
-  }
-}
-
-function save(key: string, value: object): void {
-  try {
-    localStorage.setItem(key, JSON.stringify(value));
-  } catch {
-    // private browsing or a full store: the state lives for this page only
-  }
-}
 
 function cardView(card: Card): HTMLElement {
   const c = make('span', `playing-card suit-${card.suit}`);
@@ -218,85 +143,76 @@ function lessonView(lesson: Lesson): HTMLElement {
   return box;
 }
 
-// The record and the series as the module reads them (report/trainer/trainer_record.h): words separated
-// by blanks, a pick as SEED,STAGE,CHOICE,COST.
-const VERDICT_KEYS = ['buena', 'dudosa', 'mala', 'muy-mala'];
-
-function picksText(picks: Pick[]): string[] {
-  return picks.map((p) => `${p.seed},${p.stage},${p.choice},${p.cost}`);
-}
-
-function recordText(r: Marcador): string {
-  const counts = VERDICT_KEYS.map((v) => r.verdicts[v] ?? 0);
-  return [r.deals, r.picks, r.totalCost, r.streak, r.bestStreak, ...counts, ...picksText(r.worst)].join(' ');
-}
-
-function seriesText(s: Series): string {
-  return [s.size, s.deals, s.current, ...picksText(s.picks)].join(' ');
-}
-
 function figuresView(list: HTMLDListElement, figures: Array<{ term: string; value: string }>): void {
   list.replaceChildren();
   for (const f of figures) list.append(make('dt', '', f.term), make('dd', '', f.value));
 }
 
-export class Trainer {
+// Who won each lance with the four hands dealt.
+function outcomeView(outcome: Dealt['text']['outcome']): HTMLElement[] {
+  const list = make('ul', 'lances');
+  for (const lance of outcome.lances) {
+    const li = make('li', lance.ours === null ? 'nobody' : lance.ours ? 'ours' : 'theirs', lance.text);
+    li.dataset.lance = lance.lance;
+    if (lance.winner !== null) li.dataset.winner = lance.winner;
+    list.append(li);
+  }
+  return [make('h4', '', outcome.title), list];
+}
+
+export class TrainerView {
   private round: Round | TableRound | null = null;
-  private tableMode = false;
-  private seed = '';
+  private view: 'trainer' | 'trainerTable' = 'trainer';
+  private address = ''; // the round's, as the module wrote it
   private picks: Array<{ stage: Stage; key: string }> = [];
-  private record = load<Marcador>(RECORD_STORE, emptyRecord());
-  private series: Series;
-  private settings = load<Settings>(SETTINGS_STORE, DEFAULT_SETTINGS);
+  private readonly store: TrainerStore;
 
   constructor(
     private readonly mus39: Mus39,
     private language: Language,
     private readonly randomSeed: () => number,
   ) {
-    // A record kept by an earlier page named picks by their words; those entries cannot be read
-    // again and are left out.
-    const legacy = this.record as Marcador & { rounds?: number };
-    if (legacy.rounds !== undefined && !this.record.deals) this.record.deals = legacy.rounds;
-    this.series = load<Series>(SERIES_STORE, this.newSeries());
+    this.store = new TrainerStore(mus39);
     this.setUpSettings();
     element('next-round').addEventListener('click', () => {
-      if (this.series.deals >= this.series.size) this.series = this.newSeries();
-      this.saveSeries();
-      const seed = this.nextSeed();
-      if (seed !== null) location.hash = this.tableMode ? `#entrenador/mesa/${seed}` : `#entrenador/${seed}`;
+      this.store.nextDeal();
+      this.go(this.view, true);
     });
     element<HTMLInputElement>('table-mode').addEventListener('change', (event) => {
-      location.hash = (event.target as HTMLInputElement).checked ? '#entrenador/mesa' : '#entrenador';
+      this.go((event.target as HTMLInputElement).checked ? 'trainerTable' : 'trainer', false);
     });
     element('clear-record').addEventListener('click', () => {
       if (window.confirm(t('trClearConfirm'))) {
-        this.record = emptyRecord();
-        save(RECORD_STORE, this.record);
+        this.store.clearRecord();
         this.renderRecord();
       }
     });
     this.renderRecord();
   }
 
-  private newSeries(): Series {
-    return { size: this.settings.seriesSize, deals: 0, current: 1, picks: [] };
-  }
-
-  private saveSeries(): void {
-    save(SERIES_STORE, this.series);
+  // Goes to a round of the mode: a new one under the settings, or (no seed) the mode's own
+  // address, which draws one.
+  private go(view: 'trainer' | 'trainerTable', dealt: boolean): void {
+    const seed = dealt ? this.nextSeed() : null;
+    if (dealt && seed === null) return;
+    const reading = readingOf(
+      this.mus39.readForm({ view, seed: seed === null ? '' : String(seed) }, this.language),
+    );
+    if (isRefused(reading)) this.showMessage(reading.error.message);
+    else location.hash = reading.address;
   }
 
   private setUpSettings(): void {
     const from = element<HTMLSelectElement>('score-from');
     const to = element<HTMLSelectElement>('score-to');
     const size = element<HTMLSelectElement>('series-size');
-    for (let score = 0; score <= MAX_SCORE; ++score) {
+    const { scoreMax, sizes } = this.store.limits;
+    for (let score = 0; score <= scoreMax; ++score) {
       from.append(new Option(String(score), String(score)));
       to.append(new Option(String(score), String(score)));
     }
-    for (const n of SERIES_SIZES) size.append(new Option(String(n), String(n)));
-    const s = this.settings;
+    for (const n of sizes) size.append(new Option(String(n), String(n)));
+    const s = this.store.settings;
     from.value = String(s.scoreFrom);
     to.value = String(s.scoreTo);
     size.value = String(s.seriesSize);
@@ -309,15 +225,12 @@ export class Trainer {
       from.value = String(low);
       to.value = String(high);
       const checked = [...radios].find((r) => r.checked)?.value ?? '';
-      this.settings = {
+      this.store.setSettings({
         scoreFrom: low,
         scoreTo: high,
         position: checked === 'mano' || checked === 'postre' ? checked : '',
         seriesSize: Number(size.value),
-      };
-      save(SETTINGS_STORE, this.settings);
-      this.series.size = this.settings.seriesSize;
-      this.saveSeries();
+      });
       this.renderRecord();
     };
     for (const input of [from, to, size, ...radios]) input.addEventListener('change', changed);
@@ -325,12 +238,9 @@ export class Trainer {
 
   // The seed of the next round under the settings, from a random start; null (and a message) if
   // no round fits them.
-  nextSeed(): number | null {
-    const s = this.settings;
-    const answer = parseAnswer<{ seed: number }>(
-      this.mus39.trainerSeed(String(this.randomSeed()), s.scoreFrom, s.scoreTo, s.position, this.language),
-    );
-    if (isRefused(answer)) {
+  private nextSeed(): number | null {
+    const answer = this.store.nextSeed(this.randomSeed(), this.language);
+    if ('error' in answer) {
       this.showMessage(answer.error.message);
       return null;
     }
@@ -343,51 +253,50 @@ export class Trainer {
     message.textContent = text ?? '';
   }
 
-  // Table mode: only my cards and my partner's signs. Its picks are graded as in the other mode
-  // but kept out of the record, whose entries replay rounds of the other mode.
-  setTableMode(on: boolean): void {
-    element<HTMLInputElement>('table-mode').checked = on;
-    if (on !== this.tableMode) {
-      this.tableMode = on;
-      this.round = null;
-    }
-  }
-
-  // The round is shown again in the language when the page routes to it (start).
+  // The round is shown again in the language when the page routes to it (show).
   setLanguage(language: Language): void {
     this.language = language;
     this.renderRecord();
   }
 
-  // Deals the round of the seed and asks the opening.
-  start(seed: string): void {
-    if (seed !== this.seed || this.round === null) {
-      this.seed = seed;
+  // An address of the trainer, as the module read it: its round, dealt afresh or with the picks
+  // made so far; with no seed, a new round under the settings.
+  show(reading: Reading): void {
+    document.title = t('pageDocTitle');
+    if (reading.view === 'trainer' || reading.view === 'trainerTable') this.view = reading.view;
+    element<HTMLInputElement>('table-mode').checked = this.view === 'trainerTable';
+    if (!isRefused(reading) && (reading.request.seed === null || reading.request.seed === undefined)) {
+      const seed = this.nextSeed();
+      if (seed === null) return;
+      const dealt = readingOf(this.mus39.readForm({ view: this.view, seed: String(seed) }, this.language));
+      if (!isRefused(dealt)) history.replaceState(null, '', dealt.address);
+      this.show(dealt);
+      return;
+    }
+    const address = isRefused(reading) ? '' : reading.address;
+    if (address !== this.address || this.round === null) {
+      this.address = address;
       this.picks = [];
     }
     // A new deal of the series, unless it is the one being played.
-    if (this.picks.length === 0 && this.series.deals < this.series.size) {
-      this.series.current = this.series.deals + 1;
-      this.saveSeries();
-    }
-    this.load();
+    if (this.picks.length === 0 && address !== '') this.store.dealShown();
+    this.load(isRefused(reading) ? reading.error.message : null);
     this.renderRecord();
     (element('steps').querySelector<HTMLButtonElement>('button.choice:not(:disabled)') ?? null)?.focus();
   }
 
-  // The round in the page's language, shown with the picks made so far.
-  private load(): void {
+  // The round in the page's language, shown with the picks made so far; or why there is none.
+  private load(refusal: string | null): void {
     element('reveal').hidden = true;
     element('steps').replaceChildren();
     element('deal').replaceChildren();
     const info = element('table-info');
-    info.hidden = !this.tableMode;
+    info.hidden = this.view !== 'trainerTable';
     info.replaceChildren();
-    if (this.tableMode) {
-      this.loadTable();
-      return;
-    }
-    const answer = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
+    const answer =
+      refusal === null
+        ? parseAnswer<Round | TableRound>(this.mus39.answer(this.address, this.language))
+        : ({ error: { kind: 'address', message: refusal } } satisfies Refused);
     if (isRefused(answer)) {
       this.showMessage(answer.error.message);
       this.round = null;
@@ -397,37 +306,22 @@ export class Trainer {
     this.round = answer;
     element('thresholds').textContent = answer.text.thresholds;
     const deal = element<HTMLDivElement>('deal');
-    deal.append(make('p', 'situation', answer.text.deal));
-    const hands = make('div', 'hands');
-    hands.append(
-      handView(answer.text.player1, answer.player1),
-      handView(answer.text.player2, answer.player2),
-    );
-    deal.append(hands);
-    element<HTMLAnchorElement>('round-analysis').href = answer.address;
-    this.renderSteps();
-  }
-
-  private loadTable(): void {
-    const answer = parseAnswer<TableRound>(this.mus39.trainerTable(this.seed, this.language));
-    if (isRefused(answer)) {
-      this.showMessage(answer.error.message);
-      this.round = null;
-      return;
+    if ('reveal' in answer) {
+      info.append(make('p', 'help', answer.text.convention));
+      deal.append(make('p', 'situation', answer.text.deal), make('p', '', answer.text.seat));
+      const hands = make('div', 'hands');
+      hands.append(handView(say('trPlayer', String(answer.seat)), answer.mine));
+      deal.append(hands, make('p', 'signs-shown', answer.text.signs));
+      if (answer.text.known) deal.append(make('p', 'help', answer.text.known));
+    } else {
+      deal.append(make('p', 'situation', answer.text.deal));
+      const hands = make('div', 'hands');
+      hands.append(
+        handView(answer.text.player1, answer.player1),
+        handView(answer.text.player2, answer.player2),
+      );
+      deal.append(hands);
     }
-    this.showMessage(null);
-    this.round = answer;
-    // The verdicts' thresholds, as the other mode's round of the same seed states them.
-    const other = parseAnswer<Round>(this.mus39.trainer(this.seed, this.language));
-    element('thresholds').textContent = isRefused(other) ? '' : other.text.thresholds;
-    const info = element('table-info');
-    info.append(make('p', 'help', answer.text.convention));
-    const deal = element<HTMLDivElement>('deal');
-    deal.append(make('p', 'situation', answer.text.deal), make('p', '', answer.text.seat));
-    const hands = make('div', 'hands');
-    hands.append(handView(say('trPlayer', String(answer.seat)), answer.mine));
-    deal.append(hands, make('p', 'signs-shown', answer.text.signs));
-    if (answer.text.known) deal.append(make('p', 'help', answer.text.known));
     element<HTMLAnchorElement>('round-analysis').href = answer.address;
     this.renderSteps();
   }
@@ -538,12 +432,12 @@ export class Trainer {
     return verdict;
   }
 
+  // A pick, in either mode: the record counts it as the module's rules say.
   private pick(stage: Stage, picked: Option): void {
     this.picks.push({ stage, key: picked.key });
-    if (!this.tableMode) this.score(stage, picked);
-    const verdict = this.renderSteps();
     const finished = picked.next === 'end';
-    if (finished && !this.tableMode) this.finishDeal();
+    this.store.pick(this.address, stage, picked.key, picked.cost, picked.best, finished);
+    const verdict = this.renderSteps();
     this.renderRecord();
     // The last verdict at the top of the screen with the rival hands and who won each lance
     // under it; before that, the next question brought into view below the verdict.
@@ -553,34 +447,6 @@ export class Trainer {
     if (finished) verdict?.scrollIntoView({ block: 'start' });
     else next?.closest('.step')?.scrollIntoView({ block: 'nearest' });
     next?.focus({ preventScroll: true });
-  }
-
-  private score(stage: Stage, picked: Option): void {
-    const round = this.round!;
-    const r = this.record;
-    const entry: Pick = { seed: round.seed, stage, choice: picked.key, cost: picked.cost };
-    r.picks += 1;
-    r.totalCost += picked.cost;
-    r.verdicts[picked.verdict] = (r.verdicts[picked.verdict] ?? 0) + 1;
-    r.streak = picked.verdict === 'buena' ? r.streak + 1 : 0;
-    r.bestStreak = Math.max(r.bestStreak ?? 0, r.streak);
-    if (!picked.best) {
-      r.worst = [...r.worst, entry].sort((a, b) => b.cost - a.cost).slice(0, 10);
-    }
-    save(RECORD_STORE, r);
-    if (this.series.deals < this.series.size) {
-      this.series.picks.push(entry);
-      this.saveSeries();
-    }
-  }
-
-  private finishDeal(): void {
-    this.record.deals += 1;
-    save(RECORD_STORE, this.record);
-    if (this.series.deals < this.series.size) {
-      this.series.deals += 1;
-      this.saveSeries();
-    }
   }
 
   private reveal(): void {
@@ -594,15 +460,7 @@ export class Trainer {
       handView(round.text.rival1, round.rival1),
       handView(round.text.rival2, round.rival2),
     );
-    const outcome = element<HTMLDivElement>('outcome');
-    const list = make('ul', 'lances');
-    for (const lance of round.text.outcome.lances) {
-      const li = make('li', lance.ours === null ? 'nobody' : lance.ours ? 'ours' : 'theirs', lance.text);
-      li.dataset.lance = lance.lance;
-      if (lance.winner !== null) li.dataset.winner = lance.winner;
-      list.append(li);
-    }
-    outcome.replaceChildren(make('h4', '', round.text.outcome.title), list);
+    element<HTMLDivElement>('outcome').replaceChildren(...outcomeView(round.text.outcome));
     const lessons = element<HTMLDivElement>('lessons');
     const l = round.text.lessons;
     lessons.replaceChildren(make('h4', '', l.title));
@@ -613,6 +471,8 @@ export class Trainer {
     element('reveal').hidden = false;
   }
 
+  // Table mode's reveal: the other hands, what the analysis of both hands would have picked, and
+  // who won each lance.
   private revealTable(round: TableRound): void {
     const r = round.reveal;
     element<HTMLDivElement>('rivals').replaceChildren(
@@ -625,7 +485,11 @@ export class Trainer {
       const choice = r.twoHand[stage];
       if (choice) list.append(make('li', '', choice.text));
     }
-    element('outcome').replaceChildren(make('h4', '', round.text.twoHandTitle), list);
+    element('outcome').replaceChildren(
+      make('h4', '', round.text.twoHandTitle),
+      list,
+      ...outcomeView(round.text.outcome),
+    );
     const link = make('a', 'block-link', t('pageToAnalysis'));
     link.href = r.address;
     const line = make('p');
@@ -635,10 +499,8 @@ export class Trainer {
   }
 
   private renderRecord(): void {
-    const answer = parseAnswer<RecordText>(
-      this.mus39.trainerRecord(recordText(this.record), seriesText(this.series), this.language),
-    );
-    if (isRefused(answer)) {
+    const answer = this.store.text(this.language);
+    if ('error' in answer) {
       this.showMessage(answer.error.message);
       return;
     }

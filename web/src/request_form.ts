@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+// The request form of both analyses: the card slots, the seat, the score, the position and the
+// groups of signs, built from the markup's one template with the parts a view reads. It reads
+// itself into the module's form (readForm writes and checks its address), fills itself from a
+// request or from what a refused address held, and marks the field a refusal names. It knows no
+// address and no rule of the game.
+
+import type { AddressForm } from 'mus39-module';
+
+import type { FormRead, RequestError, SignTest } from './answers';
+import { make } from './dom';
+import { applyMessages } from './messages';
+
+// The values a card slot offers, as the module reads them (1 as or dos, 12 rey or tres).
+const CARD_VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
+
+// A group of signs: whose they are, the refusal's field for them, the words of its heading and
+// the start of its ids.
+export interface SignGroup {
+  key: 'partner' | 'rival1' | 'rival2';
+  field: RequestError['field'];
+  legend: [string, ...string[]]; // the message's key and its arguments
+  id: string;
+}
+
+export const PARTNER_SIGNS: SignGroup = {
+  key: 'partner',
+  field: 'signs',
+  legend: ['ohSignsLegend'],
+  id: 'sign',
+};
+// The rivals' signs, which the address and readForm already carry; no view shows them until the
+// analyses take them into account.
+export const RIVAL1_SIGNS: SignGroup = {
+  key: 'rival1',
+  field: 'rival1',
+  legend: ['trRival', '1'],
+  id: 'r1-sign',
+};
+export const RIVAL2_SIGNS: SignGroup = {
+  key: 'rival2',
+  field: 'rival2',
+  legend: ['trRival', '2'],
+  id: 'r2-sign',
+};
+
+export interface FormConfig {
+  view: 'analysis' | 'ownHand';
+  prefix: string; // of every id and name in the form, so that two forms can share the page
+  // The template's parts, in order: "player1", "player2" or "mine" (a player's slots each), "seat",
+  // "score", "position", "message", and a link to the other view.
+  parts: string[];
+  slotId: (player: number, card: number) => string;
+  slotLabel: (player: number, card: number) => [string, ...string[]];
+  signs: SignGroup[]; // placed before the message
+}
+
+// The module's signs, for the choices of a group (web/page_api.h signs).
+export interface SignsAnswer {
+  signs: Array<{ sign: string; words: string }>;
+  states: { unknown: string; yes: string; no: string };
+}
+
+interface Group {
+  config: SignGroup;
+  details: HTMLDetailsElement;
+  list: HTMLDivElement;
+  selects: Map<string, HTMLSelectElement>;
+}
+
+export class RequestForm {
+  private readonly players: HTMLSelectElement[][] = [];
+  private readonly score: HTMLInputElement | null;
+  private readonly scoreError: HTMLElement | null;
+  private readonly message: HTMLElement | null;
+  private readonly groups: Group[] = [];
+  // Told of every change a reader makes: a card, the seat, the score, the position, a sign.
+  onChange: () => void = () => undefined;
+
+  constructor(
+    private readonly form: HTMLFormElement,
+    private readonly config: FormConfig,
+  ) {
+    const template = document.getElementById('request-form-template');
+    if (!(template instanceof HTMLTemplateElement)) throw new Error('missing #request-form-template');
+    const prefix = config.prefix;
+    for (const name of config.parts) {
+      const part = template.content.querySelector(`[data-part="${name}"]`)?.cloneNode(true);
+      if (!(part instanceof HTMLElement)) throw new Error(`the request form has no part ${name}`);
+      if (name === 'message') for (const group of config.signs) form.append(this.signGroup(group));
+      form.append(part);
+    }
+    for (const e of form.querySelectorAll<HTMLElement>('[data-id]')) e.id = prefix + (e.dataset.id ?? '');
+    for (const e of form.querySelectorAll<HTMLInputElement>('input[data-name]')) {
+      e.name = prefix + (e.dataset.name ?? '');
+    }
+    for (const e of form.querySelectorAll<HTMLLabelElement>('label[data-for]')) {
+      e.htmlFor = prefix + (e.dataset.for ?? '');
+    }
+    this.score = form.querySelector<HTMLInputElement>('[data-id="score"]');
+    this.scoreError = form.querySelector<HTMLElement>('[data-id="score-error"]');
+    this.message = form.querySelector<HTMLElement>('[data-id="message"]');
+    this.score?.setAttribute('aria-describedby', `${prefix}score-help ${prefix}score-error`);
+    form.querySelectorAll<HTMLDivElement>('.slots').forEach((slots, p) => {
+      this.players.push([1, 2, 3, 4].map((card) => this.slot(slots, p + 1, card)));
+    });
+    form.addEventListener('input', () => this.onChange());
+    form.addEventListener('submit', (event) => event.preventDefault());
+    applyMessages(form);
+  }
+
+  // One card slot: a list of the eight values, and a mark for a card a refused link left unread.
+  private slot(slots: HTMLDivElement, player: number, card: number): HTMLSelectElement {
+    const id = this.config.slotId(player, card);
+    const label = make('label', 'visually-hidden');
+    label.htmlFor = id;
+    const [key, ...args] = this.config.slotLabel(player, card);
+    label.dataset.msg = key;
+    label.dataset.msgArgs = args.join(',');
+    const select = make('select', 'card');
+    select.id = id;
+    const unread = make('option');
+    unread.value = '';
+    unread.hidden = true;
+    unread.dataset.msg = 'pageCardUnread';
+    select.append(unread);
+    for (const value of CARD_VALUES) {
+      const option = make('option');
+      option.value = String(value);
+      option.dataset.msg = `pageCard${value}`;
+      select.append(option);
+    }
+    slots.append(label, select);
+    return select;
+  }
+
+  private signGroup(config: SignGroup): HTMLDetailsElement {
+    const details = make('details', 'signs');
+    details.id = `${this.config.prefix}${config.id}s`;
+    const summary = make('summary');
+    const [key, ...args] = config.legend;
+    summary.dataset.msg = key;
+    summary.dataset.msgArgs = args.join(',');
+    const list = make('div', 'sign-list');
+    details.append(summary, list);
+    this.groups.push({ config, details, list, selects: new Map() });
+    return details;
+  }
+
+  // Each group's choices, a three-way one a sign (don't know, yes, no), in the page's language;
+  // what was chosen stays chosen.
+  setSigns(answer: SignsAnswer): void {
+    for (const group of this.groups) {
+      const kept = new Map([...group.selects].map(([sign, select]) => [sign, select.value]));
+      group.list.replaceChildren();
+      group.selects = new Map();
+      for (const sign of answer.signs) {
+        const row = make('div', 'sign');
+        const id = `${this.config.prefix}${group.config.id}-${sign.sign.replace('=', '')}`;
+        const label = make('label', '', sign.words);
+        label.htmlFor = id;
+        const select = make('select', 'sign-state');
+        select.id = id;
+        select.dataset.sign = sign.sign;
+        for (const [value, words] of [
+          ['', answer.states.unknown],
+          ['yes', answer.states.yes],
+          ['no', answer.states.no],
+        ] as const) {
+          select.append(new Option(words, value));
+        }
+        select.value = kept.get(sign.sign) ?? '';
+        row.append(label, select);
+        group.list.append(row);
+        group.selects.set(sign.sign, select);
+      }
+    }
+  }
+
+  private radio(name: string): string {
+    return this.form.querySelector<HTMLInputElement>(`input[data-name="${name}"]:checked`)?.value ?? '';
+  }
+
+  private setRadio(name: string, value: string | null): void {
+    for (const r of this.form.querySelectorAll<HTMLInputElement>(`input[data-name="${name}"]`)) {
+      r.checked = r.value === value;
+    }
+  }
+
+  // The form as the module reads it: every field as chosen or typed.
+  fields(): AddressForm {
+    const choices = (key: SignGroup['key']) =>
+      [...(this.groups.find((g) => g.config.key === key)?.selects ?? [])]
+        .filter(([, select]) => select.value !== '')
+        .map(([sign, select]) => ({ sign, required: select.value === 'yes' }));
+    return {
+      view: this.config.view,
+      player1: (this.players[0] ?? []).map((s) => s.value),
+      player2: (this.players[1] ?? []).map((s) => s.value),
+      seat: this.radio('seat'),
+      score: this.score?.value ?? '',
+      position: this.radio('position'),
+      partner: choices('partner'),
+      rival1: choices('rival1'),
+      rival2: choices('rival2'),
+    };
+  }
+
+  // Shows a request, or a refused address as far as it could be read: a card, a seat or a score
+  // that could not be read stays empty, never another request's.
+  fill(read: FormRead): void {
+    [read.player1, read.player2].forEach((cards, p) => {
+      (this.players[p] ?? []).forEach((slot, i) => {
+        const value = cards?.[i];
+        slot.value = value === null || value === undefined ? '' : String(value);
+        if (slot.selectedIndex < 0) slot.value = ''; // a value no slot offers
+      });
+    });
+    this.setRadio('seat', read.seat === null || read.seat === undefined ? null : String(read.seat));
+    if (this.score)
+      this.score.value = read.score === null || read.score === undefined ? '' : String(read.score);
+    this.setRadio('position', read.position ?? null);
+    for (const group of this.groups) {
+      for (const select of group.selects.values()) select.value = '';
+      const tests: SignTest[] = read[group.config.key] ?? [];
+      for (const test of tests) {
+        const select = group.selects.get(test.of);
+        if (select) select.value = test.required ? 'yes' : 'no';
+      }
+      if (tests.length > 0) group.details.open = true;
+    }
+  }
+
+  // Marks the field a refusal names: a slot, a player's slots, every slot of a value the deck
+  // cannot supply so many of, the seat, the score, the position, or a group's signs.
+  mark(error: RequestError | null): void {
+    for (const e of this.form.querySelectorAll('[aria-invalid]')) e.removeAttribute('aria-invalid');
+    if (!error) return;
+    const mark = (e: Element | null | undefined) => e?.setAttribute('aria-invalid', 'true');
+    const player = this.players[Math.max(1, error.player ?? 1) - 1] ?? [];
+    const group = this.groups.find((g) => g.config.field === error.field);
+    switch (error.field) {
+      case 'card':
+        if (error.card !== undefined && error.card >= 1 && error.card <= 4) mark(player[error.card - 1]);
+        else player.forEach(mark);
+        break;
+      case 'player':
+        player.forEach(mark);
+        break;
+      case 'value':
+        this.players
+          .flat()
+          .filter((s) => Number(s.value) === error.value)
+          .forEach(mark);
+        break;
+      case 'seat':
+      case 'position':
+        this.form.querySelectorAll(`input[data-name="${error.field}"]`).forEach(mark);
+        break;
+      case 'score':
+        mark(this.score);
+        break;
+      default:
+        if (group) {
+          const named = error.sign === undefined ? undefined : group.selects.get(error.sign);
+          if (named) mark(named);
+          else [...group.selects.values()].filter((s) => s.value !== '').forEach(mark);
+        }
+        break;
+    }
+  }
+
+  showMessage(text: string | null): void {
+    if (!this.message) return;
+    this.message.hidden = text === null;
+    this.message.textContent = text ?? '';
+  }
+
+  // The score box's own error, while it holds no score.
+  showScoreError(text: string | null): void {
+    if (this.scoreError) {
+      this.scoreError.hidden = text === null;
+      this.scoreError.textContent = text ?? '';
+    }
+    if (text === null) this.score?.removeAttribute('aria-invalid');
+    else this.score?.setAttribute('aria-invalid', 'true');
+  }
+
+  // The link to the other view, which the view points at the request it shows.
+  get link(): HTMLAnchorElement | null {
+    return this.form.querySelector<HTMLAnchorElement>('.switch-view a');
+  }
+}
