@@ -36,6 +36,7 @@ struct Request {
     PartnerSigns partner;               // own hand only: what my partner signed
     RivalSigns rivals;                  // the analyses: what we caught of the rivals' signs
     std::optional<std::uint32_t> seed;  // the trainer's round; none: a new one
+    bool caughtSigns = false;  // the trainer's table mode: a rival's sign caught now and then
 
     friend bool operator==(const Request&, const Request&) = default;
 };

@@ -56,8 +56,8 @@ mus39::Question questionOf(const std::string& view) {
 }
 
 // The form as the page hands it over: {view, player1: [...], player2: [...], seat, score,
-// position, partner: [{sign, required}], rival1, rival2, seed}; a field missing or of another
-// type reads as empty, which the address reader then refuses by name.
+// position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing or of
+// another type reads as empty, which the address reader then refuses by name.
 std::string readForm(const val& form, const std::string& language) {
     mus39::AddressForm f;
     f.question = questionOf(textOf(form["view"]));
@@ -70,6 +70,7 @@ std::string readForm(const val& form, const std::string& language) {
     f.rival1 = choicesOf(form["rival1"]);
     f.rival2 = choicesOf(form["rival2"]);
     f.seed = textOf(form["seed"]);
+    f.caughtSigns = form["caughtSigns"].isTrue();
     return mus39::web::readForm(f, language);
 }
 

@@ -151,7 +151,8 @@ Json requestJson(const Request& r, Language l) {
         }
         case Question::kTrainer:
         case Question::kTrainerTable:
-            return {{"seed", r.seed ? Json(*r.seed) : Json(nullptr)}};
+            return {{"seed", r.seed ? Json(*r.seed) : Json(nullptr)},
+                    {"caughtSigns", r.caughtSigns}};
         case Question::kSheet:
             return {{"seat", r.seat}, {"position", positionName(r.position)}};
     }
@@ -185,14 +186,31 @@ Json refusal(const AddressError& e, Question question, Language l) {
     return j;
 }
 
+// Who the rivals are at the table, for an analysis's sign groups: from the position and my seat
+// as far as they are known (mano and seat 1 otherwise).
+Json rivalNames(Question question, std::optional<Position> position, std::optional<int> seat,
+                Language l) {
+    const bool own = question == Question::kOwnHand;
+    return rivalNamesJson(position.value_or(Position::kMano),
+                          own ? std::optional<int>(seat == 2 ? 2 : 1) : std::nullopt, l);
+}
+
 Json readingJson(const AddressReading& reading, Language l) {
     if (const auto* r = std::get_if<Request>(&reading.result)) {
-        return {{"view", questionKey(r->question)},
-                {"request", requestJson(*r, l)},
-                {"address", writeAddress(*r)}};
+        Json j = {{"view", questionKey(r->question)},
+                  {"request", requestJson(*r, l)},
+                  {"address", writeAddress(*r)}};
+        if (isAnalysis(r->question)) {
+            j["rivalNames"] = rivalNames(r->question, r->position, r->seat, l);
+        }
+        return j;
     }
-    Json j = refusal(std::get<AddressError>(reading.result), reading.fields.question, l);
-    j["read"] = readJson(reading.fields, l);
+    const AddressFields& f = reading.fields;
+    Json j = refusal(std::get<AddressError>(reading.result), f.question, l);
+    j["read"] = readJson(f, l);
+    if (isAnalysis(f.question)) {
+        j["rivalNames"] = rivalNames(f.question, f.position, f.seat, l);
+    }
     return j;
 }
 
@@ -321,8 +339,9 @@ std::string answer(const std::string& address, const std::string& language) {
                         return dumped(
                             refusal(AddressError{.kind = AddressErrorKind::kSeed}, r.question, l));
                     }
-                    return dumped(r.question == Question::kTrainer ? trainerJson(*r.seed, l)
-                                                                   : trainerTableJson(*r.seed, l));
+                    return dumped(r.question == Question::kTrainer
+                                      ? trainerJson(*r.seed, l)
+                                      : trainerTableJson(*r.seed, r.caughtSigns, l));
                 }
                 default:
                     return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
@@ -504,6 +523,7 @@ std::string trainerPick(const std::string& record, const std::string& series,
                            TrainerPick pick;
                            pick.seed = r.seed.value_or(0);
                            pick.table = r.question == Question::kTrainerTable;
+                           pick.caughtSigns = r.caughtSigns;
                            pick.stage = stage == "pares"   ? TrainerStage::kPares
                                         : stage == "juego" ? TrainerStage::kJuego
                                                            : TrainerStage::kOpening;

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kOwnHandPrefix = "mis-cartas";
 constexpr std::string_view kTrainerPrefix = "entrenador";
 constexpr std::string_view kTablePrefix = "mesa";
+constexpr std::string_view kCaughtPrefix = "senas";
 constexpr std::string_view kSheetPrefix = "chuleta";
 constexpr std::string_view kRival1Prefix = "r1.";
 constexpr std::string_view kRival2Prefix = "r2.";
@@ -367,7 +368,17 @@ std::optional<std::uint32_t> readSeed(std::string_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
-// After "entrenador": nothing, "/", "/SEED", "/mesa", "/mesa/", "/mesa/SEED".
+// The word, as a whole path segment, at the front of rest: taken off with its '/'.
+bool takeSegment(std::string_view& rest, std::string_view word) {
+    if (rest.substr(0, word.size()) != word ||
+        (rest.size() > word.size() && rest[word.size()] != '/')) {
+        return false;
+    }
+    rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+    return true;
+}
+
+// After "entrenador": nothing, "/", "/SEED", "/mesa[/senas][/SEED]".
 AddressReading readTrainer(std::string_view rest) {
     AddressReading reading;
     Request r;
@@ -375,9 +386,9 @@ AddressReading readTrainer(std::string_view rest) {
     if (!rest.empty() && rest.front() == '/') {
         rest.remove_prefix(1);
     }
-    if (rest == kTablePrefix || rest.substr(0, kTablePrefix.size() + 1) == "mesa/") {
+    if (takeSegment(rest, kTablePrefix)) {
         r.question = Question::kTrainerTable;
-        rest.remove_prefix(std::min(rest.size(), kTablePrefix.size() + 1));
+        r.caughtSigns = takeSegment(rest, kCaughtPrefix);
     }
     reading.fields.question = r.question;
     if (!rest.empty()) {
@@ -512,8 +523,10 @@ std::string writeAddress(const Request& r) {
         case Question::kTrainerTable:
             out += kTrainerPrefix;
             if (r.question == Question::kTrainerTable) {
-                out += '/';
-                out += kTablePrefix;
+                append(out, {"/", kTablePrefix});
+                if (r.caughtSigns) {
+                    append(out, {"/", kCaughtPrefix});
+                }
             }
             if (r.seed) {
                 append(out, {"/", std::to_string(*r.seed)});
@@ -541,6 +554,9 @@ std::string formAddress(const AddressForm& form) {
             out += kTrainerPrefix;
             if (form.question == Question::kTrainerTable) {
                 append(out, {"/", kTablePrefix});
+                if (form.caughtSigns) {
+                    append(out, {"/", kCaughtPrefix});
+                }
             }
             if (!form.seed.empty()) {
                 append(out, {"/", form.seed});

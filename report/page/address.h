@@ -8,7 +8,8 @@
 //                                               player 2's, the rivals' score, mano or postre
 //   #mis-cartas/1,1,12,12-1-20-mano             my own cards, my seat (1 or 2), score, position
 //   #entrenador  #entrenador/SEED               the trainer: a new round, or the round of a seed
-//   #entrenador/mesa  #entrenador/mesa/SEED     the trainer's table mode
+//   #entrenador/mesa  #entrenador/mesa/SEED     the trainer's table mode, and with the rivals'
+//   #entrenador/mesa/senas[/SEED]               signs caught now and then
 //   #chuleta  #chuleta/postre-2                 the cheat sheet of a position and a seat
 //
 // After the position, either analysis may take signs, comma-separated: [r1.|r2.][no-]SIGN (a sign
@@ -137,6 +138,7 @@ struct AddressForm {
     std::vector<SignChoice> rival1;
     std::vector<SignChoice> rival2;
     std::string seed;
+    bool caughtSigns = false;  // table mode: the rivals' signs now and then
 };
 std::string formAddress(const AddressForm& form);
 

@@ -132,6 +132,7 @@ Json ownHandPageTextJson(const OwnHandAnswer& a, Language l) {
             {"offerNote", offerNoteJson(a.offer, l)},
             {"worth", worthJson(a, style)},
             {"request", requestTextJson(a.facts, l)},
+            {"rivalSigns", rivalSignsJson(a.facts.rivals, a.facts.position, a.facts.seat, l)},
             {"pares", pares},
             {"juego", juego}};
 }

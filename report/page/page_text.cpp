@@ -9,6 +9,7 @@
 
 #include "report/words/holdings.h"
 #include "report/words/numbers.h"
+#include "report/words/own_hand_words.h"
 #include "report/words/wording.h"
 
 namespace mus39 {
@@ -325,6 +326,7 @@ Json pageTextJson(const Answer& a, Language l) {
                            std::to_string(a.score()), positionWord(cards.position(), l)})},
             {"openingTitle", say(l, Msg::kPageOpeningTitle, {choiceList(a.offer.openings(), l)})},
             {"answer", answerLine(a, style)},
+            {"rivalSigns", rivalSignsJson(a.analysis.rivals, cards.position(), std::nullopt, l)},
             {"plans", plansJson(a, l)},
             {"opening", opening},
             {"openingMargin", tie ? Json(nullptr) : marginTextJson(a.why.opening.margin, style)},
@@ -334,6 +336,18 @@ Json pageTextJson(const Answer& a, Language l) {
               {"betRow", text(l, Msg::kPares)},
               {"columns", pares}}},
             {"juego", juego}};
+}
+
+Json rivalSignsJson(const RivalSigns& rivals, Position position, std::optional<int> mySeat,
+                    Language l) {
+    if (!hasRivalSigns(rivals)) {
+        return nullptr;
+    }
+    return say(l, Msg::kRivalSignsLine, {rivalSignsSaid(rivals, position, mySeat, l)});
+}
+
+Json rivalNamesJson(Position position, std::optional<int> mySeat, Language l) {
+    return Json::array({rivalName(1, position, mySeat, l), rivalName(2, position, mySeat, l)});
 }
 
 Json holdingsTextJson(const Answer& a, Language l) {

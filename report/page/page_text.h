@@ -10,6 +10,7 @@
 #include "report/json/json.h"
 #include "report/words/catalogue.h"
 #include "report/words/numbers.h"
+#include "solver/rival_signs.h"
 
 namespace mus39 {
 
@@ -39,6 +40,12 @@ Json pageTextJson(const Answer& answer, Language language);
 // The holdings that beat each bet, written out: {"answer": the answer line with what beats the
 // bet in question, "mayor": {"shown": [{"name", "share"}], "others"}, "pequena", "pares": [4],
 // "juego": [16]}.
+// "Señas de los rivales: Rival 1 (el mano): dos reyes; ...", or null when none was caught.
+Json rivalSignsJson(const RivalSigns& rivals, Position position, std::optional<int> mySeat,
+                    Language language);
+// Who rival 1 and rival 2 are at the table, for the form's sign groups.
+Json rivalNamesJson(Position position, std::optional<int> mySeat, Language language);
+
 Json holdingsTextJson(const Answer& answer, Language language);
 
 // Every message of the catalogue in one language, by key: the page's fixed words.

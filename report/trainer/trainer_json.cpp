@@ -284,6 +284,18 @@ std::string paresQuestion(const TrainerRound& round, const std::optional<bool>& 
                         : say(l, Msg::kTrAskPares, {who, code});
 }
 
+// What was caught of a rival's signs, or null.
+Json caughtText(const TableRound& table, Position position, Language l) {
+    for (int rival = 1; rival <= 2; ++rival) {
+        const PartnerSigns& caught = table.caught[static_cast<std::size_t>(rival - 1)];
+        if (!caught.empty()) {
+            return say(l, Msg::kTbCaught,
+                       {rivalName(rival, position, table.seat, l), signsSaid(caught, l)});
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string twoHandAddress(const TrainerRound& round) {
@@ -390,8 +402,8 @@ Json trainerJson(std::uint32_t seed, Language l) {
 
 namespace mus39 {
 
-Json trainerTableJson(std::uint32_t seed, Language l) {
-    const TableRound table = tableRound(seed);
+Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language l) {
+    const TableRound table = tableRound(seed, caughtSigns);
     const TrainerRound& round = table.round;
     const TrainerOffer offer = trainerOffer(round);
     const int p = round.paresSituation;
@@ -408,6 +420,7 @@ Json trainerTableJson(std::uint32_t seed, Language l) {
     request.score = round.score;
     request.position = round.position;
     request.partner = table.known;
+    request.rivals = table.caught;
     const auto analysed = analyseOwnHand(ownHandRequest(request));
     const OwnHandAnalysis& analysis = std::get<OwnHandAnalysis>(analysed);
     const OwnHandAnswer own =
@@ -494,6 +507,7 @@ Json trainerTableJson(std::uint32_t seed, Language l) {
         {"declaration",
          {{"partnerPares", paresTable.partnerPares}, {"partnerJuego", juegoTable.partnerJuego}}},
         {"address", writeAddress(request)},
+        {"caughtSigns", caughtSigns},
         {"situations", deal["situations"]},
         {"stages", stages},
         {"reveal",
@@ -512,6 +526,7 @@ Json trainerTableJson(std::uint32_t seed, Language l) {
                                        : say(l, Msg::kTbSigns, {joinedList(shownWords, l)})},
           {"known", inferred.empty() ? Json(nullptr)
                                      : Json(say(l, Msg::kTbKnown, {joinedList(inferred, l)}))},
+          {"caught", caughtText(table, round.position, l)},
           {"reveal", say(l, Msg::kTbReveal, {joinedList(partnerCards, l)})},
           {"twoHandTitle", text(l, Msg::kTbTwoHand)},
           {"ownHand", ownHandPageTextJson(own, l)}}},

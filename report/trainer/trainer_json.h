@@ -21,7 +21,9 @@ Json trainerJson(std::uint32_t seed, Language language);
 // partner's signs and what the convention tells of them), each stage the round asks graded against
 // the own-hand values for exactly what was shown, and for the reveal the partner's and the rivals'
 // hands with what the two-hand analysis would have chosen.
-Json trainerTableJson(std::uint32_t seed, Language language);
+// caughtSigns: the setting "señas de los rivales" (tableRound): "caught" then says what was caught
+// and the round is graded on it.
+Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language language);
 
 // The address of the analysis of both hands as the round dealt them.
 std::string twoHandAddress(const TrainerRound& round);

@@ -71,7 +71,7 @@ double costPoints(std::string_view text) {
 
 std::optional<TrainerPick> pickOf(std::string_view text) {
     const std::vector<std::string_view> parts = words(text, ',');
-    if (parts.size() != 4 && !(parts.size() == 5 && parts[4] == "mesa")) {
+    if (parts.size() != 4 && !(parts.size() == 5 && (parts[4] == "mesa" || parts[4] == "senas"))) {
         return std::nullopt;
     }
     const std::optional<std::uint64_t> seed = whole(parts[0]);
@@ -99,6 +99,7 @@ std::optional<TrainerPick> pickOf(std::string_view text) {
     p.choice = std::string(c);
     p.cost = costPoints(parts[3]);
     p.table = parts.size() == 5;
+    p.caughtSigns = p.table && parts[4] == "senas";
     return p;
 }
 
@@ -169,6 +170,7 @@ Json worstJson(const std::vector<TrainerPick>& worst, Language l) {
         Request replay;
         replay.question = p.table ? Question::kTrainerTable : Question::kTrainer;
         replay.seed = p.seed;
+        replay.caughtSigns = p.caughtSigns;
         list.push_back(
             {{"text", say(l, Msg::kTrWorstEntry,
                           {std::to_string(p.seed), stageName(p.stage, l), choiceName(p, round, l),
@@ -267,7 +269,7 @@ std::string pickText(const TrainerPick& p) {
         put(text, word, ',');
     }
     if (p.table) {
-        put(text, "mesa", ',');
+        put(text, p.caughtSigns ? "senas" : "mesa", ',');
     }
     return text;
 }

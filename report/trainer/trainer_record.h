@@ -10,10 +10,11 @@
 // weigh more than all of this):
 //   record: DEALS PICKS TOTAL_COST STREAK BEST_STREAK BUENA DUDOSA MALA MUY_MALA PICK...
 //   series: SIZE DEALS CURRENT PICK...            (an empty text: no series)
-//   PICK:   SEED,STAGE,CHOICE,COST[,mesa]         e.g. 20,opening,mayor,2.0015390862999305
+//   PICK:   SEED,STAGE,CHOICE,COST[,mesa|,senas]  e.g. 20,opening,mayor,2.0015390862999305
 // with STAGE opening, pares or juego, CHOICE mayor, esperar, pequena, bet or wait, COST in
-// percentage points, and "mesa" for a pick of table mode. Whatever cannot be read counts as zero,
-// and a pick that cannot is left out: the text comes from the browser's storage.
+// percentage points, and "mesa" for a pick of table mode ("senas" with the rivals' signs). Whatever
+// cannot be read counts as zero, and a pick that cannot is left out: the text comes from the
+// browser's storage.
 //
 // The rules of the record live here too: what a pick and a finished deal add, the run of good
 // picks, the ten costliest picks, when a series ends and the next begins.
@@ -34,9 +35,10 @@ namespace mus39 {
 struct TrainerPick {
     std::uint32_t seed = 0;
     TrainerStage stage = TrainerStage::kOpening;
-    std::string choice;  // its key
-    double cost = 0.0;   // percentage points
-    bool table = false;  // a pick of table mode
+    std::string choice;        // its key
+    double cost = 0.0;         // percentage points
+    bool table = false;        // a pick of table mode
+    bool caughtSigns = false;  // with the rivals' signs now and then
 };
 
 struct TrainerRecord {

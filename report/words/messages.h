@@ -386,6 +386,8 @@ namespace mus39 {
     X(kTbSeat, "tbSeat")                                                                         \
     X(kTbConvention, "tbConvention")                                                             \
     X(kTbSigns, "tbSigns")                                                                       \
+    X(kTbCaught, "tbCaught")                                                                     \
+    X(kTbCaughtSetting, "tbCaughtSetting")                                                       \
     X(kTbNoSigns, "tbNoSigns")                                                                   \
     X(kTbKnown, "tbKnown")                                                                       \
     X(kTbAskPares, "tbAskPares")                                                                 \

@@ -468,6 +468,8 @@ constexpr MessageText kTexts[] = {
      "kings or more. He always signs truthfully, so a sign he does not make tells you something "
      "too."},
     {Msg::kTbSigns, "Your partner signs: {0}."},
+    {Msg::kTbCaught, "You caught {0} signing: {1}."},
+    {Msg::kTbCaughtSetting, "The rivals' signs"},
     {Msg::kTbNoSigns, "Your partner makes no sign."},
     {Msg::kTbKnown, "By the convention you also know: {0}."},
     {Msg::kTbAskPares, "Pares: partner {0}; {1} ({2}). Pares or Wait?"},

@@ -469,6 +469,8 @@ constexpr MessageText kTexts[] = {
      "ciego si no tiene pares ni juego; y reyes=2, 3 o 4 si lleva dos o más reyes. Siempre dice "
      "la verdad, así que una seña que no hace también informa."},
     {Msg::kTbSigns, "Tu compañero señala: {0}."},
+    {Msg::kTbCaught, "Has pillado a {0} señando: {1}."},
+    {Msg::kTbCaughtSetting, "Señas de los rivales"},
     {Msg::kTbNoSigns, "Tu compañero no hace ninguna seña."},
     {Msg::kTbKnown, "Por la convención sabes además: {0}."},
     {Msg::kTbAskPares, "Pares: compañero {0}; {1} ({2}). ¿Pares o Esperar?"},

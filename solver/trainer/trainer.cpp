@@ -133,11 +133,21 @@ PartnerSigns tableKnowledge(const std::vector<Sign>& shown) {
     return known;
 }
 
-TableRound tableRound(std::uint32_t seed) {
+TableRound tableRound(std::uint32_t seed, bool rivalSigns) {
     SplitMix64 random(seed);
     TableRound t;
     t.round = dealWith(random, seed);
     t.seat = random.below(2) == 0 ? 1 : 2;
+    if (rivalSigns) {
+        const auto rival = static_cast<std::size_t>(random.below(3));
+        if (rival > 0) {
+            const std::vector<Sign> shown =
+                tableSigns(handValues(rival == 1 ? t.round.rival1 : t.round.rival2));
+            if (!shown.empty()) {
+                t.caught[rival - 1].push_back({shown.front(), true});
+            }
+        }
+    }
     t.mine = t.seat == 1 ? t.round.player1 : t.round.player2;
     t.partner = t.seat == 1 ? t.round.player2 : t.round.player1;
     t.shown = tableSigns(handValues(t.partner));

@@ -97,9 +97,17 @@ struct TableRound {
     // The own-hand columns the round is graded on: the partner's declaration (own_hand.h), and
     // within it the rivals' situations as dealt (round.paresSituation, round.combinedSituation()).
     std::size_t declaration = 0;
+    // With "señas de los rivales" on: the sign caught from a rival, if any, at [0] for rival 1 or
+    // [1] for rival 2; the round is graded on the own-hand values for exactly that.
+    RivalSigns caught;
 };
 
-TableRound tableRound(std::uint32_t seed);
+// A round of table mode. With rivalSigns, after my seat the generator draws below(3): 0 nothing
+// is caught, 1 a sign of rival 1, 2 a sign of rival 2; that rival is caught showing the first
+// sign the partner's convention (tableSigns) would show of his hand, truthfully; a rival the
+// convention shows nothing of shows nothing. The deal, my seat and the partner's signs are those
+// of the round without the setting.
+TableRound tableRound(std::uint32_t seed, bool rivalSigns = false);
 
 // The folded values of a dealt hand, in non-decreasing order.
 Hand handValues(const PhysicalHand& hand);
