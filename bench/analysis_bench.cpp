@@ -3,7 +3,8 @@
 // One deterministic workload (bench/fingerprint.h): a few representative requests, analysed
 // whole (BM_Analysis) and for every score from one enumeration (BM_ScoreSweep); and the first
 // player's four cards of each request alone, with no partner signs (BM_OwnHand at the request's
-// score, BM_OwnHandSweep for every score). The checksum counter of BM_ScoreSweep is the
+// score, BM_OwnHandSweep for every score); both again with two signs caught from the rivals
+// (BM_AnalysisRivalSigns, BM_OwnHandRivalSigns). The checksum counter of BM_ScoreSweep is the
 // workload's fingerprint: a change to any figure changes it, and a test holds it.
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,28 @@ void BM_Analysis(benchmark::State& state) {
     state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_Analysis)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Two signs caught from the rivals, as the page's example: rival 1 signalled two reyes, rival 2
+// holds no juego. Only the deals that show them count; it must not take longer than BM_Analysis.
+const mus39::RivalSigns& caughtSigns() {
+    static const mus39::RivalSigns signs{
+        mus39::PartnerSigns{{{mus39::SignKind::kReyes, 2}, true}},
+        mus39::PartnerSigns{{{mus39::SignKind::kJuego, 0}, false}}};
+    return signs;
+}
+
+void BM_AnalysisRivalSigns(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const mus39::HandsAnalysis a = mus39::analyseHands(mus39::OurCards(team), caughtSigns());
+        const mus39::DecisionValues d = mus39::decideAt(a, team.getTantos());
+        checksum = d.probEsperar + d.probMayor + d.probPequena;
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_AnalysisRivalSigns)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_ScoreSweep(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
@@ -67,6 +90,23 @@ void BM_OwnHand(benchmark::State& state) {
     state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_OwnHand)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The same with the two signs caught from the rivals of BM_AnalysisRivalSigns.
+void BM_OwnHandRivalSigns(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    mus39::OwnHandRequest request = ownHandRequest(team);
+    request.rivals = caughtSigns();
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
+        const auto values =
+            std::get<mus39::OwnHandValues>(mus39::decideOwnHand(analysis, team.getTantos()));
+        checksum = values.opening[0] + values.opening[1] + values.opening[2];
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_OwnHandRivalSigns)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_OwnHandSweep(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];

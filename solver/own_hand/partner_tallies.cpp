@@ -592,10 +592,63 @@ void halfRunning(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
     }
 }
 
-// mask: per block position, all ones for a hand rival 2 may hold and 0 for one his signs rule
-// out; null when his signs rule out none.
+// The second rival hands the running sums walk, as block positions: every hand, or with signs
+// caught from rival 2 only those his signs leave him, in the plan's Juego, Pares, Mayor and
+// Pequeña orders, with where each group starts among them. Walking only the kept hands costs
+// less than walking them all, so a request with his signs never takes longer than one without.
+struct SecondOrders {
+    bool filtered = false;
+    std::size_t count = kHands;
+    std::array<std::uint16_t, kHands> juego{};
+    std::array<std::array<std::uint16_t, kMaxBuckets + 1>, 4> juegoStart{};
+    std::array<std::uint16_t, kHands> pares{};
+    std::array<std::uint16_t, kMaxBuckets + 1> paresStart{};
+    // Filtered only: by rank, and how many kept hands rank below each count of all hands.
+    std::array<std::uint16_t, kHands> mayor{};
+    std::array<std::uint16_t, kHands> pequena{};
+    std::array<std::uint16_t, kHands + 1> keptBelowMayor{};
+    std::array<std::uint16_t, kHands + 1> keptBelowPequena{};
+};
+
+SecondOrders secondOrders(const Plan& p, const RivalHands& rivals) {
+    SecondOrders o;
+    std::array<bool, kHands> kept{};  // by block position
+    for (std::size_t h = 0; h < kHands; ++h) {
+        kept[p.blockPosition[h]] = rivals.second(h);
+        o.filtered = o.filtered || !rivals.second(h);
+    }
+    // An order cut down to the kept hands, and the kept count before each place of the whole.
+    const auto keep = [&](const std::array<std::uint16_t, kHands>& whole,
+                          std::array<std::uint16_t, kHands>& out,
+                          std::array<std::uint16_t, kHands + 1>& before) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < kHands; ++i) {
+            before[i] = static_cast<std::uint16_t>(n);
+            if (kept[whole[i]]) {
+                out[n++] = whole[i];
+            }
+        }
+        before[kHands] = static_cast<std::uint16_t>(n);
+        return n;
+    };
+    std::array<std::uint16_t, kHands + 1> before{};
+    o.count = keep(p.juegoOrder, o.juego, before);
+    for (std::size_t t = 0; t < 4; ++t) {
+        for (std::size_t b = 0; b <= kMaxBuckets; ++b) {
+            o.juegoStart[t][b] = before[p.juegoStart[t][b]];
+        }
+    }
+    keep(p.paresOrder, o.pares, before);
+    for (std::size_t b = 0; b <= kMaxBuckets; ++b) {
+        o.paresStart[b] = before[p.paresStart[b]];
+    }
+    keep(p.mayorOrder, o.mayor, o.keptBelowMayor);
+    keep(p.pequenaOrder, o.pequena, o.keptBelowPequena);
+    return o;
+}
+
 void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
-                    const HalfWays* mask, SecondHandSums& s) {
+                    const SecondOrders& o, SecondHandSums& s) {
     // Ways of every second hand, in block order.
     std::array<HalfWays, kHands> block;
     for (std::size_t k = 0; k < kHalfCombos; ++k) {
@@ -607,12 +660,8 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
             out[j] = static_cast<HalfWays>(high * lowRow[from + j]);
         }
     }
-    s.masked = mask != nullptr;
-    if (s.masked) {
-        for (std::size_t i = 0; i < kHands; ++i) {
-            block[i] &= mask[i];
-        }
-    }
+    s.masked = o.filtered;
+    const std::size_t n = o.count;
     // Running sums in the Juego order and in the Pares order, side by side.
     std::array<std::uint32_t, kHands + 1> juego;
     std::array<std::uint32_t, kHands + 1> pares;
@@ -621,15 +670,15 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
         std::uint32_t sumPares = 0;
         juego[0] = 0;
         pares[0] = 0;
-        for (std::size_t i = 0; i < kHands; ++i) {
-            sumJuego += block[p.juegoOrder[i]];
-            sumPares += block[p.paresOrder[i]];
+        for (std::size_t i = 0; i < n; ++i) {
+            sumJuego += block[o.juego[i]];
+            sumPares += block[o.pares[i]];
             juego[i + 1] = sumJuego;
             pares[i + 1] = sumPares;
         }
     }
     const auto group = [&](std::size_t t, std::size_t from, std::size_t to) {
-        return juego[p.juegoStart[t][to]] - juego[p.juegoStart[t][from]];
+        return juego[o.juegoStart[t][to]] - juego[o.juegoStart[t][from]];
     };
     const std::array<std::size_t, 4> kindStart{0, at(p.juegoFrom), at(p.thirtyOneFrom),
                                                at(p.juegoCount)};
@@ -644,7 +693,7 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
     }
 
     for (std::size_t b = 0; b <= at(p.paresCount); ++b) {
-        s.pares[b] = pares[p.paresStart[b]];
+        s.pares[b] = pares[o.paresStart[b]];
     }
 
     if (!s.masked) {
@@ -655,9 +704,9 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
     std::uint32_t sumPequena = 0;
     s.mayorRun[0] = 0;
     s.pequenaRun[0] = 0;
-    for (std::size_t i = 0; i < kHands; ++i) {
-        sumMayor += block[p.mayorOrder[i]];
-        sumPequena += block[p.pequenaOrder[i]];
+    for (std::size_t i = 0; i < n; ++i) {
+        sumMayor += block[o.mayor[i]];
+        sumPequena += block[o.pequena[i]];
         s.mayorRun[i + 1] = sumMayor;
         s.pequenaRun[i + 1] = sumPequena;
     }
@@ -678,9 +727,9 @@ struct ClassSums {
 // One first rival hand r1 of a partner hand, with the second rival hands summed: the wins are
 // added with a weight of 0 where our team does not beat r1, which costs less than a branch that
 // the data decide.
-void addSplit(const Plan& p, std::size_t r1, std::uint32_t ways1, const Thresholds& t,
-              const SecondHandSums& s, const HalfWays* lowRow, const HalfWays* highRow,
-              ClassSums& sums) {
+void addSplit(const Plan& p, const SecondOrders& o, std::size_t r1, std::uint32_t ways1,
+              const Thresholds& t, const SecondHandSums& s, const HalfWays* lowRow,
+              const HalfWays* highRow, ClassSums& sums) {
     auto& row = sums.byKinds[p.kind[r1]];
     for (std::size_t k = 0; k < kKinds; ++k) {
         row[k] += ways1 * s.byKind[k];
@@ -708,8 +757,8 @@ void addSplit(const Plan& p, std::size_t r1, std::uint32_t ways1, const Threshol
     const std::uint32_t mayor = p.mayorRank[r1] < t.firstMayor ? ways1 : 0;
     const std::uint32_t pequena = p.pequenaRank[r1] < t.firstPequena ? ways1 : 0;
     if (s.masked) {
-        sums.winsMayor += mayor * s.mayorRun[at(t.secondMayor)];
-        sums.winsPequena += pequena * s.pequenaRun[at(t.secondPequena)];
+        sums.winsMayor += mayor * s.mayorRun[o.keptBelowMayor[at(t.secondMayor)]];
+        sums.winsPequena += pequena * s.pequenaRun[o.keptBelowPequena[at(t.secondPequena)]];
         return;
     }
     sums.winsMayor += mayor * (s.mayorHigh[at(t.mayorHighPos)] +
@@ -787,13 +836,7 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
         slot[at(partner.hand)] = static_cast<int>(i);
     }
 
-    // The hands rival 2 may hold, as a mask in block order, when his signs rule any out.
-    std::array<HalfWays, kHands> secondMask{};
-    bool masked = false;
-    for (std::size_t h = 0; h < kHands; ++h) {
-        secondMask[p.blockPosition[h]] = rivals.second(h) ? HalfWays{0xFFFF} : HalfWays{0};
-        masked = masked || !rivals.second(h);
-    }
+    const SecondOrders orders = secondOrders(p, rivals);
 
     std::vector<ClassSums> sums(result.size());
     SecondHandSums second;
@@ -826,10 +869,11 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
         }
         const HalfWays* lowRow = weights.lowRow(eight.low);
         const HalfWays* highRow = weights.highRow(eight.high);
-        sumSecondHands(p, lowRow, highRow, masked ? secondMask.data() : nullptr, second);
+        sumSecondHands(p, lowRow, highRow, orders, second);
         for (std::size_t i = 0; i < count; ++i) {
             const Pending& q = pending[i];
-            addSplit(p, q.rival, q.ways, limits[q.slot], second, lowRow, highRow, sums[q.slot]);
+            addSplit(p, orders, q.rival, q.ways, limits[q.slot], second, lowRow, highRow,
+                     sums[q.slot]);
         }
     }
 
