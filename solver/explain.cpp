@@ -202,6 +202,25 @@ Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values)
     return e;
 }
 
+SituationExplanation explainPares(int p, Weight weight, Weight total, double bet, double wait,
+                                  const TeamHolds& team) {
+    const BetBlock block = paresBetBlock(team, p);
+    const double likelihood = shareOf(weight, total);
+    return {weight, likelihood,        likelihood, rankColumn(bet, wait, block == BetBlock::kNone),
+            block,  JuegoLance::kJuego};
+}
+
+SituationExplanation explainJuego(int c, Weight weight, Weight total, Weight paresWeight,
+                                  double bet, double wait, const TeamHolds& team) {
+    const BetBlock block = juegoBetBlock(team, c);
+    return {weight,
+            shareOf(weight, total),
+            shareOf(weight, paresWeight),
+            rankColumn(bet, wait, block == BetBlock::kNone),
+            block,
+            juegoLance(team, c)};
+}
+
 Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues& values) {
     const RivalDealTallies& t = analysis.tallies;
     const TeamHolds team = teamHolds(analysis.ours);
@@ -209,25 +228,13 @@ Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues
     e.totalWeight = t.totalWeight;
     e.opening = rankOpening(values);
     for (std::size_t p = 0; p < 4; ++p) {
-        const BetBlock block = paresBetBlock(team, static_cast<int>(p));
-        const double likelihood = shareOf(t.paresCaseWeight[p], t.totalWeight);
-        e.pares[p] = {
-            t.paresCaseWeight[p],
-            likelihood,
-            likelihood,
-            rankColumn(values.probPares[p], values.probParesWait[p], block == BetBlock::kNone),
-            block,
-            JuegoLance::kJuego};
+        e.pares[p] = explainPares(static_cast<int>(p), t.paresCaseWeight[p], t.totalWeight,
+                                  values.probPares[p], values.probParesWait[p], team);
     }
     for (std::size_t c = 0; c < 16; ++c) {
-        const BetBlock block = juegoBetBlock(team, static_cast<int>(c));
-        e.juego[c] = {
-            t.juegoCaseWeight[c],
-            shareOf(t.juegoCaseWeight[c], t.totalWeight),
-            shareOf(t.juegoCaseWeight[c], t.paresCaseWeight[c / 4]),
-            rankColumn(values.probJuego[c], values.probJuegoWait[c], block == BetBlock::kNone),
-            block,
-            juegoLance(team, static_cast<int>(c))};
+        e.juego[c] = explainJuego(static_cast<int>(c), t.juegoCaseWeight[c], t.totalWeight,
+                                  t.paresCaseWeight[c / 4], values.probJuego[c],
+                                  values.probJuegoWait[c], team);
     }
     return e;
 }

@@ -76,6 +76,14 @@ struct Explanation {
 BeatenBy whatBeatsUs(const OurCards& cards, const RivalHands& rivals = anyRivalHands());
 BeatenBy whatBeatsUs(const HandsAnalysis& analysis);
 
+// One situation explained, by the same rules in the two-hand and the own-hand analysis: its
+// weight, its likelihood (weight / total), for Juego its share of its Pares situation's weight,
+// betting against waiting (or waiting alone where the team cannot bet), why not, and the lance.
+SituationExplanation explainPares(int p, Weight weight, Weight total, double bet, double wait,
+                                  const TeamHolds& team);
+SituationExplanation explainJuego(int c, Weight weight, Weight total, Weight paresWeight,
+                                  double bet, double wait, const TeamHolds& team);
+
 // values: the analysis' decision values at one score (decideAt or a sweep).
 Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values);
 // The same without walking the deals again: rankings, margins and likelihoods, beatenBy empty.

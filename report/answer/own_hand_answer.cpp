@@ -45,15 +45,10 @@ OwnHandAnswer ownHandAnswer(const OwnHandFacts& facts, const OwnHandValues& v) {
         Weight declared = 0;
         for (std::size_t p = 0; p < 4; ++p) {
             declared += column.weight[p];
-            const BetBlock block = paresBetBlock({column.ourPares, false}, static_cast<int>(p));
-            const double likelihood = shareOf(column.weight[p], total);
-            out.situations[p] = {
-                column.weight[p],
-                likelihood,
-                likelihood,
-                rankColumn(column.bet[p], column.wait[p], block == BetBlock::kNone),
-                block,
-                JuegoLance::kJuego};
+            // Only our team's pares decide a Pares column: its juego is not declared yet.
+            out.situations[p] =
+                explainPares(static_cast<int>(p), column.weight[p], total, column.bet[p],
+                             column.wait[p], {column.ourPares, false});
         }
         out.likelihood = shareOf(declared, total);
     }
@@ -67,15 +62,9 @@ OwnHandAnswer ownHandAnswer(const OwnHandFacts& facts, const OwnHandValues& v) {
         Weight declared = 0;
         for (std::size_t c = 0; c < 16; ++c) {
             declared += column.weight[c];
-            const int situation = static_cast<int>(c);
-            const BetBlock block = juegoBetBlock(column.ours, situation);
-            out.situations[c] = {
-                column.weight[c],
-                shareOf(column.weight[c], total),
-                shareOf(column.weight[c], from.weight[c / 4]),
-                rankColumn(column.bet[c], column.wait[c], block == BetBlock::kNone),
-                block,
-                juegoLance(column.ours, situation)};
+            out.situations[c] =
+                explainJuego(static_cast<int>(c), column.weight[c], total, from.weight[c / 4],
+                             column.bet[c], column.wait[c], column.ours);
         }
         out.likelihood = shareOf(declared, total);
     }
