@@ -35,7 +35,7 @@ _mus39() {
                 ((i++))
                 ;;
             # A sign may be given again and again: never marked as given.
-            --partner | --partner-not) ((i++)) ;;
+            --partner | --partner-not | --rival1 | --rival1-not | --rival2 | --rival2-not) ((i++)) ;;
             -h) given[--help]=1 ;;
             -*) given[$word]=1 ;;
             analyze | sweep | atlas) [[ -n $command ]] || command=$word ;;
@@ -73,8 +73,8 @@ _mus39() {
             mapfile -t COMPREPLY < <(compgen -W "1 2" -- "$cur")
             return
             ;;
-        --partner | --partner-not)
-            mapfile -t COMPREPLY < <(compgen -W "reyes=0 reyes=1 reyes=2 reyes=3 reyes=4 ases=0 ases=1 ases=2 ases=3 ases=4 pares medias duples juego 31 ciego" -- "$cur")
+        --partner | --partner-not | --rival1 | --rival1-not | --rival2 | --rival2-not)
+            mapfile -t COMPREPLY < <(compgen -W "reyes=0 reyes=1 reyes=2 reyes=3 reyes=4 ases=0 ases=1 ases=2 ases=3 ases=4 pares medias duples juego 31 30 29 ciego" -- "$cur")
             return
             ;;
         --lang)
@@ -84,8 +84,8 @@ _mus39() {
     esac
 
     case $command in
-        analyze) options="--score --position --format --explain --seat --partner --partner-not --lang --help" ;;
-        sweep) options="--position --format --svg --seat --partner --partner-not --lang --help" ;;
+        analyze) options="--score --position --format --explain --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --lang --help" ;;
+        sweep) options="--position --format --svg --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --lang --help" ;;
         atlas) options="--out --format --jobs --chart --position --seat --lang --help" ;;
         *)
             if [[ $cur != -* ]]; then
