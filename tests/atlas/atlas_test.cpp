@@ -8,9 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <variant>
 
 #include "atlas/atlas.h"
@@ -21,13 +19,15 @@
 #include "report/sheet/sheet_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/words/numbers.h"
+#include "support/files.h"
+#include "support/values.h"
 
 namespace mus39 {
 namespace {
 
-bool same(double a, double b) {
-    return std::isnan(a) ? std::isnan(b) : a == b;
-}
+using testing::readFile;
+using testing::same;
+using testing::TemporaryFolder;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -50,26 +50,6 @@ std::string inQuotes(std::string_view text) {
     out.push_back('"');
     return out;
 }
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "atlas-test-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The plan code of a column holds what its two values and the team's block say.
 void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {

@@ -2,38 +2,24 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "cli/cli.h"
+#include "support/files.h"
 
 namespace mus39 {
 namespace {
 
-class AtlasRefusals : public ::testing::Test {
-  protected:
-    AtlasRefusals() {
-        std::string pattern = std::filesystem::temp_directory_path() / "atlas-cli-XXXXXX";
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~AtlasRefusals() override { std::filesystem::remove_all(folder_); }
-
-    std::string target(const std::string& name) const { return folder_ / name; }
-    bool folderIsEmpty() const { return std::filesystem::is_empty(folder_); }
-
-  private:
-    std::filesystem::path folder_;
-};
+using testing::TemporaryFolder;
 
 // Every refusal: status 2, one line naming what is wrong and what is accepted, nothing on
 // stdout, no file left behind; in the user's language.
-TEST_F(AtlasRefusals, OneLineNoFile) {
-    const std::string out = target("atlas.sqlite");
-    const std::string svg = target("sheet.svg");
+TEST(AtlasRefusals, OneLineNoFile) {
+    const TemporaryFolder folder;
+    const std::string out = folder.file("atlas.sqlite");
+    const std::string svg = folder.file("sheet.svg");
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -79,7 +65,7 @@ TEST_F(AtlasRefusals, OneLineNoFile) {
         EXPECT_EQ(cli::runCli(c.args, o, e), cli::kExitRefused) << c.message;
         EXPECT_EQ(o.str(), "");
         EXPECT_EQ(e.str(), "mus39: " + c.message + "\n");
-        EXPECT_TRUE(folderIsEmpty()) << c.message;
+        EXPECT_TRUE(folder.isEmpty()) << c.message;
     }
 
     std::ostringstream o;

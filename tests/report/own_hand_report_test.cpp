@@ -9,6 +9,7 @@
 #include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
 #include "report/words/own_hand_words.h"
+#include "support/hands.h"
 
 namespace mus39 {
 namespace {
@@ -47,9 +48,9 @@ TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
     for (const auto& c : cases) {
         const OwnHandAnswer own = answerFor(c.mine, c.seat, c.position, c.signs, c.score);
         ASSERT_EQ(own.facts.partnerHands, 1);
-        const OurCards team = c.seat == 1 ? OurCards(c.mine, c.partner, c.position)
-                                          : OurCards(c.partner, c.mine, c.position);
-        const Answer two = answerAt(analyseHands(team), c.score, Holdings::kLeaveOut);
+        const Answer two =
+            answerAt(analyseHands(testing::teamOf(c.mine, c.partner, c.seat, c.position)), c.score,
+                     Holdings::kLeaveOut);
         const Json o = ownHandJson(own);
         const Json t = analysisJson(two);
         const std::size_t d = partnerDeclaration(c.partner);

@@ -14,22 +14,21 @@
 #include "solver/choices.h"
 #include "solver/exact_share.h"
 #include "solver/own_hand/own_hand.h"
+#include "support/hands.h"
+#include "support/values.h"
 
 namespace mus39 {
 namespace {
 
 using K = SignKind;
+using testing::same;
+using testing::teamOf;
 
 SignTest is(K kind, int count = 0) {
     return {{kind, count}, true};
 }
 SignTest isNot(K kind, int count = 0) {
     return {{kind, count}, false};
-}
-
-// The same double, or both without a value.
-bool same(double a, double b) {
-    return std::isnan(a) ? std::isnan(b) : a == b;
 }
 
 OwnHandAnalysis analysed(const Hand& mine, int seat, Position position, const PartnerSigns& signs) {
@@ -40,10 +39,6 @@ OwnHandAnalysis analysed(const Hand& mine, int seat, Position position, const Pa
 
 OwnHandValues decided(const OwnHandAnalysis& a, int score) {
     return std::get<OwnHandValues>(decideOwnHand(a, score));
-}
-
-OurCards teamOf(const Hand& mine, const Hand& partner, int seat, Position position) {
-    return seat == 1 ? OurCards(mine, partner, position) : OurCards(partner, mine, position);
 }
 
 TEST(OwnHand, RequestsAreCheckedAtTheDoor) {
