@@ -10,6 +10,7 @@
 #include "cards/hand_table.h"
 #include "cards/partner_hands.h"
 #include "cards/partner_signs.h"
+#include "support/plain_signs.h"
 
 namespace mus39 {
 namespace {
@@ -81,11 +82,12 @@ TEST(PartnerSigns, ParseErrorsNameWhatIsWrong) {
     }
 }
 
+// Worked by hand: which of the signs without a count each hand shows, and its reyes and ases.
 TEST(PartnerSigns, WhatEachHandShows) {
     using K = SignKind;
     const struct {
         Hand hand;
-        std::vector<Sign> holds;  // of pares, medias, duples, juego, 31, ciego
+        std::vector<Sign> holds;  // of pares, medias, duples, juego, 31, 30, 29, ciego
         int reyes;
         int ases;
     } cases[] = {
@@ -95,24 +97,64 @@ TEST(PartnerSigns, WhatEachHandShows) {
         {{12, 1, 12, 1}, {sign(K::kPares), sign(K::kDuples)}, 2, 2},
         {{1, 4, 5, 6}, {sign(K::kCiego)}, 0, 1},
         {{1, 10, 11, 12}, {sign(K::kJuego), sign(K::k31)}, 1, 1},
-        {{5, 5, 10, 10}, {sign(K::kPares), sign(K::kDuples)}, 0, 0},  // 30 points
+        {{5, 5, 10, 10}, {sign(K::kPares), sign(K::kDuples), sign(K::k30)}, 0, 0},
         {{10, 11, 12, 12}, {sign(K::kPares), sign(K::kJuego)}, 2, 0},
         {{12, 12, 12, 12}, {sign(K::kPares), sign(K::kDuples), sign(K::kJuego)}, 4, 0},
         {{1, 1, 1, 4}, {sign(K::kPares), sign(K::kMedias)}, 0, 3},
+        {{12, 7, 1, 11}, {sign(K::kCiego)}, 1, 1},                // 28 points: no sign of it
+        {{6, 4, 10, 10}, {sign(K::kPares), sign(K::k30)}, 0, 0},  // 30 with a pair
+        {{7, 12, 6, 7}, {sign(K::kPares), sign(K::k30)}, 1, 0},   // 30: 7 + 7 + 6 + 10
+        {{4, 5, 10, 10}, {sign(K::kPares), sign(K::k29)}, 0, 0},  // 29 with a pair
+        {{12, 4, 5, 10}, {sign(K::kCiego), sign(K::k29)}, 1, 0},  // 29 without pares
+        {{12, 1, 10, 10}, {sign(K::kPares), sign(K::k31), sign(K::kJuego)}, 1, 1},  // 31
+        {{7, 7, 7, 7}, {sign(K::kPares), sign(K::kDuples)}, 0, 0},                  // 28: no juego
+        {{7, 10, 11, 6}, {sign(K::kJuego)}, 0, 0},                                  // 33
+        {{1, 1, 1, 1}, {sign(K::kPares), sign(K::kDuples)}, 0, 4},
     };
     const std::vector<Sign> tested{sign(K::kPares), sign(K::kMedias), sign(K::kDuples),
-                                   sign(K::kJuego), sign(K::k31),     sign(K::kCiego)};
+                                   sign(K::kJuego), sign(K::k31),     sign(K::k30),
+                                   sign(K::k29),    sign(K::kCiego)};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         for (const Sign& s : tested) {
             const bool expected = std::find(c.holds.begin(), c.holds.end(), s) != c.holds.end();
             EXPECT_EQ(holdsSign(c.hand, s), expected) << i << " " << signText(s);
+            EXPECT_EQ(passes(c.hand, {s, true}), expected) << i << " " << signText(s);
+            EXPECT_EQ(passes(c.hand, {s, false}), !expected) << i << " no-" << signText(s);
         }
         for (int k = 0; k <= kMaxSignCount; ++k) {
             EXPECT_EQ(holdsSign(c.hand, sign(K::kReyes, k)), k == c.reyes) << i;
             EXPECT_EQ(holdsSign(c.hand, sign(K::kAses, k)), k == c.ases) << i;
         }
     }
+}
+
+// Every hand, in the order the table keeps it and reversed, against the signs written out from
+// its cards (support/plain_signs.h); a list of tests holds exactly when each of them does.
+TEST(PartnerSigns, EveryHandShowsWhatItsCardsShow) {
+    const std::vector<Sign> signs = testing::everySign();
+    for (const HandFacts& h : allHands()) {
+        const Hand reversed{h.cards[3], h.cards[2], h.cards[1], h.cards[0]};
+        for (const Sign& s : signs) {
+            const bool expected = testing::plainHolds(h.cards, s);
+            EXPECT_EQ(holdsSign(h.cards, s), expected) << signText(s);
+            EXPECT_EQ(holdsSign(reversed, s), expected) << signText(s);
+            EXPECT_TRUE(passes(reversed, {s, expected})) << signText(s);
+            EXPECT_FALSE(passes(reversed, {s, !expected})) << signText(s);
+        }
+        // Everything true of the hand passes; the same with any one test turned round does not.
+        PartnerSigns known;
+        for (const Sign& s : signs) {
+            known.push_back({s, testing::plainHolds(h.cards, s)});
+        }
+        EXPECT_TRUE(passesAll(reversed, known));
+        for (SignTest& t : known) {
+            t.required = !t.required;
+            EXPECT_FALSE(passesAll(reversed, known)) << signTestText(t);
+            t.required = !t.required;
+        }
+    }
+    EXPECT_TRUE(passesAll({1, 4, 5, 6}, {}));
 }
 
 Counts deckWithout(const Hand& mine) {

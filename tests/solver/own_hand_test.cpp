@@ -15,6 +15,7 @@
 #include "solver/exact_share.h"
 #include "solver/own_hand/own_hand.h"
 #include "support/hands.h"
+#include "support/plain_signs.h"
 #include "support/values.h"
 
 namespace mus39 {
@@ -150,7 +151,7 @@ Plain plainPartners(const Hand& mine, int seat, Position position, const Partner
     for (std::size_t h = 0; h < allHands().size(); ++h) {
         const Hand& partner = allHands()[h].cards;
         const Weight w = waysToDeal(partner, deck.counts());
-        if (w > 0 && passesAll(partner, signs)) {
+        if (w > 0 && testing::plainPassesAll(partner, signs)) {
             plain.partners.emplace_back(static_cast<int>(h),
                                         analyseHands(teamOf(mine, partner, seat, position)));
             plain.weights.push_back(w);
