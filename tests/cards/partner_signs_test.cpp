@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <variant>
 
-#include "cards/baraja.h"
-#include "cards/dealing.h"
 #include "cards/hand_table.h"
 #include "cards/partner_hands.h"
 #include "cards/partner_signs.h"
@@ -157,45 +157,50 @@ TEST(PartnerSigns, EveryHandShowsWhatItsCardsShow) {
     EXPECT_TRUE(passesAll({1, 4, 5, 6}, {}));
 }
 
-Counts deckWithout(const Hand& mine) {
-    Baraja deck;
-    deck.removeHand(Jugador(mine));
-    return deck.counts();
-}
-
-// The partner hands are the hands the 36 cards deal, weighted by their ways: C(36, 4) in all.
-// Signs keep exactly the hands that pass them, with the same weights.
-TEST(PartnerHands, WeightsAndSigns) {
-    const Hand hands[] = {
-        {1, 4, 5, 6}, {1, 1, 1, 1}, {12, 12, 12, 12}, {4, 4, 4, 4}, {7, 7, 7, 10}};
-    const std::vector<PartnerSigns> signs{
-        {},
-        {{sign(SignKind::kReyes, 0), true}},
-        {{sign(SignKind::kJuego), false}, {sign(SignKind::kPares), true}},
-        {{sign(SignKind::kDuples), true}, {sign(SignKind::kAses, 2), false}},
+// A partner hand either shows a sign or does not: for each sign, the hands kept with it and those
+// kept with its negation are apart (each shows the sign or not by its cards) and together weigh
+// C(36, 4) = 58,905, the ways to deal four of the 36 cards I do not hold; a kept hand keeps the
+// weight it has without signs. Two signs split the hands of the first the same way.
+TEST(PartnerHands, ASignSplitsThePartnerHandsInTwo) {
+    const Hand hands[] = {{1, 4, 5, 6}, {1, 1, 1, 1},  {12, 12, 12, 12},
+                          {4, 4, 4, 4}, {7, 7, 7, 10}, {5, 6, 10, 12}};
+    const auto weight = [](const Hand& mine, const PartnerSigns& s) {
+        return partnerHands(mine, s).totalWeight();
     };
     for (const Hand& mine : hands) {
-        const Counts deck = deckWithout(mine);
-        for (const PartnerSigns& s : signs) {
-            const PartnerHands kept = partnerHands(mine, s);
-            std::int64_t expected = 0;
+        const PartnerHands all = partnerHands(mine, {});
+        EXPECT_EQ(all.totalWeight(), 58'905);
+        std::array<int, kHandCount> weightOf{};
+        for (int i = 0; i < all.count; ++i) {
+            const PartnerHand& p = all.hands[static_cast<std::size_t>(i)];
+            EXPECT_GT(p.weight, 0);
+            weightOf[static_cast<std::size_t>(p.hand)] = p.weight;
+        }
+        for (const Sign& s : testing::everySign()) {
+            std::int64_t total = 0;
             int count = 0;
-            for (const HandFacts& h : allHands()) {
-                const int w = waysToDeal(h.cards, deck);
-                if (w > 0 && passesAll(h.cards, s)) {
-                    expected += w;
-                    ++count;
+            for (const bool required : {true, false}) {
+                const PartnerHands kept = partnerHands(mine, {{s, required}});
+                total += kept.totalWeight();
+                count += kept.count;
+                for (int i = 0; i < kept.count; ++i) {
+                    const PartnerHand& p = kept.hands[static_cast<std::size_t>(i)];
+                    const Hand& cards = allHands()[static_cast<std::size_t>(p.hand)].cards;
+                    EXPECT_EQ(testing::plainHolds(cards, s), required) << signText(s);
+                    EXPECT_EQ(p.weight, weightOf[static_cast<std::size_t>(p.hand)]);
                 }
             }
-            EXPECT_EQ(kept.count, count);
-            EXPECT_EQ(kept.totalWeight(), expected);
-            for (int i = 0; i < kept.count; ++i) {
-                const PartnerHand& p = kept.hands[static_cast<std::size_t>(i)];
-                EXPECT_TRUE(passesAll(allHands()[static_cast<std::size_t>(p.hand)].cards, s));
-            }
-            if (s.empty()) {
-                EXPECT_EQ(kept.totalWeight(), 58'905);  // C(36, 4)
-            }
+            EXPECT_EQ(total, 58'905) << signText(s);
+            EXPECT_EQ(count, all.count) << signText(s);
+        }
+        for (const auto& [first, second] :
+             {std::pair{sign(SignKind::kPares), sign(SignKind::kJuego)},
+              std::pair{sign(SignKind::kDuples), sign(SignKind::kAses, 2)},
+              std::pair{sign(SignKind::kReyes, 1), sign(SignKind::k30)}}) {
+            EXPECT_EQ(weight(mine, {{first, true}, {second, true}}) +
+                          weight(mine, {{first, true}, {second, false}}),
+                      weight(mine, {{first, true}}))
+                << signText(first) << " " << signText(second);
         }
     }
 }
