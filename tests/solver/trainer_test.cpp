@@ -47,9 +47,6 @@ std::string key(const PhysicalCard& c) {
 TEST(Trainer, EverySeedDealsARealHand) {
     int mano = 0;
     std::set<int> scores;
-    for (const std::uint32_t seed : {0u, 1u, 2u, 39u, 12345u, 4294967295u}) {
-        EXPECT_EQ(dealRound(seed).seats, dealRound(seed).seats) << seed;  // reproducible
-    }
     for (std::uint32_t seed = 0; seed < 500; ++seed) {
         const TrainerRound r = dealRound(seed);
         std::set<std::string> cards;
@@ -82,6 +79,55 @@ TEST(Trainer, EverySeedDealsARealHand) {
     EXPECT_EQ(scores.size(), 38u);  // every score 0..37 comes up
     EXPECT_GT(mano, 200);           // and both positions, about as often
     EXPECT_LT(mano, 300);
+}
+
+std::string handKeys(const PhysicalHand& hand) {
+    return key(hand[0]) + " " + key(hand[1]) + " " + key(hand[2]) + " " + key(hand[3]);
+}
+
+// A seed is the same round on every machine and in every version that keeps the documented
+// generator and deal: whole deals of seeds across the range, card by card in seat order.
+TEST(Trainer, SeedsDealPinnedRounds) {
+    const struct {
+        std::uint32_t seed;
+        std::array<const char*, 4> seats;
+        Position position;
+        int score;
+    } cases[] = {
+        {0,
+         {"11oros 2copas 3oros 3espadas", "3bastos 10espadas 11copas 6espadas",
+          "5oros 11espadas 3copas 5copas", "6bastos 11bastos 1copas 4bastos"},
+         Position::kPostre,
+         18},
+        {1,
+         {"2copas 11espadas 12espadas 6oros", "3oros 11copas 6bastos 3espadas",
+          "7copas 5espadas 11bastos 5oros", "7espadas 3copas 1bastos 10copas"},
+         Position::kMano,
+         0},
+        {39,
+         {"11copas 6oros 12bastos 1espadas", "1oros 3espadas 3bastos 4copas",
+          "11espadas 7copas 10bastos 11oros", "10espadas 2copas 6espadas 4espadas"},
+         Position::kMano,
+         28},
+        {12345,
+         {"4copas 1copas 2espadas 10bastos", "4oros 4bastos 11copas 7copas",
+          "1espadas 11oros 7bastos 2oros", "5copas 12oros 5bastos 2copas"},
+         Position::kMano,
+         10},
+        {4294967295u,
+         {"3espadas 7bastos 12espadas 7oros", "12bastos 10oros 10copas 3copas",
+          "1espadas 1copas 4copas 3oros", "3bastos 6oros 2bastos 5espadas"},
+         Position::kMano,
+         8},
+    };
+    for (const auto& c : cases) {
+        const TrainerRound r = dealRound(c.seed);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(handKeys(r.seats[seat]), c.seats[seat]) << c.seed << " seat " << seat;
+        }
+        EXPECT_EQ(r.position, c.position) << c.seed;
+        EXPECT_EQ(r.score, c.score) << c.seed;
+    }
 }
 
 // Two rounds pinned, so that a change to the generator or to the deal shows here before it
