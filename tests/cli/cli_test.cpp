@@ -12,6 +12,9 @@
 
 #include "cli/cli.h"
 #include "report/text/value_format.h"
+#include "solver/analysis.h"
+#include "solver/exact_share.h"
+#include "solver/explain.h"
 #include "solver/own_hand/own_hand.h"
 #include "solver/partida.h"
 #include "support/files.h"
@@ -232,6 +235,68 @@ TEST(CliAnalyze, ExplainInJsonAndText) {
     EXPECT_THAT(last.out, HasSubstr("Mayor is best, the only decision the score offers"));
     EXPECT_THAT(last.out, Not(HasSubstr("Pequeña  ")));
     EXPECT_THAT(last.out, Not(HasSubstr("NOSI")));
+}
+
+// Every Pares and Juego entry of the explanation in the JSON is the solver's explanation of that
+// situation, value for value; and each likelihood is its situation's deals over all of them, read
+// from the same JSON's tallies.
+TEST(CliAnalyze, ExplainEntriesAreTheSolversEveryOne) {
+    const struct {
+        Hand p1;
+        Hand p2;
+        int score;
+        Position position;
+    } cases[] = {
+        {{1, 1, 12, 12}, {4, 7, 10, 10}, 20, Position::kMano},
+        {{1, 4, 5, 6}, {7, 10, 11, 12}, 35, Position::kPostre},    // no pares: waiting only
+        {{10, 10, 10, 10}, {11, 11, 11, 11}, 5, Position::kMano},  // situations no deal reaches
+        {{7, 7, 7, 10}, {5, 5, 6, 6}, 37, Position::kPostre},
+        {{1, 1, 12, 12}, {4, 7, 10, 10}, 39, Position::kMano},  // the opening alone
+    };
+    const auto choices = [](const std::vector<Choice>& best) {
+        json keys = json::array();
+        for (const Choice c : best) {
+            keys.push_back(c == Choice::kBet ? "bet" : "wait");
+        }
+        return keys;
+    };
+    const auto valueOrNull = [](double v) { return std::isnan(v) ? json(nullptr) : json(v); };
+    const auto expectEntry = [&](const json& entry, const SituationExplanation& s,
+                                 const std::string& name, const json& weight, const json& total) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(entry["situation"], name);
+        EXPECT_EQ(entry["likelihood"], valueOrNull(s.likelihood));
+        EXPECT_EQ(entry["likelihood"],
+                  valueOrNull(shareOf(weight.get<Weight>(), total.get<Weight>())));
+        EXPECT_EQ(entry["best"], choices(s.ranking.best));
+        EXPECT_EQ(entry["margin"], s.ranking.margin ? json(*s.ranking.margin) : json(nullptr));
+    };
+    for (const auto& c : cases) {
+        const CliRun r =
+            run({"analyze", handText(c.p1), handText(c.p2), "--score", std::to_string(c.score),
+                 "--position", positionName(c.position), "--explain", "--format", "json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json j = json::parse(r.out);
+        const HandsAnalysis a = analyseHands(OurCards(c.p1, c.p2, c.position));
+        const Explanation e = explainDecisions(a, decideAt(a, c.score));
+        const json& tallies = j["tallies"];
+        ASSERT_EQ(j["explain"]["pares"].size(), 4u);
+        for (std::size_t p = 0; p < 4; ++p) {
+            expectEntry(j["explain"]["pares"][p], e.pares[p], situationName(static_cast<int>(p)),
+                        tallies["paresCaseWeight"][p], tallies["totalWeight"]);
+        }
+        ASSERT_EQ(j["explain"]["juego"].size(), 16u);
+        for (std::size_t i = 0; i < 16; ++i) {
+            const json& entry = j["explain"]["juego"][i];
+            expectEntry(entry, e.juego[i], combinedSituationName(static_cast<int>(i)),
+                        tallies["juegoCaseWeight"][i], tallies["totalWeight"]);
+            EXPECT_EQ(entry["withinPares"], valueOrNull(e.juego[i].withinPares)) << i;
+            EXPECT_EQ(entry["withinPares"],
+                      valueOrNull(shareOf(tallies["juegoCaseWeight"][i].get<Weight>(),
+                                          tallies["paresCaseWeight"][i / 4].get<Weight>())))
+                << i;
+        }
+    }
 }
 
 TEST(CliSweep, BestDecisionRanges) {
