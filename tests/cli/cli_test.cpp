@@ -805,5 +805,40 @@ TEST(CliBinary, RefusalAndSuccessAsAProcess) {
     EXPECT_EQ(json::parse(analysed.out)["tallies"]["totalWeight"], 736'281'000);
 }
 
+// The real binary takes its language from the environment as a shell hands it over: LC_ALL
+// first, then LC_MESSAGES, then LANG, the first that is set (Spanish for es*, English otherwise);
+// --lang over all of them. Read from a refusal, which costs no analysis.
+TEST(CliBinary, LanguageFromTheEnvironment) {
+    const struct {
+        const char* environment;
+        const char* options;
+        bool spanish;
+    } cases[] = {
+        {"", "", false},
+        {"LANG=es_ES.UTF-8", "", true},
+        {"LANG=fr_FR.UTF-8", "", false},
+        {"LANG=en_GB.UTF-8 LC_ALL=es_ES.UTF-8", "", true},
+        {"LANG=es_ES.UTF-8 LC_ALL=en_US.UTF-8", "", false},
+        {"LANG=en_GB.UTF-8 LC_MESSAGES=es_AR.UTF-8", "", true},
+        {"LANG=es_ES.UTF-8 LC_MESSAGES=C", "", false},
+        {"LC_ALL=es_ES.UTF-8 LC_MESSAGES=en_US.UTF-8", "", true},
+        {"LANG=es_ES.UTF-8", "--lang en", false},
+        {"LANG=en_GB.UTF-8", "--lang es", true},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun r =
+            runProcess(std::string("env -u LC_ALL -u LC_MESSAGES -u LANG ") + c.environment + " " +
+                       MUS39_BINARY + " analyze 1,4,5,6 7,10,11,2 --score 1 --position mano " +
+                       c.options + " 2>&1");
+        EXPECT_EQ(r.status, 2) << c.environment;
+        EXPECT_EQ(r.out, c.spanish ? "mus39: La carta 4 del jugador 2 vale 2, que no es un valor "
+                                     "de carta; los valores admitidos son 1, 4, 5, 6, 7, 10, 11 "
+                                     "y 12.\n"
+                                   : "mus39: card 4 of player 2 is 2, which is not a card value; "
+                                     "accepted values are 1, 4, 5, 6, 7, 10, 11 and 12\n")
+            << c.environment << " " << c.options;
+    }
+}
+
 }  // namespace
 }  // namespace mus39
