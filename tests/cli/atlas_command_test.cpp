@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +77,33 @@ TEST(AtlasRefusals, OneLineNoFile) {
     EXPECT_EQ(e.str(),
               "mus39: --jobs: «0» no es un número de hilos; se admiten enteros de 1 a 256, por "
               "ejemplo --jobs 2.\n");
+}
+
+// A refused run over a target that is already there leaves it as it was, and nothing beside it.
+TEST(AtlasRefusals, LeaveAnExistingTargetAsItWas) {
+    const TemporaryFolder folder;
+    const std::string target = folder.file("atlas.sqlite");
+    const std::string previous = "the previous atlas\n";
+    testing::writeFile(target, previous);
+    const std::vector<std::vector<std::string>> refused{
+        {"atlas", "--out", target, "--format", "xml"},
+        {"atlas", "--out", target, "--jobs", "0"},
+        {"atlas", "--out", target, "--seat", "1"},
+        {"atlas", "--out", target, "--lang", "fr"},
+        {"atlas", "--out", target, "--chart", folder.file("sheet.svg")},
+        {"atlas", "--chart", target, "--position", "both", "--seat", "1"},
+        {"atlas", "--chart", target, "--position", "mano", "--seat", "1", "--format", "csv"},
+    };
+    for (const auto& args : refused) {
+        std::ostringstream o;
+        std::ostringstream e;
+        EXPECT_EQ(cli::runCli(args, o, e), cli::kExitRefused) << e.str();
+        EXPECT_EQ(testing::readFile(target), previous) << e.str();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << e.str();
+    }
 }
 
 }  // namespace
