@@ -80,6 +80,9 @@ Classes classify(Seat seat, const OurTeamNumbers& ours) {
 // C(32, 4) = 35,960, when our eight cards all claim one four-card value and 36 stay dealable.
 constexpr int kLaneBits = 21;
 constexpr std::uint64_t kLaneMask = (std::uint64_t{1} << kLaneBits) - 1;
+static_assert(waysFactor(32, 4) == 35'960);
+static_assert(static_cast<std::uint64_t>(waysFactor(32, 4)) <= kLaneMask);
+static_assert(3 * kLaneBits <= 64);
 
 struct SecondHands {
     int count = 0;  // second hands that the deck can deal at all

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "cards/baraja.h"
@@ -421,6 +422,33 @@ const Plan& plan() {
 // factor and every product of a low and a high factor.
 using HalfWays = std::uint16_t;
 
+// The most ways any four values can be dealt from the full deck.
+constexpr int mostWaysOfAHand() {
+    int most = 0;
+    const std::size_t n = kLegalValues.size();
+    for (std::size_t a = 0; a < n; ++a) {
+        for (std::size_t b = a; b < n; ++b) {
+            for (std::size_t c = b; c < n; ++c) {
+                for (std::size_t d = c; d < n; ++d) {
+                    std::array<int, kLegalValues.size()> taken{};
+                    ++taken[a];
+                    ++taken[b];
+                    ++taken[c];
+                    ++taken[d];
+                    int ways = 1;
+                    for (std::size_t q = 0; q < n; ++q) {
+                        ways *= waysFactor(fullDeckCount(kLegalValues[q]), taken[q]);
+                    }
+                    most = std::max(most, ways);
+                }
+            }
+        }
+    }
+    return most;
+}
+static_assert(mostWaysOfAHand() == 1'024);
+static_assert(mostWaysOfAHand() <= std::numeric_limits<HalfWays>::max());
+
 struct HalfWeights {
     std::vector<HalfWays> low;  // [495][70]
     std::vector<HalfWays> high;
@@ -532,6 +560,8 @@ Thresholds thresholds(const Plan& p, const OurTeamNumbers& ours) {
 
 // Sums over the second rival hands once eight cards are out. Every sum is at most the number of
 // four-card sets of the 28 cards left, C(28, 4) = 20,475, so 32 bits hold it.
+constexpr std::int64_t kMostSecondHandSum = waysFactor(28, 4);
+static_assert(kMostSecondHandSum == 20'475);
 struct SecondHandSums {
     std::array<std::uint32_t, kKinds> byKind{};
     // Running sums by Juego bucket: [0] the hands without pares, [1] those with pares.
@@ -546,6 +576,11 @@ struct SecondHandSums {
     std::array<std::uint32_t, kHands + 1> mayorRun{};
     std::array<std::uint32_t, kHands + 1> pequenaRun{};
 };
+static_assert(kMostSecondHandSum <=
+              std::numeric_limits<decltype(SecondHandSums::byKind)::value_type>::max());
+// A first rival hand's ways times a sum over second hands: added into the partner's sums below.
+static_assert(std::int64_t{mostWaysOfAHand()} * kMostSecondHandSum <=
+              std::numeric_limits<std::uint32_t>::max());
 
 // Sums of one half row by size.
 std::array<std::uint32_t, 5> bySize(const HalfWays* row) {
@@ -723,6 +758,9 @@ struct ClassSums {
     std::array<std::uint32_t, 4> paresWins{};
     std::array<std::uint32_t, 16> juegoWins{};
 };
+constexpr std::int64_t kPartnerHandWeight = std::int64_t{waysFactor(32, 4)} * waysFactor(28, 4);
+static_assert(kPartnerHandWeight == 736'281'000);
+static_assert(kPartnerHandWeight <= std::numeric_limits<decltype(ClassSums::winsMayor)>::max());
 
 // One first rival hand r1 of a partner hand, with the second rival hands summed: the wins are
 // added with a weight of 0 where our team does not beat r1, which costs less than a branch that

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <optional>
 #include <random>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "atlas/atlas.h"
@@ -18,16 +21,20 @@
 #include "atlas/page_data.h"
 #include "atlas/run.h"
 #include "cards/hand_table.h"
+#include "report/page/sheet_page.h"
 #include "report/sheet/sheet_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/words/numbers.h"
+#include "support/files.h"
+#include "support/hands.h"
+#include "support/values.h"
 
 namespace mus39 {
 namespace {
 
-bool same(double a, double b) {
-    return std::isnan(a) ? std::isnan(b) : a == b;
-}
+using testing::readFile;
+using testing::same;
+using testing::TemporaryFolder;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -50,26 +57,6 @@ std::string inQuotes(std::string_view text) {
     out.push_back('"');
     return out;
 }
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "atlas-test-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The plan code of a column holds what its two values and the team's block say.
 void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
@@ -406,6 +393,130 @@ TEST(AtlasSheet, OneRowPerHandAndTheLegend) {
     EXPECT_NE(svg.find("data-hand=\"12,12,12,12\""), std::string::npos);
     // Equal neighbours are drawn as one run: two per row here.
     EXPECT_NE(svg.find("width=\"220\" height"), std::string::npos);
+}
+
+// The attribute `name` of the tag that starts at `tag`; empty when it has none.
+std::string attribute(std::string_view svg, std::size_t tag, std::string_view name) {
+    const std::size_t end = svg.find('>', tag);
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = svg.find(key, tag);
+    if (at == std::string_view::npos || at > end) {
+        return {};
+    }
+    const std::size_t from = at + key.size();
+    return std::string(svg.substr(from, svg.find('"', from) - from));
+}
+
+// The text of the element whose tag starts at `tag`, up to the next tag.
+std::string content(std::string_view svg, std::size_t tag) {
+    const std::size_t from = svg.find('>', tag) + 1;
+    return std::string(svg.substr(from, svg.find('<', from) - from));
+}
+
+// The printable sheet's fill of a cell, as one key: colour and opacity ("1.00" when not given).
+std::string fillKey(std::string_view svg, std::size_t rect) {
+    const std::string opacity = attribute(svg, rect, "fill-opacity");
+    return attribute(svg, rect, "fill") + " " + (opacity.empty() ? "1.00" : opacity);
+}
+
+// The page's Chuleta and the printable sheet show the same thing: for every row, the page's label
+// and marks are those the sheet prints, and the class of each of its cells is the colour and shade
+// the sheet fills the cell with, read through the two legends. Made-up cells, so that every opening
+// in every shade, ties and cells without a choice all come up.
+TEST(AtlasSheet, PageAndPrintedSheetAgree) {
+    AtlasSheet sheet;
+    sheet.position = Position::kPostre;
+    sheet.seat = 2;
+    const std::uint8_t choices[] = {
+        openingBit(Opening::kMayor), openingBit(Opening::kEsperar), openingBit(Opening::kPequena),
+        static_cast<std::uint8_t>(openingBit(Opening::kMayor) | openingBit(Opening::kPequena))};
+    const double margins[] = {0.004, 0.02, 0.05, 0.31, 0.0, 0.0999, 0.01};
+    for (int h = 0; h < kHandCount; ++h) {
+        for (int score = 0; score < kScoreCount; ++score) {
+            const int i = h + 7 * score;
+            sheet.cells[at(h)][at(score)] = {choices[at(i % 4)],
+                                             score == kMaxScore ? NAN : margins[at(i / 4 % 7)]};
+        }
+    }
+    const std::optional<SheetData> data =
+        readSheetFile(sheetFile([&](int table, int row, int score) {
+            const SheetCell& cell = sheet.cells[at(sheetOrder()[at(row)])][at(score)];
+            return table == sheetTable(sheet.position, sheet.seat)
+                       ? SheetCase{cell.best, cell.margin}
+                       : SheetCase{};
+        }));
+    ASSERT_TRUE(data);
+    Request request;
+    request.question = Question::kSheet;
+    request.position = sheet.position;
+    request.seat = sheet.seat;
+
+    for (const Language l : kLanguages) {
+        SCOPED_TRACE(languageCode(l));
+        const std::string svg = atlasSheetSvg(sheet, styleOf(l));
+        const Json page = sheetPageJson(*data, request, l);
+        const Json& legend = page["legend"];
+
+        // Each fill of the sheet's legend, by the class the page's legend gives the same thing.
+        const std::size_t legendStart = svg.find("<g class=\"legend\"");
+        const std::string_view legendSvg =
+            std::string_view(svg).substr(legendStart, svg.find("</g>", legendStart) - legendStart);
+        std::map<std::string, std::string> classOf;
+        for (const Json& opening : legend["openings"]) {
+            const std::size_t name =
+                legendSvg.find(">" + opening["name"].get<std::string>() + "</text>");
+            ASSERT_NE(name, std::string_view::npos) << opening["name"];
+            const std::string colour = attribute(legendSvg, legendSvg.rfind("<text", name), "fill");
+            std::size_t rect = legendSvg.find("<rect", name);
+            for (int shade = 0; shade < 4; ++shade, rect = legendSvg.find("<rect", rect + 1)) {
+                ASSERT_EQ(attribute(legendSvg, rect, "fill"), colour);
+                classOf[fillKey(legendSvg, rect)] =
+                    opening["class"].get<std::string>() + std::to_string(shade);
+            }
+        }
+        for (const char* other : {"tie", "none"}) {
+            const std::size_t name =
+                legendSvg.find(">" + legend[other].get<std::string>() + "</text>");
+            ASSERT_NE(name, std::string_view::npos) << other;
+            classOf[fillKey(legendSvg, legendSvg.rfind("<rect", name))] = other;
+        }
+        ASSERT_EQ(classOf.size(), 3u * 4u + 2u);
+
+        std::size_t rows = 0;
+        for (const Json& group : page["groups"]) {
+            EXPECT_NE(svg.find("font-weight=\"bold\">" + group["title"].get<std::string>() + "<"),
+                      std::string::npos)
+                << group["title"];
+            for (const Json& row : group["rows"]) {
+                ++rows;
+                const Hand hand = row["hand"].get<Hand>();
+                SCOPED_TRACE(testing::handText(hand));
+                const std::size_t g =
+                    svg.find("<g class=\"hand\" data-hand=\"" + testing::handText(hand) + "\"");
+                ASSERT_NE(g, std::string::npos);
+                const std::size_t label = svg.find("<text", g);
+                const std::size_t marks = svg.find("<text", label + 1);
+                EXPECT_EQ(row["label"], content(svg, label));
+                EXPECT_EQ(row["marks"], content(svg, marks));
+                // The cells, drawn as runs of equal fills from score 0 on across the row's width.
+                std::vector<std::pair<int, std::string>> runs;
+                int rowWidth = 0;
+                const std::size_t end = svg.find("</g>", g);
+                for (std::size_t rect = svg.find("<rect", g); rect < end;
+                     rect = svg.find("<rect", rect + 1)) {
+                    runs.emplace_back(std::stoi(attribute(svg, rect, "width")),
+                                      classOf.at(fillKey(svg, rect)));
+                    rowWidth += runs.back().first;
+                }
+                std::vector<std::string> drawn;
+                for (const auto& [width, cellClass] : runs) {
+                    drawn.insert(drawn.end(), at(width * kScoreCount / rowWidth), cellClass);
+                }
+                EXPECT_EQ(row["classes"], Json(drawn));
+            }
+        }
+        EXPECT_EQ(rows, at(kHandCount));
+    }
 }
 
 }  // namespace

@@ -3,37 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "cli/cli.h"
+#include "support/files.h"
 
 namespace mus39 {
 namespace {
 
-class AtlasRefusals : public ::testing::Test {
-  protected:
-    AtlasRefusals() {
-        std::string pattern = std::filesystem::temp_directory_path() / "atlas-cli-XXXXXX";
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~AtlasRefusals() override { std::filesystem::remove_all(folder_); }
-
-    std::string target(const std::string& name) const { return folder_ / name; }
-    bool folderIsEmpty() const { return std::filesystem::is_empty(folder_); }
-
-  private:
-    std::filesystem::path folder_;
-};
+using testing::TemporaryFolder;
 
 // Every refusal: status 2, one line naming what is wrong and what is accepted, nothing on
 // stdout, no file left behind; in the user's language.
-TEST_F(AtlasRefusals, OneLineNoFile) {
-    const std::string out = target("atlas.sqlite");
-    const std::string svg = target("sheet.svg");
+TEST(AtlasRefusals, OneLineNoFile) {
+    const TemporaryFolder folder;
+    const std::string out = folder.file("atlas.sqlite");
+    const std::string svg = folder.file("sheet.svg");
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -79,7 +67,7 @@ TEST_F(AtlasRefusals, OneLineNoFile) {
         EXPECT_EQ(cli::runCli(c.args, o, e), cli::kExitRefused) << c.message;
         EXPECT_EQ(o.str(), "");
         EXPECT_EQ(e.str(), "mus39: " + c.message + "\n");
-        EXPECT_TRUE(folderIsEmpty()) << c.message;
+        EXPECT_TRUE(folder.isEmpty()) << c.message;
     }
 
     std::ostringstream o;
@@ -89,6 +77,33 @@ TEST_F(AtlasRefusals, OneLineNoFile) {
     EXPECT_EQ(e.str(),
               "mus39: --jobs: «0» no es un número de hilos; se admiten enteros de 1 a 256, por "
               "ejemplo --jobs 2.\n");
+}
+
+// A refused run over a target that is already there leaves it as it was, and nothing beside it.
+TEST(AtlasRefusals, LeaveAnExistingTargetAsItWas) {
+    const TemporaryFolder folder;
+    const std::string target = folder.file("atlas.sqlite");
+    const std::string previous = "the previous atlas\n";
+    testing::writeFile(target, previous);
+    const std::vector<std::vector<std::string>> refused{
+        {"atlas", "--out", target, "--format", "xml"},
+        {"atlas", "--out", target, "--jobs", "0"},
+        {"atlas", "--out", target, "--seat", "1"},
+        {"atlas", "--out", target, "--lang", "fr"},
+        {"atlas", "--out", target, "--chart", folder.file("sheet.svg")},
+        {"atlas", "--chart", target, "--position", "both", "--seat", "1"},
+        {"atlas", "--chart", target, "--position", "mano", "--seat", "1", "--format", "csv"},
+    };
+    for (const auto& args : refused) {
+        std::ostringstream o;
+        std::ostringstream e;
+        EXPECT_EQ(cli::runCli(args, o, e), cli::kExitRefused) << e.str();
+        EXPECT_EQ(testing::readFile(target), previous) << e.str();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << e.str();
+    }
 }
 
 }  // namespace

@@ -3,29 +3,36 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "cli/cli.h"
 #include "report/text/value_format.h"
+#include "solver/analysis.h"
+#include "solver/exact_share.h"
+#include "solver/explain.h"
 #include "solver/own_hand/own_hand.h"
 #include "solver/partida.h"
+#include "support/files.h"
+#include "support/hands.h"
+#include "support/process.h"
 
 namespace mus39 {
 namespace {
 
 using nlohmann::json;
+using testing::handText;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using testing::ProcessRun;
+using testing::readFile;
+using testing::runProcess;
+using testing::TemporaryFolder;
 
 struct CliRun {
     int status;
@@ -84,10 +91,6 @@ TEST(CliAnalyze, JsonEqualsTheSolverBitForBit) {
         {{7, 7, 7, 10}, {5, 5, 6, 6}, 0, 1},    {{10, 10, 10, 10}, {11, 11, 11, 11}, 37, 0},
         {{4, 5, 6, 7}, {4, 5, 6, 7}, 35, 1},
     };
-    const auto text = [](const Hand& h) {
-        return std::to_string(h[0]) + "," + std::to_string(h[1]) + "," + std::to_string(h[2]) +
-               "," + std::to_string(h[3]);
-    };
     const auto same = [](const json& a, const std::vector<double>& values) {
         ASSERT_EQ(a.size(), values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -100,7 +103,7 @@ TEST(CliAnalyze, JsonEqualsTheSolverBitForBit) {
     };
     for (const auto& c : cases) {
         const json j =
-            analyzeJson(text(c.p1), text(c.p2), c.score, c.mano == 1 ? "mano" : "postre");
+            analyzeJson(handText(c.p1), handText(c.p2), c.score, c.mano == 1 ? "mano" : "postre");
         const Partida p(Equipo(Jugador(c.p1), Jugador(c.p2), c.score, c.mano));
         EXPECT_EQ(j["opening"]["mayor"].get<double>(), p.getProbMayor());
         EXPECT_EQ(j["opening"]["esperar"].get<double>(), p.getProbEsperar());
@@ -232,6 +235,68 @@ TEST(CliAnalyze, ExplainInJsonAndText) {
     EXPECT_THAT(last.out, HasSubstr("Mayor is best, the only decision the score offers"));
     EXPECT_THAT(last.out, Not(HasSubstr("Pequeña  ")));
     EXPECT_THAT(last.out, Not(HasSubstr("NOSI")));
+}
+
+// Every Pares and Juego entry of the explanation in the JSON is the solver's explanation of that
+// situation, value for value; and each likelihood is its situation's deals over all of them, read
+// from the same JSON's tallies.
+TEST(CliAnalyze, ExplainEntriesAreTheSolversEveryOne) {
+    const struct {
+        Hand p1;
+        Hand p2;
+        int score;
+        Position position;
+    } cases[] = {
+        {{1, 1, 12, 12}, {4, 7, 10, 10}, 20, Position::kMano},
+        {{1, 4, 5, 6}, {7, 10, 11, 12}, 35, Position::kPostre},    // no pares: waiting only
+        {{10, 10, 10, 10}, {11, 11, 11, 11}, 5, Position::kMano},  // situations no deal reaches
+        {{7, 7, 7, 10}, {5, 5, 6, 6}, 37, Position::kPostre},
+        {{1, 1, 12, 12}, {4, 7, 10, 10}, 39, Position::kMano},  // the opening alone
+    };
+    const auto choices = [](const std::vector<Choice>& best) {
+        json keys = json::array();
+        for (const Choice c : best) {
+            keys.push_back(c == Choice::kBet ? "bet" : "wait");
+        }
+        return keys;
+    };
+    const auto valueOrNull = [](double v) { return std::isnan(v) ? json(nullptr) : json(v); };
+    const auto expectEntry = [&](const json& entry, const SituationExplanation& s,
+                                 const std::string& name, const json& weight, const json& total) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(entry["situation"], name);
+        EXPECT_EQ(entry["likelihood"], valueOrNull(s.likelihood));
+        EXPECT_EQ(entry["likelihood"],
+                  valueOrNull(shareOf(weight.get<Weight>(), total.get<Weight>())));
+        EXPECT_EQ(entry["best"], choices(s.ranking.best));
+        EXPECT_EQ(entry["margin"], s.ranking.margin ? json(*s.ranking.margin) : json(nullptr));
+    };
+    for (const auto& c : cases) {
+        const CliRun r =
+            run({"analyze", handText(c.p1), handText(c.p2), "--score", std::to_string(c.score),
+                 "--position", positionName(c.position), "--explain", "--format", "json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json j = json::parse(r.out);
+        const HandsAnalysis a = analyseHands(OurCards(c.p1, c.p2, c.position));
+        const Explanation e = explainDecisions(a, decideAt(a, c.score));
+        const json& tallies = j["tallies"];
+        ASSERT_EQ(j["explain"]["pares"].size(), 4u);
+        for (std::size_t p = 0; p < 4; ++p) {
+            expectEntry(j["explain"]["pares"][p], e.pares[p], situationName(static_cast<int>(p)),
+                        tallies["paresCaseWeight"][p], tallies["totalWeight"]);
+        }
+        ASSERT_EQ(j["explain"]["juego"].size(), 16u);
+        for (std::size_t i = 0; i < 16; ++i) {
+            const json& entry = j["explain"]["juego"][i];
+            expectEntry(entry, e.juego[i], combinedSituationName(static_cast<int>(i)),
+                        tallies["juegoCaseWeight"][i], tallies["totalWeight"]);
+            EXPECT_EQ(entry["withinPares"], valueOrNull(e.juego[i].withinPares)) << i;
+            EXPECT_EQ(entry["withinPares"],
+                      valueOrNull(shareOf(tallies["juegoCaseWeight"][i].get<Weight>(),
+                                          tallies["paresCaseWeight"][i / 4].get<Weight>())))
+                << i;
+        }
+    }
 }
 
 TEST(CliSweep, BestDecisionRanges) {
@@ -465,23 +530,14 @@ TEST(CliSweep, TextAndCsvRowPerScore) {
     EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nmano,39,[0-9.e-]+,,,Mayor\n"));
 }
 
-// A folder of this test's own, so that runs side by side never share a file.
-std::filesystem::path uniqueFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "mus39_cli_test.XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
-}
-
 TEST(CliSweep, SvgChartHoldsEverySeries) {
-    const std::filesystem::path folder = uniqueFolder();
-    ASSERT_FALSE(folder.empty());
-    const auto path = folder / "chart.svg";
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const auto path = folder.path() / "chart.svg";
     const CliRun r =
         run({"sweep", "1,4,5,6", "7,10,11,12", "--position", "both", "--svg", path.string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    std::ifstream file(path);
-    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string svg = readFile(path);
     EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
     EXPECT_THAT(svg, HasSubstr("</svg>"));
     for (const char* position : {"mano", "postre"}) {
@@ -503,10 +559,9 @@ TEST(CliSweep, SvgChartHoldsEverySeries) {
     }
     EXPECT_THAT(svg, HasSubstr("Chance of winning, one tanto short"));
     // Nothing is left beside it: no temporary file from the write.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CliSweep, SvgToADeviceWritesThroughIt) {
@@ -723,43 +778,66 @@ TEST(CliOwnHand, Sweep) {
     EXPECT_THAT(csv.out, ::testing::StartsWith("position,score,mayor,esperar,pequena,best\n"));
     EXPECT_THAT(csv.out, ::testing::ContainsRegex("\nmano,39,[0-9.e-]+,,,Mayor\n"));
 
-    const std::filesystem::path folder = uniqueFolder();
-    ASSERT_FALSE(folder.empty());
-    const auto path = folder / "own.svg";
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const auto path = folder.path() / "own.svg";
     const CliRun text = run({"sweep", "1,1,12,12", "--seat", "2", "--position", "mano", "--partner",
                              "reyes=2", "--svg", path.string()});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_THAT(text.out, HasSubstr("My cards: 1 1 12 12   Seat: 2   Position: mano\n"));
     EXPECT_THAT(text.out, HasSubstr("\nBest by score: "));
-    std::ifstream file(path);
-    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string svg = readFile(path);
     EXPECT_THAT(svg, HasSubstr("My cards: 1-1-12-12 · Seat: 2 · Partner's signs: reyes=2"));
     EXPECT_THAT(svg, HasSubstr("data-decision=\"esperar\" data-position=\"mano\""));
-    std::filesystem::remove_all(folder);
 }
 
 // The real binary: exit status and streams as a shell sees them.
 TEST(CliBinary, RefusalAndSuccessAsAProcess) {
-    const auto shell = [](const std::string& command, std::string& out) {
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        out.clear();
-        while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        return WEXITSTATUS(pclose(pipe));
+    const ProcessRun refused =
+        runProcess(std::string(MUS39_BINARY) +
+                   " analyze 1,4,5,6 7,10,11,2 --score 1 --position mano 2>/dev/null");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.out, IsEmpty());
+    const ProcessRun analysed =
+        runProcess(std::string(MUS39_BINARY) +
+                   " analyze 1,4,5,6 7,10,11,12 --score 1 --position mano --format json");
+    EXPECT_EQ(analysed.status, 0);
+    EXPECT_EQ(json::parse(analysed.out)["tallies"]["totalWeight"], 736'281'000);
+}
+
+// The real binary takes its language from the environment as a shell hands it over: LC_ALL
+// first, then LC_MESSAGES, then LANG, the first that is set (Spanish for es*, English otherwise);
+// --lang over all of them. Read from a refusal, which costs no analysis.
+TEST(CliBinary, LanguageFromTheEnvironment) {
+    const struct {
+        const char* environment;
+        const char* options;
+        bool spanish;
+    } cases[] = {
+        {"", "", false},
+        {"LANG=es_ES.UTF-8", "", true},
+        {"LANG=fr_FR.UTF-8", "", false},
+        {"LANG=en_GB.UTF-8 LC_ALL=es_ES.UTF-8", "", true},
+        {"LANG=es_ES.UTF-8 LC_ALL=en_US.UTF-8", "", false},
+        {"LANG=en_GB.UTF-8 LC_MESSAGES=es_AR.UTF-8", "", true},
+        {"LANG=es_ES.UTF-8 LC_MESSAGES=C", "", false},
+        {"LC_ALL=es_ES.UTF-8 LC_MESSAGES=en_US.UTF-8", "", true},
+        {"LANG=es_ES.UTF-8", "--lang en", false},
+        {"LANG=en_GB.UTF-8", "--lang es", true},
     };
-    std::string out;
-    EXPECT_EQ(shell(std::string(MUS39_BINARY) +
-                        " analyze 1,4,5,6 7,10,11,2 --score 1 --position mano 2>/dev/null",
-                    out),
-              2);
-    EXPECT_THAT(out, IsEmpty());
-    EXPECT_EQ(shell(std::string(MUS39_BINARY) +
-                        " analyze 1,4,5,6 7,10,11,12 --score 1 --position mano --format json",
-                    out),
-              0);
-    EXPECT_EQ(json::parse(out)["tallies"]["totalWeight"], 736'281'000);
+    for (const auto& c : cases) {
+        const ProcessRun r =
+            runProcess(std::string("env -u LC_ALL -u LC_MESSAGES -u LANG ") + c.environment + " " +
+                       MUS39_BINARY + " analyze 1,4,5,6 7,10,11,2 --score 1 --position mano " +
+                       c.options + " 2>&1");
+        EXPECT_EQ(r.status, 2) << c.environment;
+        EXPECT_EQ(r.out, c.spanish ? "mus39: La carta 4 del jugador 2 vale 2, que no es un valor "
+                                     "de carta; los valores admitidos son 1, 4, 5, 6, 7, 10, 11 "
+                                     "y 12.\n"
+                                   : "mus39: card 4 of player 2 is 2, which is not a card value; "
+                                     "accepted values are 1, 4, 5, 6, 7, 10, 11 and 12\n")
+            << c.environment << " " << c.options;
+    }
 }
 
 }  // namespace

@@ -144,5 +144,36 @@ TEST(NumberFormat, PercentagesAndPoints) {
     EXPECT_EQ(pointsText(0.0, en), "0.0 points");
 }
 
+// Both rules at their bounds, on each side: one decimal shows a share below 0.0005 as 0.0 and
+// one from 0.9995 up as 100.0, so those that are neither 0 nor 1 say so; the double at each bound
+// and its neighbours, and the extremes.
+TEST(NumberFormat, OneDecimalRulesAtTheirBounds) {
+    const NumberStyle es{Language::kSpanish, ','};
+    const NumberStyle en{Language::kEnglish, '.'};
+    const auto below = [](double x) { return std::nextafter(x, 0.0); };
+    const auto above = [](double x) { return std::nextafter(x, 2.0); };
+    const double tiniest = std::numeric_limits<double>::denorm_min();
+    const struct {
+        double share;
+        const char* percent;  // in Spanish
+        const char* points;   // the same share as a margin, in English
+    } cases[] = {
+        {0.0, "0,0 %", "0.0 points"},
+        {tiniest, "menos de 0,1 %", "under 0.1 points"},
+        {below(0.0005), "menos de 0,1 %", "under 0.1 points"},
+        {0.0005, "0,1 %", "0.1 points"},
+        {above(0.0005), "0,1 %", "0.1 points"},
+        {below(0.9995), "99,9 %", "99.9 points"},
+        {0.9995, "más de 99,9 %", "100.0 points"},
+        {above(0.9995), "más de 99,9 %", "100.0 points"},
+        {below(1.0), "más de 99,9 %", "100.0 points"},
+        {1.0, "100,0 %", "100.0 points"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(percentText(c.share, es), c.percent) << std::hexfloat << c.share;
+        EXPECT_EQ(pointsText(c.share, en), c.points) << std::hexfloat << c.share;
+    }
+}
+
 }  // namespace
 }  // namespace mus39

@@ -9,6 +9,8 @@
 #include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
 #include "report/words/own_hand_words.h"
+#include "support/hands.h"
+#include "support/plain_signs.h"
 
 namespace mus39 {
 namespace {
@@ -47,9 +49,9 @@ TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
     for (const auto& c : cases) {
         const OwnHandAnswer own = answerFor(c.mine, c.seat, c.position, c.signs, c.score);
         ASSERT_EQ(own.facts.partnerHands, 1);
-        const OurCards team = c.seat == 1 ? OurCards(c.mine, c.partner, c.position)
-                                          : OurCards(c.partner, c.mine, c.position);
-        const Answer two = answerAt(analyseHands(team), c.score, Holdings::kLeaveOut);
+        const Answer two =
+            answerAt(analyseHands(testing::teamOf(c.mine, c.partner, c.seat, c.position)), c.score,
+                     Holdings::kLeaveOut);
         const Json o = ownHandJson(own);
         const Json t = analysisJson(two);
         const std::size_t d = partnerDeclaration(c.partner);
@@ -116,6 +118,47 @@ TEST(OwnHandReport, JsonShape) {
         }
     }
     EXPECT_EQ(total, j["tallies"]["totalWeight"].get<std::int64_t>());
+}
+
+// Whether the team can bet at Pares, column by column, from what it holds: my cards and the
+// partner's pares as he declares them. A team with no pares can only wait, whatever the rivals
+// hold ("noPares"); with pares, there is nothing to bet against where no rival holds any
+// ("rivalsNoPares"). A bet the team cannot make is never best.
+TEST(OwnHandReport, ParesBetFollowsTheTeamsPares) {
+    const struct {
+        Hand mine;
+        int seat;
+        Position position;
+        int score;
+    } cases[] = {
+        {{1, 4, 5, 6}, 1, Position::kMano, 20},   // no pares: only through the partner
+        {{4, 5, 6, 7}, 2, Position::kPostre, 0},  // nor here
+        {{6, 10, 11, 12}, 1, Position::kPostre, 37},
+        {{1, 1, 12, 12}, 1, Position::kMano, 20},  // duples
+        {{7, 7, 7, 10}, 2, Position::kMano, 33},   // medias
+    };
+    for (const auto& c : cases) {
+        const Json j = ownHandJson(answerFor(c.mine, c.seat, c.position, {}, c.score));
+        const bool myPares = testing::plainHolds(c.mine, {K::kPares});
+        for (std::size_t pp = 0; pp < 2; ++pp) {
+            const Json& column = j["pares"]["byPartner"][pp];
+            const bool teamPares = myPares || pp == 1;
+            for (std::size_t p = 0; p < 4; ++p) {
+                SCOPED_TRACE(::testing::Message() << testing::handText(c.mine) << " partner pares "
+                                                  << pp << " situation " << p);
+                const Json reason = !teamPares ? Json("noPares")
+                                    : p == 0   ? Json("rivalsNoPares")
+                                               : Json(nullptr);
+                EXPECT_EQ(column["reason"][p], reason);
+                EXPECT_EQ(column["available"][p], reason.is_null());
+                if (!reason.is_null()) {  // waiting alone, where a deal reaches the column
+                    EXPECT_EQ(column["best"][p], column["weight"][p].get<Weight>() > 0
+                                                     ? Json::parse(R"(["wait"])")
+                                                     : Json::array());
+                }
+            }
+        }
+    }
 }
 
 // Every refusal names what is wrong and what is accepted, in both languages.

@@ -14,22 +14,22 @@
 #include "solver/choices.h"
 #include "solver/exact_share.h"
 #include "solver/own_hand/own_hand.h"
+#include "support/hands.h"
+#include "support/plain_signs.h"
+#include "support/values.h"
 
 namespace mus39 {
 namespace {
 
 using K = SignKind;
+using testing::same;
+using testing::teamOf;
 
 SignTest is(K kind, int count = 0) {
     return {{kind, count}, true};
 }
 SignTest isNot(K kind, int count = 0) {
     return {{kind, count}, false};
-}
-
-// The same double, or both without a value.
-bool same(double a, double b) {
-    return std::isnan(a) ? std::isnan(b) : a == b;
 }
 
 OwnHandAnalysis analysed(const Hand& mine, int seat, Position position, const PartnerSigns& signs) {
@@ -40,10 +40,6 @@ OwnHandAnalysis analysed(const Hand& mine, int seat, Position position, const Pa
 
 OwnHandValues decided(const OwnHandAnalysis& a, int score) {
     return std::get<OwnHandValues>(decideOwnHand(a, score));
-}
-
-OurCards teamOf(const Hand& mine, const Hand& partner, int seat, Position position) {
-    return seat == 1 ? OurCards(mine, partner, position) : OurCards(partner, mine, position);
 }
 
 TEST(OwnHand, RequestsAreCheckedAtTheDoor) {
@@ -155,7 +151,7 @@ Plain plainPartners(const Hand& mine, int seat, Position position, const Partner
     for (std::size_t h = 0; h < allHands().size(); ++h) {
         const Hand& partner = allHands()[h].cards;
         const Weight w = waysToDeal(partner, deck.counts());
-        if (w > 0 && passesAll(partner, signs)) {
+        if (w > 0 && testing::plainPassesAll(partner, signs)) {
             plain.partners.emplace_back(static_cast<int>(h),
                                         analyseHands(teamOf(mine, partner, seat, position)));
             plain.weights.push_back(w);
@@ -327,6 +323,36 @@ TEST(OwnHand, EqualsThePlainLoopWithoutSigns) {
     expectPlain({10, 10, 10, 10}, 1, Position::kPostre, {});
 }
 #endif
+
+// Own-hand values are exact quotients (exact_share.h) of their integer weights, rounded as the
+// extended-precision division that defines them; a plain division of the two as doubles rounds
+// once only and gives the next double, up or down, in these cases (20 of the atlas's 52,800 are
+// such). Pinned bit for bit, with the weight the quotient is taken of.
+TEST(OwnHand, EsperarIsTheExactQuotient) {
+    const struct {
+        Hand mine;
+        int seat;
+        Position position;
+        int score;
+        Weight esperarWeight;
+        double esperar;
+    } cases[] = {
+        {{1, 7, 10, 10}, 1, Position::kMano, 6, 42'575'254'461'937, 0.98166091198602823},
+        {{1, 7, 11, 11}, 2, Position::kMano, 6, 42'575'254'461'937, 0.98166091198602823},
+        {{4, 4, 6, 6}, 2, Position::kPostre, 24, 40'039'800'372'972, 0.92320075232926668},
+        {{4, 6, 10, 11}, 2, Position::kPostre, 21, 40'414'906'152'726, 0.93184959510186238},
+        {{4, 6, 12, 12}, 1, Position::kMano, 4, 42'999'586'991'600, 0.99144477971197986},
+        {{6, 6, 10, 12}, 1, Position::kPostre, 30, 37'710'735'408'558, 0.86949932256833851},
+    };
+    for (const auto& c : cases) {
+        const OwnHandAnalysis a = analysed(c.mine, c.seat, c.position, {});
+        const OwnHandValues v = decided(a, c.score);
+        EXPECT_EQ(a.totalWeight, 43'370'632'305'000);  // C(36, 4) x C(32, 4) x C(28, 4)
+        EXPECT_EQ(v.esperarWeight, c.esperarWeight) << testing::handText(c.mine);
+        EXPECT_TRUE(testing::sameBits(v.opening[1], c.esperar))
+            << testing::handText(c.mine) << std::hexfloat << " " << v.opening[1];
+    }
+}
 
 TEST(OwnHand, TotalWeightWithoutSigns) {
     const struct {

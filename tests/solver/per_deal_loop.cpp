@@ -5,6 +5,7 @@
 #include "cards/combinaciones.h"
 #include "cards/dealing.h"
 #include "cards/lances.h"
+#include "support/plain_signs.h"
 
 namespace mus39::testing {
 namespace {
@@ -49,7 +50,7 @@ PerDealResult enumerateDealByDeal(const Equipo& ownTeam, const RivalSigns& rival
     while (firstVector != kSentinel) {
         ++r.firstHandsVisited;
         // A deal whose hands do not show the signs caught from the rivals weighs nothing.
-        const bool shows1 = passesAll(firstVector, rivals[0]);
+        const bool shows1 = plainPassesAll(firstVector, rivals[0]);
         const std::int64_t ways1 = shows1 ? waysToDeal(first, deck) : 0;
         const std::int64_t keyMayor1 = first.keyMayor();
         const std::int64_t keyPequena1 = first.keyPequena();
@@ -69,7 +70,7 @@ PerDealResult enumerateDealByDeal(const Equipo& ownTeam, const RivalSigns& rival
         rivalTeam.setJugador2(second);
         while (secondVector != kSentinel) {
             ++r.dealsVisited;
-            const bool shows2 = passesAll(secondVector, rivals[1]);
+            const bool shows2 = plainPassesAll(secondVector, rivals[1]);
             const std::int64_t w = shows2 ? ways1 * waysToDeal(second, afterFirst) : 0;
             r.positivePairs += static_cast<int>(w > 0);
             const std::int64_t rivalKeyMayor =

@@ -24,7 +24,8 @@ struct PerDealResult {
     Equipo rivalTeamAfter;
 };
 
-// rivals: only the deals whose hands show the signs caught from each rival weigh anything.
+// rivals: only the deals whose hands show the signs caught from each rival weigh anything, by
+// the signs as the cards show them (support/plain_signs.h), not by the code under test.
 PerDealResult enumerateDealByDeal(const Equipo& ourTeam, const RivalSigns& rivals = {});
 
 }  // namespace mus39::testing

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "cards/request.h"
 #include "solver/own_hand/own_hand.h"
 #include "solver/trainer/trainer.h"
+#include "support/hands.h"
+#include "support/plain_signs.h"
 
 namespace mus39 {
 namespace {
@@ -42,9 +47,6 @@ std::string key(const PhysicalCard& c) {
 TEST(Trainer, EverySeedDealsARealHand) {
     int mano = 0;
     std::set<int> scores;
-    for (const std::uint32_t seed : {0u, 1u, 2u, 39u, 12345u, 4294967295u}) {
-        EXPECT_EQ(dealRound(seed).seats, dealRound(seed).seats) << seed;  // reproducible
-    }
     for (std::uint32_t seed = 0; seed < 500; ++seed) {
         const TrainerRound r = dealRound(seed);
         std::set<std::string> cards;
@@ -77,6 +79,55 @@ TEST(Trainer, EverySeedDealsARealHand) {
     EXPECT_EQ(scores.size(), 38u);  // every score 0..37 comes up
     EXPECT_GT(mano, 200);           // and both positions, about as often
     EXPECT_LT(mano, 300);
+}
+
+std::string handKeys(const PhysicalHand& hand) {
+    return key(hand[0]) + " " + key(hand[1]) + " " + key(hand[2]) + " " + key(hand[3]);
+}
+
+// A seed is the same round on every machine and in every version that keeps the documented
+// generator and deal: whole deals of seeds across the range, card by card in seat order.
+TEST(Trainer, SeedsDealPinnedRounds) {
+    const struct {
+        std::uint32_t seed;
+        std::array<const char*, 4> seats;
+        Position position;
+        int score;
+    } cases[] = {
+        {0,
+         {"11oros 2copas 3oros 3espadas", "3bastos 10espadas 11copas 6espadas",
+          "5oros 11espadas 3copas 5copas", "6bastos 11bastos 1copas 4bastos"},
+         Position::kPostre,
+         18},
+        {1,
+         {"2copas 11espadas 12espadas 6oros", "3oros 11copas 6bastos 3espadas",
+          "7copas 5espadas 11bastos 5oros", "7espadas 3copas 1bastos 10copas"},
+         Position::kMano,
+         0},
+        {39,
+         {"11copas 6oros 12bastos 1espadas", "1oros 3espadas 3bastos 4copas",
+          "11espadas 7copas 10bastos 11oros", "10espadas 2copas 6espadas 4espadas"},
+         Position::kMano,
+         28},
+        {12345,
+         {"4copas 1copas 2espadas 10bastos", "4oros 4bastos 11copas 7copas",
+          "1espadas 11oros 7bastos 2oros", "5copas 12oros 5bastos 2copas"},
+         Position::kMano,
+         10},
+        {4294967295u,
+         {"3espadas 7bastos 12espadas 7oros", "12bastos 10oros 10copas 3copas",
+          "1espadas 1copas 4copas 3oros", "3bastos 6oros 2bastos 5espadas"},
+         Position::kMano,
+         8},
+    };
+    for (const auto& c : cases) {
+        const TrainerRound r = dealRound(c.seed);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(handKeys(r.seats[seat]), c.seats[seat]) << c.seed << " seat " << seat;
+        }
+        EXPECT_EQ(r.position, c.position) << c.seed;
+        EXPECT_EQ(r.score, c.score) << c.seed;
+    }
 }
 
 // Two rounds pinned, so that a change to the generator or to the deal shows here before it
@@ -215,6 +266,95 @@ TEST(Trainer, TableModeShowsTheConventionsSigns) {
         // all three).
         const OwnHandValues& v = std::get<OwnHandValues>(values);
         EXPECT_EQ(bestOpeningValue(v), *std::max_element(v.opening.begin(), v.opening.end()));
+    }
+}
+
+// The table-mode convention as trainer.h states it, written out from the partner's cards
+// (support/plain_signs.h): the signs he shows, in the order pares, juego, reyes.
+std::vector<Sign> conventionSigns(const Hand& partner) {
+    using K = SignKind;
+    const auto holds = [&](K kind, int count = 0) {
+        return testing::plainHolds(partner, {kind, count});
+    };
+    std::vector<Sign> shown;
+    if (holds(K::kDuples)) {
+        shown.push_back({K::kDuples});
+    } else if (holds(K::kMedias)) {
+        shown.push_back({K::kMedias});
+    }
+    if (holds(K::k31)) {
+        shown.push_back({K::k31});
+    } else if (holds(K::kJuego)) {
+        shown.push_back({K::kJuego});
+    } else if (holds(K::kCiego)) {
+        shown.push_back({K::kCiego});
+    }
+    for (int reyes = 2; reyes <= 4; ++reyes) {
+        if (holds(K::kReyes, reyes)) {
+            shown.push_back({K::kReyes, reyes});
+        }
+    }
+    return shown;
+}
+
+// What a player who knows the convention reads from it: each shown sign required; then, excluded,
+// every sign the partner would have shown in place of a silence: no duples and no medias without
+// a pares sign, no 31 after "juego", no juego and no ciego without a juego sign, no reyes=2, 3 or 4
+// without a reyes sign.
+PartnerSigns conventionKnowledge(const Hand& partner) {
+    using K = SignKind;
+    PartnerSigns known;
+    const auto pares = testing::plainHolds(partner, {K::kPares});
+    const auto duples = testing::plainHolds(partner, {K::kDuples});
+    const auto medias = testing::plainHolds(partner, {K::kMedias});
+    const auto points = testing::plainPoints(partner);
+    int reyes = 0;
+    for (const int v : partner) {
+        reyes += v == 12 ? 1 : 0;
+    }
+    for (const Sign& s : conventionSigns(partner)) {
+        known.push_back({s, true});
+    }
+    if (!duples && !medias) {
+        known.push_back({{K::kDuples}, false});
+        known.push_back({{K::kMedias}, false});
+    }
+    if (points > 31) {
+        known.push_back({{K::k31}, false});
+    }
+    if (points < 31 && pares) {
+        known.push_back({{K::kJuego}, false});
+        known.push_back({{K::kCiego}, false});
+    }
+    if (reyes < 2) {
+        for (int k = 2; k <= 4; ++k) {
+            known.push_back({{K::kReyes, k}, false});
+        }
+    }
+    return known;
+}
+
+// Every hand the partner may hold: the signs shown and what they tell are the convention's, the
+// hand passes all it tells, and so does exactly every other hand that would have shown the same
+// signs: nothing shown or left unshown says more or less than the convention does.
+TEST(Trainer, TableModeConventionForEveryPartnerHand) {
+    std::vector<std::vector<Sign>> shownBy;
+    for (const HandFacts& h : allHands()) {
+        shownBy.push_back(conventionSigns(h.cards));
+    }
+    for (std::size_t i = 0; i < allHands().size(); ++i) {
+        const Hand& partner = allHands()[i].cards;
+        SCOPED_TRACE(::testing::Message() << testing::handText(partner));
+        const std::vector<Sign> shown = tableSigns(partner);
+        ASSERT_EQ(shown, shownBy[i]);
+        const PartnerSigns known = tableKnowledge(shown);
+        ASSERT_EQ(known, conventionKnowledge(partner));
+        EXPECT_TRUE(passesAll(partner, known));
+        for (std::size_t other = 0; other < allHands().size(); ++other) {
+            EXPECT_EQ(testing::plainPassesAll(allHands()[other].cards, known),
+                      shownBy[other] == shownBy[i])
+                << testing::handText(allHands()[other].cards);
+        }
     }
 }
 
