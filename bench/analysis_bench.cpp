@@ -76,18 +76,20 @@ mus39::OwnHandRequest ownHandRequest(const Equipo& team) {
     return {{mine.begin(), mine.end()}, 1, mus39::positionOf(team.getMano()), {}};
 }
 
-void BM_OwnHand(benchmark::State& state) {
-    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
-    const mus39::OwnHandRequest request = ownHandRequest(team);
+void ownHandAt(benchmark::State& state, const mus39::OwnHandRequest& request, int score) {
     double checksum = 0.0;
     for (auto _ : state) {
         const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
-        const auto values =
-            std::get<mus39::OwnHandValues>(mus39::decideOwnHand(analysis, team.getTantos()));
+        const auto values = std::get<mus39::OwnHandValues>(mus39::decideOwnHand(analysis, score));
         checksum = values.opening[0] + values.opening[1] + values.opening[2];
         benchmark::DoNotOptimize(checksum);
     }
     state.counters["checksum"] = checksum;
+}
+
+void BM_OwnHand(benchmark::State& state) {
+    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    ownHandAt(state, ownHandRequest(team), team.getTantos());
 }
 BENCHMARK(BM_OwnHand)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -96,15 +98,7 @@ void BM_OwnHandRivalSigns(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
     mus39::OwnHandRequest request = ownHandRequest(team);
     request.rivals = caughtSigns();
-    double checksum = 0.0;
-    for (auto _ : state) {
-        const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
-        const auto values =
-            std::get<mus39::OwnHandValues>(mus39::decideOwnHand(analysis, team.getTantos()));
-        checksum = values.opening[0] + values.opening[1] + values.opening[2];
-        benchmark::DoNotOptimize(checksum);
-    }
-    state.counters["checksum"] = checksum;
+    ownHandAt(state, request, team.getTantos());
 }
 BENCHMARK(BM_OwnHandRivalSigns)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -16,74 +16,94 @@
 namespace mus39::cli {
 namespace {
 
-std::variant<Output, Refusal> bothHands(const Asked& asked, bool sweep, bool chart,
-                                        const NumberStyle& style) {
-    const Language l = style.language;
-    std::vector<HandsAnalysis> analyses;
-    for (const Request& r : asked.requests) {
+// What the two analyses differ in; the path through them is the same.
+struct BothHands {
+    using Analysis = HandsAnalysis;
+    using Sweep = SweepAnswer;
+
+    static std::variant<Analysis, Refusal> analyse(const Request& r, Language l) {
         HandsAnalysis a = analyseHands(ourCards(r), r.rivals);
         if (!hasRivalDeal(a)) {
             return Refusal{describeNoRivalDeal(r.rivals, l)};
         }
-        analyses.push_back(std::move(a));
+        return a;
     }
-    Output output;
-    const std::string& format = asked.format;
-    if (!sweep) {
-        const Answer answer = answerAt(analyses.front(), asked.requests.front().score,
+    static std::string one(const Analysis& a, const Asked& asked, const NumberStyle& style) {
+        const Answer answer = answerAt(a, asked.requests.front().score,
                                        asked.explain ? Holdings::kInclude : Holdings::kLeaveOut);
-        output.out =
-            format == "json"
-                ? analysisJson(answer, {.tallies = true, .explain = asked.explain}).dump(2) + "\n"
-            : format == "csv" ? analysisCsv(answer)
-                              : analysisText(answer, style, asked.explain);
-        return output;
+        if (asked.format == "json") {
+            return analysisJson(answer, {.tallies = true, .explain = asked.explain}).dump(2) + "\n";
+        }
+        return asked.format == "csv" ? analysisCsv(answer)
+                                     : analysisText(answer, style, asked.explain);
     }
-    std::vector<SweepAnswer> sweeps;
-    for (const HandsAnalysis& a : analyses) {
-        sweeps.push_back(sweepAnswer(a));
+    static Sweep sweepOf(const Analysis& a) { return sweepAnswer(a); }
+    static std::string sweeps(const std::vector<Sweep>& s, const std::string& format,
+                              const NumberStyle& style) {
+        return format == "json"  ? sweepJson(s).dump(2) + "\n"
+               : format == "csv" ? sweepCsv(s)
+                                 : sweepText(s, style);
     }
-    output.out = format == "json"  ? sweepJson(sweeps).dump(2) + "\n"
-                 : format == "csv" ? sweepCsv(sweeps)
-                                   : sweepText(sweeps, style);
-    if (chart) {
-        // The chart's numbers are a drawing's: the language's separator, not the locale's.
-        output.svg = sweepChart(sweeps, styleOf(l));
+    static std::string chart(const std::vector<Sweep>& s, Language l) {
+        return sweepChart(s, styleOf(l));
     }
-    return output;
-}
+};
 
-std::variant<Output, Refusal> ownHand(const Asked& asked, bool sweep, bool chart,
-                                      const NumberStyle& style) {
-    const Language l = style.language;
-    std::vector<OwnHandAnalysis> analyses;
-    for (const Request& r : asked.requests) {
+struct OwnHand {
+    using Analysis = OwnHandAnalysis;
+    using Sweep = OwnHandSweepAnswer;
+
+    static std::variant<Analysis, Refusal> analyse(const Request& r, Language l) {
         auto analysed = analyseOwnHand(ownHandRequest(r));
         if (const auto* error = std::get_if<OwnHandError>(&analysed)) {
             return Refusal{describe(*error, r.partner, l, r.rivals)};
         }
-        analyses.push_back(std::get<OwnHandAnalysis>(std::move(analysed)));
+        return std::get<OwnHandAnalysis>(std::move(analysed));
+    }
+    static std::string one(const Analysis& a, const Asked& asked, const NumberStyle& style) {
+        const OwnHandAnswer answer = ownHandAnswer(
+            a, std::get<OwnHandValues>(decideOwnHand(a, asked.requests.front().score)));
+        return asked.format == "json"  ? ownHandJson(answer).dump(2) + "\n"
+               : asked.format == "csv" ? ownHandCsv(answer)
+                                       : ownHandText(answer, style);
+    }
+    static Sweep sweepOf(const Analysis& a) { return ownHandSweepAnswer(a); }
+    static std::string sweeps(const std::vector<Sweep>& s, const std::string& format,
+                              const NumberStyle& style) {
+        return format == "json"  ? ownHandSweepJson(s).dump(2) + "\n"
+               : format == "csv" ? ownHandSweepCsv(s)
+                                 : ownHandSweepText(s, style);
+    }
+    static std::string chart(const std::vector<Sweep>& s, Language l) {
+        return ownHandChart(s, styleOf(l));
+    }
+};
+
+template <typename Kind>
+std::variant<Output, Refusal> outputOf(const Asked& asked, bool sweep, bool chart,
+                                       const NumberStyle& style) {
+    const Language l = style.language;
+    std::vector<typename Kind::Analysis> analyses;
+    for (const Request& r : asked.requests) {
+        auto analysed = Kind::analyse(r, l);
+        if (const auto* refusal = std::get_if<Refusal>(&analysed)) {
+            return *refusal;
+        }
+        analyses.push_back(std::get<typename Kind::Analysis>(std::move(analysed)));
     }
     Output output;
-    const std::string& format = asked.format;
     if (!sweep) {
-        const int score = asked.requests.front().score;
-        const OwnHandAnswer answer = ownHandAnswer(
-            analyses.front(), std::get<OwnHandValues>(decideOwnHand(analyses.front(), score)));
-        output.out = format == "json"  ? ownHandJson(answer).dump(2) + "\n"
-                     : format == "csv" ? ownHandCsv(answer)
-                                       : ownHandText(answer, style);
+        output.out = Kind::one(analyses.front(), asked, style);
         return output;
     }
-    std::vector<OwnHandSweepAnswer> sweeps;
-    for (const OwnHandAnalysis& a : analyses) {
-        sweeps.push_back(ownHandSweepAnswer(a));
+    std::vector<typename Kind::Sweep> sweeps;
+    for (const auto& a : analyses) {
+        sweeps.push_back(Kind::sweepOf(a));
     }
-    output.out = format == "json"  ? ownHandSweepJson(sweeps).dump(2) + "\n"
-                 : format == "csv" ? ownHandSweepCsv(sweeps)
-                                   : ownHandSweepText(sweeps, style);
+    output.out = Kind::sweeps(sweeps, asked.format, style);
     if (chart) {
-        output.svg = ownHandChart(sweeps, styleOf(l));
+        // The chart's numbers are a drawing's: the language's separator, not the locale's.
+        output.svg = Kind::chart(sweeps, l);
     }
     return output;
 }
@@ -93,8 +113,8 @@ std::variant<Output, Refusal> ownHand(const Asked& asked, bool sweep, bool chart
 std::variant<Output, Refusal> analysisOutput(const Asked& asked, bool sweep, bool chart,
                                              const NumberStyle& style) {
     return asked.requests.front().question == Question::kOwnHand
-               ? ownHand(asked, sweep, chart, style)
-               : bothHands(asked, sweep, chart, style);
+               ? outputOf<OwnHand>(asked, sweep, chart, style)
+               : outputOf<BothHands>(asked, sweep, chart, style);
 }
 
 }  // namespace mus39::cli

@@ -69,6 +69,18 @@ std::variant<RivalSigns, Refusal> rivalSignsOf(const Inputs& in, Language l) {
     return rivals;
 }
 
+// The score as typed; a sweep reads none (every score).
+std::variant<int, Refusal> scoreOf(const Inputs& in, bool sweep, Language l) {
+    if (sweep) {
+        return 0;
+    }
+    const std::optional<int> parsed = parseInteger(in.score);
+    if (!parsed) {
+        return Refusal{say(l, Msg::kErrScoreNotInteger, {in.score})};
+    }
+    return *parsed;
+}
+
 Hand handOf(const std::vector<int>& values) {
     return {values[0], values[1], values[2], values[3]};
 }
@@ -83,15 +95,11 @@ std::variant<Asked, Refusal> bothHands(const Inputs& in, bool sweep, Language l)
         }
         hands.push_back(std::get<std::vector<int>>(std::move(read)));
     }
-    int score = 0;
-    if (!sweep) {
-        const std::optional<int> parsed = parseInteger(in.score);
-        if (!parsed) {
-            return Refusal{say(l, Msg::kErrScoreNotInteger, {in.score})};
-        }
-        score = *parsed;
+    const auto score = scoreOf(in, sweep, l);
+    if (const auto* refusal = std::get_if<Refusal>(&score)) {
+        return *refusal;
     }
-    const auto checked = checkRequest(hands[0], hands[1], score);
+    const auto checked = checkRequest(hands[0], hands[1], std::get<int>(score));
     if (const auto* error = std::get_if<RequestError>(&checked)) {
         return Refusal{describe(*error, l)};
     }
@@ -112,7 +120,7 @@ std::variant<Asked, Refusal> bothHands(const Inputs& in, bool sweep, Language l)
         r.question = Question::kBothHands;
         r.player1 = handOf(hands[0]);
         r.player2 = handOf(hands[1]);
-        r.score = score;
+        r.score = std::get<int>(score);
         r.position = position;
         r.rivals = std::get<RivalSigns>(rivals);
         asked.requests.push_back(r);
@@ -143,14 +151,11 @@ std::variant<Asked, Refusal> ownHand(const Inputs& in, bool sweep, Language l) {
     if (!seat) {
         return Refusal{say(l, Msg::kErrSeat, {say(l, Msg::kQuoted, {in.seat})})};
     }
-    int score = 0;
-    if (!sweep) {
-        const std::optional<int> parsed = parseInteger(in.score);
-        if (!parsed) {
-            return Refusal{say(l, Msg::kErrScoreNotInteger, {in.score})};
-        }
-        score = *parsed;
+    const auto scored = scoreOf(in, sweep, l);
+    if (const auto* refusal = std::get_if<Refusal>(&scored)) {
+        return *refusal;
     }
+    const int score = std::get<int>(scored);
     const auto partner = signsOf(in.partner, in.partnerNot, 0, l);
     if (const auto* refusal = std::get_if<Refusal>(&partner)) {
         return *refusal;

@@ -212,6 +212,16 @@ std::optional<AddressError> readSigns(std::string_view text, bool partnerAllowed
     return std::nullopt;
 }
 
+// The faults both analyses' addresses meet after the cards, the seat and the score: the position,
+// then the signs.
+std::optional<AddressError> positionOrSignFault(const AddressFields& f, std::string_view position,
+                                                const std::optional<AddressError>& signError) {
+    if (!f.position) {
+        return AddressError{.kind = AddressErrorKind::kBadPosition, .text = std::string(position)};
+    }
+    return signError;
+}
+
 AddressReading readBothHands(std::string_view address) {
     AddressReading reading;
     AddressFields& f = reading.fields;
@@ -255,12 +265,8 @@ AddressReading readBothHands(std::string_view address) {
         return refuse(
             AddressError{.kind = AddressErrorKind::kScoreNotNumber, .text = std::string(parts[2])});
     }
-    if (!f.position) {
-        return refuse(
-            AddressError{.kind = AddressErrorKind::kBadPosition, .text = std::string(parts[3])});
-    }
-    if (signError) {
-        return refuse(*signError);
+    if (auto fault = positionOrSignFault(f, parts[3], signError)) {
+        return refuse(*fault);
     }
     const std::vector<int> cards1 = valuesOf(f.player1);
     const std::vector<int> cards2 = valuesOf(f.player2);
@@ -323,12 +329,8 @@ AddressReading readOwnHand(std::string_view address) {
         return refuse(
             AddressError{.kind = AddressErrorKind::kScoreNotNumber, .text = std::string(parts[2])});
     }
-    if (!f.position) {
-        return refuse(
-            AddressError{.kind = AddressErrorKind::kBadPosition, .text = std::string(parts[3])});
-    }
-    if (signError) {
-        return refuse(*signError);
+    if (auto fault = positionOrSignFault(f, parts[3], signError)) {
+        return refuse(*fault);
     }
     const std::vector<int>& values = std::get<std::vector<int>>(cards);
     const OwnHandRequest asked{values, *f.seat, *f.position, f.partner};
