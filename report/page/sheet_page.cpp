@@ -88,7 +88,8 @@ std::string rangeClass(std::uint8_t best) {
 }
 
 // The runs of scores over which a row's best openings stay the same, as bestRanges gives them for
-// the command's sweep: {"from", "to", "best": [keys], "class", "scores": "de 0 a 12", "choice"}.
+// the command's sweep: {"from", "to", "best": the bit set, "class", "scores": "de 0 a 12",
+// "choice": "Esperar"}.
 Json rowRanges(const SheetData& data, int table, int row, Language l) {
     Json ranges = Json::array();
     int from = 0;
@@ -98,22 +99,39 @@ Json rowRanges(const SheetData& data, int table, int row, Language l) {
         if (!last && (data.openings[data.caseIndex(table, row, score + 1)] & 7U) == best) {
             continue;
         }
-        Json keys = Json::array();
-        for (const Opening o : openingsOf(best)) {
-            keys.push_back(openingKey(o));
-        }
-        ranges.push_back(
-            {{"from", from},
-             {"to", score},
-             {"best", keys},
-             {"class", rangeClass(best)},
-             {"scores", from == score ? say(l, Msg::kAtlasScoresOne, {std::to_string(score)})
-                                      : say(l, Msg::kAtlasScoresRange,
-                                            {std::to_string(from), std::to_string(score)})},
-             {"choice", choiceWords(best, l)}});
+        const std::string first = std::to_string(from);
+        Json range = Json::object();
+        range["from"] = from;
+        range["to"] = score;
+        range["best"] = best;
+        range["class"] = rangeClass(best);
+        range["scores"] = from == score
+                              ? say(l, Msg::kAtlasScoresOne, {first})
+                              : say(l, Msg::kAtlasScoresRange, {first, std::to_string(score)});
+        range["choice"] = choiceWords(best, l);
+        ranges.push_back(std::move(range));
         from = score + 1;
     }
     return ranges;
+}
+
+// A group's rows in the order a player looks a hand up: by its highest card, then the next (the
+// hands are kept lowest value first).
+std::vector<int> lookedUp(const SheetData& data, const std::vector<int>& rows) {
+    const auto before = [&](int a, int b) {
+        const Hand& x = data.hands[static_cast<std::size_t>(a)];
+        const Hand& y = data.hands[static_cast<std::size_t>(b)];
+        return std::lexicographical_compare(y.rbegin(), y.rend(), x.rbegin(), x.rend());
+    };
+    std::vector<int> order;
+    for (const int row : rows) {
+        auto at = order.begin();
+        while (at != order.end() && before(*at, row)) {
+            ++at;
+        }
+        order.insert(at, row);
+    }
+    return order;
 }
 
 std::string marks(const Hand& hand, Language l) {
@@ -147,14 +165,7 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
     Json groups = Json::array();
     for (const SheetGroup& g : data.groups) {
         Json rows = Json::array();
-        // In the order a player looks a hand up: by its highest card, then the next.
-        std::vector<int> lookedUp(g.hands.begin(), g.hands.end());
-        std::stable_sort(lookedUp.begin(), lookedUp.end(), [&](int a, int b) {
-            const Hand& x = data.hands[static_cast<std::size_t>(a)];
-            const Hand& y = data.hands[static_cast<std::size_t>(b)];
-            return std::lexicographical_compare(y.rbegin(), y.rend(), x.rbegin(), x.rend());
-        });
-        for (const int row : lookedUp) {
+        for (const int row : lookedUp(data, g.hands)) {
             const Hand& hand = data.hands[static_cast<std::size_t>(row)];
             Json classes = Json::array();
             Json best = Json::array();

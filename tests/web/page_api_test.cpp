@@ -568,19 +568,18 @@ TEST(PageApi, SheetRowsAsAPlayerReadsThem) {
             const int r = row["row"];
             const json expected = json::parse(
                 upTo(r) == 0
-                    ? R"([{"from": 0, "to": 37, "best": ["mayor"], "class": "m",
-                           "scores": "de 0 a 37", "choice": "Mayor"}])"
-                    : R"([{"from": 0, "best": ["esperar"], "class": "e", "choice": "Esperar"},
-                          {"to": 37, "best": ["mayor"], "class": "m", "choice": "Mayor"}])");
+                    ? R"([{"from": 0, "to": 37, "best": 1, "class": "m", "scores": "de 0 a 37",
+                           "choice": "Mayor"}])"
+                    : R"([{"from": 0, "best": 2, "class": "e", "choice": "Esperar"},
+                          {"to": 37, "best": 1, "class": "m", "choice": "Mayor"}])");
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 for (const auto& [key, value] : expected[i].items()) {
                     EXPECT_EQ(row["ranges"][i][key], value) << r << " " << key;
                 }
             }
             const json& tie = row["ranges"][row["ranges"].size() - 2];
-            EXPECT_EQ(tie, json::parse(R"({"from": 38, "to": 38, "best": ["mayor", "pequena"],
-                                           "class": "tie", "scores": "a 38",
-                                           "choice": "Mayor o Pequeña"})"));
+            EXPECT_EQ(tie, json::parse(R"({"from": 38, "to": 38, "best": 5, "class": "tie",
+                                           "scores": "a 38", "choice": "Mayor o Pequeña"})"));
         }
     }
     EXPECT_EQ(rows, 330);
