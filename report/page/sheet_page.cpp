@@ -153,7 +153,7 @@ Json sheetLegendJson(Language l) {
                             {"name", openingName(kSheetOpenings[i], l)},
                             {"class", std::string(1, kClassLetters[i])}});
     }
-    return {{"margin", text(l, Msg::kAtlasSheetMargin)},
+    return {{"margin", text(l, Msg::kPageSheetMargin)},
             {"shades", shades},
             {"openings", openings},
             {"tie", text(l, Msg::kAtlasSheetTie)},

@@ -479,7 +479,8 @@ namespace mus39 {
     X(kTrLinkTwoHands, "trLinkTwoHands")                                                         \
     X(kTrLinkOwnHand, "trLinkOwnHand")                                                           \
     X(kTrLinksTitle, "trLinksTitle")                                                             \
-    X(kPageDocOwnHand, "pageDocOwnHand")   /* the title naming an own-hand request */
+    X(kPageDocOwnHand, "pageDocOwnHand")   /* the title naming an own-hand request */ \
+    X(kPageSheetMargin, "pageSheetMargin") /* the page's legend; the printed one is shorter */
 // clang-format on
 
 enum class Msg : std::size_t {

@@ -212,7 +212,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasSheetOrder,
      "Order: more kings at the top, more aces at the bottom; within a group, no pares, pares, "
      "medias and duples; then no juego, juego and la 31; then by the highest cards."},
-    {Msg::kAtlasSheetMargin, "Margin, in percentage points:"},
+    {Msg::kAtlasSheetMargin, "Margin, in pp:"},
     {Msg::kAtlasShadeBelow, "under {0}"},
     {Msg::kAtlasShadeRange, "{0} to {1}"},
     {Msg::kAtlasShadeFrom, "{0} or more"},
@@ -580,6 +580,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageDocOwnHand, "My cards: {0} · seat {1} · rivals at {2} · {3} · mus39"},
     {Msg::kTalkPartnerJuego, "if your partner has juego"},
     {Msg::kTalkPartnerNoJuego, "if your partner has no juego"},
+    {Msg::kPageSheetMargin, "Margin, in percentage points:"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

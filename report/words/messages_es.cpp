@@ -211,7 +211,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasSheetOrder,
      "Orden: más reyes arriba, más ases abajo; en cada grupo, sin pares, pares, medias y duples; "
      "luego sin juego, juego y la 31; luego por las cartas más altas."},
-    {Msg::kAtlasSheetMargin, "Ventaja, en puntos porcentuales:"},
+    {Msg::kAtlasSheetMargin, "Ventaja, en p. p.:"},
     {Msg::kAtlasShadeBelow, "menos de {0}"},
     {Msg::kAtlasShadeRange, "{0} a {1}"},
     {Msg::kAtlasShadeFrom, "{0} o más"},
@@ -578,6 +578,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageDocOwnHand, "Mis cartas: {0} · asiento {1} · rival a {2} · {3} · mus39"},
     {Msg::kTalkPartnerJuego, "si tu compañero tiene juego"},
     {Msg::kTalkPartnerNoJuego, "si tu compañero no tiene juego"},
+    {Msg::kPageSheetMargin, "Ventaja, en puntos porcentuales:"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 
