@@ -473,6 +473,8 @@ test('tap targets of 44 px on a phone', async ({ page, isMobile }) => {
   const targets = [
     '.banner nav a',
     'button.language',
+    '#lance-names',
+    '#request details.signs > summary',
     'label.exact',
     '#share',
     '#why summary',

@@ -130,8 +130,17 @@ test("signs no rival deal shows are refused, the rivals' groups marked", async (
       await expect(page.locator(select)).toBeVisible();
     }
     await expect(page.locator(`${form} [aria-invalid="true"]`)).toHaveCount(2);
+    await expect(page.locator(`${form} details.signs.invalid`)).toHaveCount(2);
   }
   await expect(page.locator('#oh-results')).toBeHidden();
+  // A rival's sign that is no sign: that rival's group, open, with the message.
+  await open(page, '#1,1,12,12-4,7,10,10-20-mano-r2.reinas', 'es');
+  await expect(page.locator('#message')).toHaveText(
+    reference('read-es #1,1,12,12-4,7,10,10-20-mano-r2.reinas')[0].error.message,
+  );
+  await expect(page.locator('#request details.signs.invalid')).toHaveCount(1);
+  await expect(page.locator('#r2-signs')).toHaveClass(/invalid/);
+  await expect(page.locator('#r2-signs')).toHaveAttribute('open');
 });
 
 // Rival 1 and rival 2 are the seats after the mano and after the postre: who they are, and on

@@ -280,6 +280,7 @@ export class RequestForm {
   // cannot supply so many of, the seat, the score, the position, or a group's signs.
   mark(error: RequestError | null): void {
     for (const e of this.form.querySelectorAll('[aria-invalid]')) e.removeAttribute('aria-invalid');
+    for (const group of this.groups) group.details.classList.remove('invalid');
     if (!error) return;
     const mark = (e: Element | null | undefined) => e?.setAttribute('aria-invalid', 'true');
     const player = this.players[Math.max(1, error.player ?? 1) - 1] ?? [];
@@ -310,14 +311,17 @@ export class RequestForm {
         for (const g of this.groups.filter((g) => g.config.rival !== undefined)) {
           const chosen = [...g.selects.values()].filter((s) => s.value !== '');
           chosen.forEach(mark);
+          g.details.classList.add('invalid');
           if (chosen.length > 0) g.details.open = true;
         }
         break;
       default:
+        // A group's sign: its choice, or, for a sign no choice offers, the group itself.
         if (group) {
           const named = error.sign === undefined ? undefined : group.selects.get(error.sign);
           if (named) mark(named);
           else [...group.selects.values()].filter((s) => s.value !== '').forEach(mark);
+          group.details.classList.add('invalid');
           group.details.open = true;
         }
         break;
