@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // Screenshots of the browser page for the README and docs/: phone (390 x 844) and desktop
 // (1280 x 800), in Spanish and in English; a graded round of the trainer and one of its table
-// mode; the "Con mis cartas" view and the Chuleta. Not a test; run by hand after the page changes:
+// mode; the "Con mis cartas" view and its answer; the Chuleta on a desktop and on a phone. Not a
+// test; run by hand after the page changes:
 //   scripts/web-build && node tools/web_screenshots.mjs
 import { launchChromium, serve } from './web_session.mjs';
 
@@ -56,9 +57,9 @@ try {
   });
   await page.context().close();
 
-  // The own-hand view with a partner's sign, on a phone in Spanish (its answer) and on a desktop
-  // in English (the form and the opening).
-  const ownHand = '#mis-cartas/1,4,11,12-1-35-mano-no-pares';
+  // The own-hand view with a partner's sign and a rival's, on a phone in Spanish (its answer) and
+  // on a desktop in English (the form and the opening).
+  const ownHand = '#mis-cartas/1,4,11,12-1-35-mano-no-pares,r1.reyes=2';
   for (const [name, width, height, mobile, lang, from] of [
     ['web-own-hand-phone', 390, 844, true, 'es', '#oh-results'],
     ['web-own-hand-desktop-en', 1280, 800, false, 'en', '#own-hand-view'],
@@ -73,15 +74,29 @@ try {
     await view.context().close();
   }
 
-  // The Chuleta, mano, seat 1, on a desktop: the legend and the first rows of the sheet.
+  // The Chuleta, mano, seat 1, on a desktop: the whole sheet, its first rows under the legend.
   const sheet = await newPage(1280, 800, false);
   await sheet.goto(`${url}#chuleta/mano-1`);
   await sheet.locator('td.cell').first().waitFor();
   await sheet
-    .locator('#atlas-situation')
+    .locator('#atlas-legend')
     .evaluate((e) => window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 8));
   await sheet.screenshot({ path: 'docs/web-atlas.png' });
   await sheet.context().close();
+
+  // The Chuleta on a phone: one hand looked up (rey, caballo, 5 y as), its runs of scores and its
+  // forty scores, each a tap.
+  const phoneSheet = await newPage(390, 844, true);
+  await phoneSheet.goto(`${url}#chuleta/mano-1`);
+  await phoneSheet.locator('#atlas-row .score-cell').first().waitFor();
+  for (const [card, value] of ['12', '11', '5', '1'].entries()) {
+    await phoneSheet.locator(`#atlas-card${card + 1}`).selectOption(value);
+  }
+  await phoneSheet
+    .locator('#atlas-find')
+    .evaluate((e) => window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 8));
+  await phoneSheet.screenshot({ path: 'docs/web-atlas-phone.png' });
+  await phoneSheet.context().close();
 
   // A round of table mode (seed 7) on a phone: my cards and the signs, the picks graded, the
   // partner's hand and what the two-hand analysis would have picked.

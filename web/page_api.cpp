@@ -28,7 +28,7 @@ namespace mus39::web {
 namespace {
 
 Language languageOf(const std::string& code) {
-    return languageFromCode(code).value_or(Language::kSpanish);
+    return wordsFromCode(code).value_or(Language::kSpanish);
 }
 
 // The one door out of the module: whatever happens inside, the page gets JSON.
@@ -195,22 +195,36 @@ Json rivalNames(Question question, std::optional<Position> position, std::option
                           own ? std::optional<int>(seat == 2 ? 2 : 1) : std::nullopt, l);
 }
 
+// What my seat in our team means at the table, for the forms that ask it: by the position as far
+// as it is known (mano otherwise).
+Json seatNames(std::optional<Position> position, Language l) {
+    const Position at = position.value_or(Position::kMano);
+    return Json::array({seatName(1, at, l), seatName(2, at, l)});
+}
+
+// The names a view's form gives the rivals and the seats, which follow the position and the seat.
+void names(Json& j, Question question, std::optional<Position> position, std::optional<int> seat,
+           Language l) {
+    if (isAnalysis(question)) {
+        j["rivalNames"] = rivalNames(question, position, seat, l);
+    }
+    if (question == Question::kOwnHand || question == Question::kSheet) {
+        j["seatNames"] = seatNames(position, l);
+    }
+}
+
 Json readingJson(const AddressReading& reading, Language l) {
     if (const auto* r = std::get_if<Request>(&reading.result)) {
         Json j = {{"view", questionKey(r->question)},
                   {"request", requestJson(*r, l)},
                   {"address", writeAddress(*r)}};
-        if (isAnalysis(r->question)) {
-            j["rivalNames"] = rivalNames(r->question, r->position, r->seat, l);
-        }
+        names(j, r->question, r->position, r->seat, l);
         return j;
     }
     const AddressFields& f = reading.fields;
     Json j = refusal(std::get<AddressError>(reading.result), f.question, l);
     j["read"] = readJson(f, l);
-    if (isAnalysis(f.question)) {
-        j["rivalNames"] = rivalNames(f.question, f.position, f.seat, l);
-    }
+    names(j, f.question, f.position, f.seat, l);
     return j;
 }
 

@@ -5,7 +5,8 @@
 // and none throws: a refused request, or a fault inside the module, answers
 // {"error": {"kind", "message", ...}} with the message in the page's language. The figures are
 // written by report/json/json.h, the same code as `mus39 analyze --format json`, so the page shows
-// exactly the command's figures. `language` is "es" or "en"; anything else reads as "es".
+// exactly the command's figures. `language` is "es" or "en", alone for the lance names Mayor and
+// Pequeña or with "+grande" for Grande and Chica ("es+grande"); anything else reads as "es".
 // web/bindings.cpp binds these to JavaScript; natively the tests and tools call them.
 //
 // One path: every call that takes an address reads it with report/page/address.h, for whichever
@@ -31,7 +32,9 @@ namespace mus39::web {
 //                "rival2", "seed"} (the fields the view reads; each sign {"sign", "required",
 //                "words"}),
 //    "address": the canonical address}
-// or a refusal.
+// or a refusal; both analyses' answers also carry "rivalNames" (the rivals as the sign groups name
+// them, by the position and my seat), and the own-hand and sheet answers "seatNames" (what each
+// seat means at the table, by the position).
 std::string readAddress(const std::string& address, const std::string& language);
 
 // The page's form, field by field as chosen or typed, read as its address is: the same answer as

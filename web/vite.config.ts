@@ -28,15 +28,20 @@ const atlasFile = fileURLToPath(new URL('../build/web-atlas/atlas.bin', import.m
 const compactAtlasFile = fileURLToPath(new URL('../build/web-atlas/atlas-compact.bin', import.meta.url));
 
 // The "Chuleta" view's data (tools/atlas_data.cpp, built by the release preset's web_atlas
-// target), beside the page under a name of its own; the page fetches it when the view opens. The
-// one-file page carries a compact form of it instead (singleFile).
+// target), beside the page under names of their own: the whole file, which the page fetches when
+// the view opens, and its compact form (every colour, no margin: under 5 kB), which the service
+// worker keeps with the page, so that the view draws with no network after the first visit to any
+// view. The one-file page carries the compact form inside it instead (singleFile).
 function atlasData(): Plugin {
   return {
     name: 'mus39-atlas-data',
     apply: 'build',
     generateBundle() {
-      if (!existsSync(atlasFile)) this.error(`${atlasFile} is missing: build the web_atlas target first`);
+      for (const file of [atlasFile, compactAtlasFile]) {
+        if (!existsSync(file)) this.error(`${file} is missing: build the web_atlas target first`);
+      }
       this.emitFile({ type: 'asset', fileName: 'atlas.bin', source: readFileSync(atlasFile) });
+      this.emitFile({ type: 'asset', fileName: 'atlas-compact.bin', source: readFileSync(compactAtlasFile) });
     },
   };
 }
@@ -115,8 +120,9 @@ function inflating(base64: string, use: string): string {
   );
 }
 
-// The one-file page: the script, the style sheet and the module go into the markup. The script
-// and the module go in gzip-compressed, as base64 text (a third of the raw size saved even so):
+// The one-file page: the script, the style sheet and the module go into the markup. The script,
+// the style sheet and the module go in gzip-compressed, as base64 text (a third of the raw size
+// saved even so):
 // scripts at the end of the body decompress them, compile the module as the folder's page
 // compiles the fetched .wasm, and run the page's script (built as a classic script for this,
 // since a page opened from disk cannot load a module from itself). The manifest and the service
@@ -163,14 +169,27 @@ function singleFile(): Plugin {
         }
         const atlas = packed(readFileSync(compactAtlasFile));
         const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
+        // The markup without its comments and its indentation: every run of white space keeps a
+        // line break, so that the page reads and lays out as written.
         const source = String(html.item.source)
+          .replace(/<!--[\s\S]*?-->/g, '')
+          .replace(/\n\s+/g, '\n')
           .replace(/\s*<link rel="manifest"[^>]*>/, '')
           .replace(/\s*<link rel="apple-touch-icon"[^>]*>/, '')
           .replace(/(<link rel="icon" href=")\.\/icon\.svg"/, `$1data:image/svg+xml;base64,${icon}"`)
           .replace(/\s*<script type="module" crossorigin src="[^"]*"><\/script>/, '')
+          // The style sheet packed too, put in before the page shows: until it is, the page stays
+          // hidden rather than unstyled.
           .replace(
             /<link rel="stylesheet" crossorigin href="[^"]*">/,
-            () => `<style>${style.item.source}</style>`,
+            () =>
+              '<style>html{visibility:hidden}</style>' +
+              inflating(
+                packed(String(style.item.source)),
+                "raw.text().then(function (css) { var sheet = document.createElement('style');" +
+                  'sheet.textContent = css; document.head.appendChild(sheet); }).finally(function () {' +
+                  "document.documentElement.style.visibility = 'visible'; });",
+              ),
           )
           .replace(
             '</body>',

@@ -477,10 +477,6 @@ void writeSigns(std::string& out, const PartnerSigns& partner, const RivalSigns&
     }
 }
 
-std::string quoted(std::string_view text, Language language) {
-    return say(language, Msg::kQuoted, {text});
-}
-
 }  // namespace
 
 AddressReading readAddress(std::string_view raw) {

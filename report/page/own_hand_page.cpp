@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/page/own_hand_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "solver/exact_share.h"
 
@@ -51,9 +54,108 @@ Json requestTextJson(const OwnHandFacts& f, Language l) {
     return {{"cards", say(l, Msg::kOhMyCards, {cards})},
             {"seat", say(l, Msg::kOhSeat, {std::to_string(f.seat)})},
             {"position", positionWord(f.position, l)},
-            {"signsLine", say(l, Msg::kOhSigns, {signListText(f.signs, l)})},
+            {"signsLine", say(l, Msg::kOhSigns, {signsSaid(f.signs, l)})},
             {"signs", signs},
             {"partnerHands", say(l, Msg::kOhPartnerHands, {std::to_string(f.partnerHands)})}};
+}
+
+// The Pares and Juego plans as table talk, by what the partner declares: a plan the same whatever
+// the partner declares is said once, one the same whenever the partner has juego (or has none)
+// once for each, and otherwise one for each declaration some partner hand makes. Null where the
+// score offers no Pares and Juego.
+Json plansJson(const OwnHandAnswer& a, Language l) {
+    if (!a.offer.paresAndJuego) {
+        return nullptr;
+    }
+    const std::array<int, kDeclarations>& hands = a.facts.handsByDeclaration;
+    Json plans = Json::array();
+
+    // By the partner's pares (without, with): the plan, or nothing where no partner hand declares
+    // so.
+    std::array<std::optional<std::string>, 2> pares;
+    for (std::size_t pp = 0; pp < a.pares.size(); ++pp) {
+        if (hands[2 * pp] + hands[2 * pp + 1] > 0) {
+            TalkPlan plan;
+            for (int p = 0; p < 4; ++p) {
+                plan.add(a.pares[pp].situations[static_cast<std::size_t>(p)], p, l);
+            }
+            pares[pp] = plan.said(Msg::kParesWord, l);
+        }
+    }
+    if (!pares[0] || !pares[1] || *pares[0] == *pares[1]) {
+        plans.push_back(say(l, Msg::kTalkPlanPares, {pares[0] ? *pares[0] : *pares[1]}));
+    } else {
+        plans.push_back(
+            say(l, Msg::kTalkPlanParesWith, {text(l, Msg::kTalkPartnerNoPares), *pares[0]}));
+        plans.push_back(
+            say(l, Msg::kTalkPlanParesWith, {text(l, Msg::kTalkPartnerPares), *pares[1]}));
+    }
+
+    // By the partner's declaration: the plan where Juego is played, if it is.
+    std::array<std::optional<std::string>, kDeclarations> juego;
+    for (std::size_t d = 0; d < a.juego.size(); ++d) {
+        const OwnHandJuegoAnswer& block = a.juego[d];
+        if (hands[d] == 0) {
+            continue;
+        }
+        const OwnHandParesAnswer& table = a.pares[block.partnerPares ? 1 : 0];
+        TalkPlan plan;
+        for (int p = 0; p < 4; ++p) {
+            if (juegoPlayed(table.situations[static_cast<std::size_t>(p)])) {
+                for (int j = 0; j < 4; ++j) {
+                    plan.add(block.situations[static_cast<std::size_t>(4 * p + j)], j, l);
+                }
+            }
+        }
+        if (plan.reached()) {
+            juego[d] = plan.said(Msg::kJuegoWord, l);
+        }
+    }
+    // Whether the declarations that have a plan have the same one, and which.
+    const auto agree = [&](const std::vector<std::size_t>& declarations) {
+        std::optional<std::string> said;
+        bool same = true;
+        for (const std::size_t d : declarations) {
+            if (juego[d]) {
+                same = same && (!said || *said == *juego[d]);
+                said = juego[d];
+            }
+        }
+        return std::pair{same, said};
+    };
+    const auto juegoOf = [&](std::size_t d) {
+        const OwnHandJuegoAnswer& block = a.juego[d];
+        return block.partnerPares
+                   ? (block.partnerJuego ? Msg::kTalkPartnerBoth : Msg::kTalkPartnerParesOnly)
+                   : (block.partnerJuego ? Msg::kTalkPartnerJuegoOnly : Msg::kTalkPartnerNeither);
+    };
+    std::vector<std::size_t> without;
+    std::vector<std::size_t> with;
+    for (std::size_t d = 0; d < a.juego.size(); ++d) {
+        (a.juego[d].partnerJuego ? with : without).push_back(d);
+    }
+    const auto [allSame, all] = agree({0, 1, 2, 3});
+    const auto [noSame, no] = agree(without);
+    const auto [yesSame, yes] = agree(with);
+    if (!all) {
+        plans.push_back(text(l, Msg::kTalkJuegoNotReached));
+    } else if (allSame) {
+        plans.push_back(say(l, Msg::kTalkPlanJuego, {*all}));
+    } else if (noSame && yesSame) {
+        for (const auto& [said, partner] :
+             {std::pair{no, Msg::kTalkPartnerNoJuego}, std::pair{yes, Msg::kTalkPartnerJuego}}) {
+            if (said) {
+                plans.push_back(say(l, Msg::kTalkPlanJuegoWith, {text(l, partner), *said}));
+            }
+        }
+    } else {
+        for (std::size_t d = 0; d < a.juego.size(); ++d) {
+            if (juego[d]) {
+                plans.push_back(say(l, Msg::kTalkPlanJuegoWith, {text(l, juegoOf(d)), *juego[d]}));
+            }
+        }
+    }
+    return plans;
 }
 
 }  // namespace
@@ -126,7 +228,11 @@ Json ownHandPageTextJson(const OwnHandAnswer& a, Language l) {
 
     const bool tie = a.opening.best.size() > 1;
     return {{"language", languageCode(l)},
-            {"headline", openingHeadline(a.opening, style)},
+            {"title", say(l, Msg::kPageDocOwnHand,
+                          {handSlots(a.facts.cards, l), std::to_string(a.facts.seat),
+                           std::to_string(v.score), positionWord(a.facts.position, l)})},
+            {"headline", answerLine(a.opening, openingValues(v), style)},
+            {"plans", plansJson(a, l)},
             {"opening", openingTextJson(openingValues(v), a.opening.best, l)},
             {"openingMargin", tie ? Json(nullptr) : marginTextJson(a.opening.margin, style)},
             {"offerNote", offerNoteJson(a.offer, l)},
@@ -144,8 +250,9 @@ Json partnerSignsJson(Language l) {
             all.push_back({kind, count});
         }
     }
-    for (const SignKind kind : {SignKind::kPares, SignKind::kMedias, SignKind::kDuples,
-                                SignKind::kJuego, SignKind::k31, SignKind::kCiego}) {
+    for (const SignKind kind :
+         {SignKind::kPares, SignKind::kMedias, SignKind::kDuples, SignKind::kJuego, SignKind::k31,
+          SignKind::k30, SignKind::k29, SignKind::kCiego}) {
         all.push_back({kind, 0});
     }
     Json signs = Json::array();

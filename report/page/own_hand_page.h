@@ -11,9 +11,12 @@
 
 namespace mus39 {
 
-// {"language", "headline", "opening", "openingMargin", "offerNote", "worth", "request", "pares":
-// [2 tables by the partner's pares], "juego": [4 blocks by the partner's declaration, each of 4
-// tables by the rivals' pares]}.
+// {"language", "title": the document's, naming the request, "headline": the opening in one line of
+// table talk (page_text.h answerLine), "plans": the Pares and Juego plans as table talk by what the
+// partner declares (null where the score offers neither), "opening", "openingMargin", "offerNote",
+// "worth", "request" (its "signsLine" says the partner's signs as players say them),
+// "rivalSigns", "pares": [2 tables by the partner's pares], "juego": [4 blocks by the partner's
+// declaration, each of 4 tables by the rivals' pares]}.
 Json ownHandPageTextJson(const OwnHandAnswer& answer, Language language);
 
 // One sign test as the page lists it: {"sign": "no-juego", "of": "juego", "required": false,

@@ -7,10 +7,12 @@
 #include <optional>
 #include <utility>
 
+#include "report/words/hand_names.h"
 #include "report/words/holdings.h"
 #include "report/words/numbers.h"
 #include "report/words/own_hand_words.h"
 #include "report/words/wording.h"
+#include "solver/exact_share.h"
 
 namespace mus39 {
 namespace {
@@ -43,6 +45,105 @@ std::string choiceList(const std::vector<Opening>& openings, Language l) {
     return say(l, Msg::kPageOr, {head, names.back()});
 }
 
+// An opening as said at the table ("Paso a la mayor y a la pequeña"), and as the thing done, after
+// "más que" ("pasar a la mayor y a la pequeña").
+std::string talk(Opening o, bool noun, Language l) {
+    const std::string_view mayor = text(l, Msg::kMayorWord);
+    const std::string_view pequena = text(l, Msg::kPequenaWord);
+    switch (o) {
+        case Opening::kMayor:
+            return say(l, noun ? Msg::kTalkMayorNoun : Msg::kTalkMayor, {mayor, pequena});
+        case Opening::kEsperar:
+            return say(l, noun ? Msg::kTalkEsperarNoun : Msg::kTalkEsperar, {mayor, pequena});
+        case Opening::kPequena:
+            return say(l, noun ? Msg::kTalkPequenaNoun : Msg::kTalkPequena, {mayor, pequena});
+    }
+    return {};
+}
+
+// "a, b o c".
+std::string orList(const std::vector<std::string>& items, Language l) {
+    if (items.size() < 2) {
+        return items.empty() ? std::string() : items.front();
+    }
+    std::string head = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        head += text(l, Msg::kListMore);
+        head += items[i];
+    }
+    return say(l, Msg::kPageOr, {head, items.back()});
+}
+
+// The bet whose holdings the answer weighs: the runner-up when it is a bet, else the best.
+std::optional<Opening> betInQuestion(const Ranking<Opening>& r) {
+    for (const std::size_t i : {std::size_t{1}, std::size_t{0}}) {
+        if (i < r.order.size() && r.order[i] != Opening::kEsperar) {
+            return r.order[i];
+        }
+    }
+    return std::nullopt;
+}
+
+// What the bet in question wins and loses, and the holding that beats it most, in proportion to
+// the deals it loses: "A la mayor, el envite gana el 72,3 % de los repartos y pierde el 27,7 %;
+// lo que más le gana es dos reyes, caballo y as, el 7,2 % de los que pierde." Null without one.
+Json betLineJson(const Answer& a, const NumberStyle& style) {
+    const Language l = style.language;
+    const std::optional<Opening> bet = betInQuestion(a.why.opening);
+    if (!bet || !a.hasHoldings) {
+        return nullptr;
+    }
+    const bool mayor = *bet == Opening::kMayor;
+    const std::vector<HandGroup>& groups = mayor ? a.why.beatenBy.mayor : a.why.beatenBy.pequena;
+    const std::string_view lance = text(l, mayor ? Msg::kMayorWord : Msg::kPequenaWord);
+    Weight lost = 0;
+    for (const HandGroup& g : groups) {
+        lost += g.weight;
+    }
+    const Weight total = a.why.totalWeight;
+    if (lost == 0 || groups.empty()) {
+        return say(l, Msg::kTalkBetAlways, {lance});
+    }
+    return say(
+        l, Msg::kTalkBetOdds,
+        {lance, percentText(shareOf(total - lost, total), style),
+         percentText(shareOf(lost, total), style),
+         handName(groups.front().hand, mayor ? NameOrder::kHighFirst : NameOrder::kLowFirst, l),
+         percentText(shareOf(groups.front().weight, lost), style)});
+}
+
+Json plansJson(const Answer& a, Language l) {
+    if (!a.offer.paresAndJuego) {
+        return nullptr;
+    }
+    TalkPlan pares;
+    TalkPlan juego;
+    for (int p = 0; p < 4; ++p) {
+        pares.add(a.pares(p), p, l);
+        if (juegoPlayed(a.pares(p))) {
+            for (int j = 0; j < 4; ++j) {
+                juego.add(a.juego(4 * p + j), j, l);
+            }
+        }
+    }
+    return Json::array({say(l, Msg::kTalkPlanPares, {pares.said(Msg::kParesWord, l)}),
+                        juego.reached()
+                            ? say(l, Msg::kTalkPlanJuego, {juego.said(Msg::kJuegoWord, l)})
+                            : std::string(text(l, Msg::kTalkJuegoNotReached))});
+}
+
+Json holdingsJson(const HoldingsList& list) {
+    Json shown = Json::array();
+    for (const NamedShare& h : list.shown) {
+        shown.push_back({{"name", h.name}, {"share", h.share}});
+    }
+    return {{"shown", shown}, {"others", list.others.empty() ? Json(nullptr) : Json(list.others)}};
+}
+
+}  // namespace
+
+namespace {
+
 // The slot's name of a card value: "as/dos", "sota".
 std::string_view slotName(int value, Language l) {
     switch (value) {
@@ -68,6 +169,8 @@ std::string_view slotName(int value, Language l) {
     return text(l, Msg::kPageCardUnread);
 }
 
+}  // namespace
+
 std::string handSlots(const Hand& hand, Language l) {
     std::string out;
     for (const int v : hand) {
@@ -77,162 +180,108 @@ std::string handSlots(const Hand& hand, Language l) {
     return out;
 }
 
-// The opening's answer in one line: the best decision, its chance, its margin over the next in
-// percentage points written in full; with the holdings, also what beats the bet in question (the
-// runner-up when it is a bet, else the best).
-std::string answerLine(const Answer& a, const NumberStyle& style) {
+bool juegoPlayed(const SituationExplanation& pares) {
+    return pares.weight > 0 &&
+           (pares.betBlock != BetBlock::kNone || contains(pares.ranking.best, Choice::kWait));
+}
+
+void TalkPlan::add(const SituationExplanation& s, int situation, Language l) {
+    if (s.weight == 0) {
+        return;
+    }
+    if (s.betBlock != BetBlock::kNone) {
+        const std::string reason(reasonText(s.betBlock, l));
+        if (std::find(reasons_.begin(), reasons_.end(), reason) == reasons_.end()) {
+            reasons_.push_back(reason);
+        }
+        reached_ = true;
+        return;
+    }
+    const bool bet = contains(s.ranking.best, Choice::kBet);
+    const bool waits = contains(s.ranking.best, Choice::kWait);
+    const Said said = bet && waits ? Said::kEither : bet ? Said::kBet : Said::kPass;
+    const auto i = static_cast<std::size_t>(situation & 3);
+    seen_[i] |= 1U << static_cast<unsigned>(said);
+    punto_[i] = punto_[i] || s.lance == JuegoLance::kPunto;
+    reached_ = true;
+}
+
+std::string TalkPlan::said(Msg what, Language l) const {
+    static constexpr std::array<Msg, 15> kIf{
+        Msg::kTalkIf1,  Msg::kTalkIf2,  Msg::kTalkIf3,  Msg::kTalkIf4,  Msg::kTalkIf5,
+        Msg::kTalkIf6,  Msg::kTalkIf7,  Msg::kTalkIf8,  Msg::kTalkIf9,  Msg::kTalkIf10,
+        Msg::kTalkIf11, Msg::kTalkIf12, Msg::kTalkIf13, Msg::kTalkIf14, Msg::kTalkIf15};
+    static constexpr std::array<Msg, 4> kVerb{Msg::kTalkVerbBet, Msg::kTalkVerbPass,
+                                              Msg::kTalkVerbEither, Msg::kTalkVerbDepends};
+    // A situation decided one way wherever it is played, or by the pares where it differs.
+    std::array<unsigned, 4> masks{};
+    std::optional<std::size_t> punto;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (seen_[i] == 0) {
+            continue;
+        }
+        std::size_t said = static_cast<std::size_t>(Said::kDepends);
+        for (std::size_t d = 0; d < 3; ++d) {
+            if (seen_[i] == 1U << d) {
+                said = d;
+            }
+        }
+        if (punto_[i]) {
+            punto = said;
+        } else {
+            masks[said] |= 1U << i;
+        }
+    }
+    std::vector<std::string> items;
+    for (std::size_t d = 0; d < masks.size(); ++d) {
+        if (masks[d] != 0) {
+            items.push_back(say(l, Msg::kTalkItem,
+                                {text(l, kVerb[d]), say(l, kIf[masks[d] - 1], {text(l, what)})}));
+        }
+    }
+    if (punto) {
+        items.push_back(say(l, Msg::kTalkPunto, {text(l, kVerb[*punto])}));
+    }
+    if (items.empty()) {
+        return say(l, Msg::kTalkNoBet, {joinedList(reasons_, l)});
+    }
+    std::string joined;
+    for (const std::string& item : items) {
+        joined += joined.empty() ? "" : text(l, Msg::kPagePlanSeparator);
+        joined += item;
+    }
+    return joined;
+}
+
+std::string answerLine(const Ranking<Opening>& r, const DecisionValues& values,
+                       const NumberStyle& style) {
     const Language l = style.language;
-    const Ranking<Opening>& r = a.why.opening;
     if (r.best.empty()) {
         return {};
     }
     const Opening best = r.best.front();
-    const std::string chance = percentText(openingValue(a.values, best), style);
-    std::string line;
+    const std::string chance = percentText(openingValue(values, best), style);
     if (r.order.size() == 1) {
-        line = say(l, Msg::kPageAnswerOnly, {openingName(best, l), chance});
-    } else if (r.best.size() > 1) {
-        line = say(l, Msg::kPageAnswerTie, {openingList(r.best, l), chance});
-    } else {
-        line = say(l, Msg::kPageAnswerBest,
-                   {openingName(best, l), chance,
-                    say(l, Msg::kPagePointsLong, {pointsFigure(r.margin.value_or(0.0), style)}),
-                    openingName(r.order[1], l)});
+        return say(l, Msg::kTalkOnly, {talk(best, false, l), chance});
     }
-    if (!a.hasHoldings) {
-        return line;
-    }
-    std::optional<Opening> bet;
-    for (const std::size_t i : {std::size_t{1}, std::size_t{0}}) {
-        if (!bet && i < r.order.size() && r.order[i] != Opening::kEsperar) {
-            bet = r.order[i];
+    if (r.best.size() > 1) {
+        std::vector<std::string> nouns;
+        for (const Opening o : r.best) {
+            nouns.push_back(talk(o, true, l));
         }
+        return say(l, Msg::kTalkTie, {orList(nouns, l), chance});
     }
-    if (!bet) {
-        return line;
-    }
-    const HoldingsList beats =
-        holdingsList(a, *bet == Opening::kMayor ? Bet::kMayor : Bet::kPequena, 0, style);
-    if (beats.empty()) {
-        return say(l, Msg::kPageAnswerWhyNone, {line, openingName(*bet, l)});
-    }
-    return say(l, Msg::kPageAnswerWhy,
-               {line, openingName(*bet, l), beats.shown.front().name, beats.shown.front().share});
+    return say(l, Msg::kTalkBest,
+               {talk(best, false, l), chance,
+                withUnit(Msg::kPagePointsLong, pointsFigure(r.margin.value_or(0.0), style), style),
+                talk(r.order[1], true, l)});
 }
-
-// The situations of a stage by what is best there: the bet (by its lance), waiting, or either.
-struct PlanGroups {
-    std::vector<std::pair<Msg, std::vector<std::string>>> bets;  // by lance, in first-seen order
-    std::vector<std::string> wait;
-    std::vector<std::string> tie;
-    std::vector<std::string> reasons;  // why there is no bet where there is none
-
-    void add(const SituationExplanation& s, const std::string& name, Msg lance, Language l) {
-        if (s.weight == 0) {
-            return;
-        }
-        if (s.betBlock != BetBlock::kNone) {
-            const std::string reason(reasonText(s.betBlock, l));
-            if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
-                reasons.push_back(reason);
-            }
-            return;
-        }
-        const bool bet = contains(s.ranking.best, Choice::kBet);
-        const bool waits = contains(s.ranking.best, Choice::kWait);
-        if (bet && waits) {
-            tie.push_back(name);
-        } else if (waits) {
-            wait.push_back(name);
-        } else if (bet) {
-            auto group = std::find_if(bets.begin(), bets.end(),
-                                      [&](const auto& g) { return g.first == lance; });
-            if (group == bets.end()) {
-                bets.push_back({lance, {}});
-                group = bets.end() - 1;
-            }
-            group->second.push_back(name);
-        }
-    }
-
-    std::string sentence(Msg stage, Language l) const {
-        // One choice everywhere it is a choice: said once.
-        const std::size_t groups = bets.size() + (wait.empty() ? 0 : 1) + (tie.empty() ? 0 : 1);
-        if (groups == 1 && tie.empty()) {
-            const Msg lance = wait.empty() ? bets.front().first : Msg::kEsperar;
-            return say(l, stage,
-                       {say(l, reasons.empty() ? Msg::kPagePlanAlways : Msg::kPagePlanAlwaysBet,
-                            {text(l, lance)})});
-        }
-        std::vector<std::string> items;
-        for (const auto& [lance, names] : bets) {
-            items.push_back(say(l, Msg::kPagePlanItem, {text(l, lance), joinedList(names, l)}));
-        }
-        if (!wait.empty()) {
-            items.push_back(
-                say(l, Msg::kPagePlanItem, {text(l, Msg::kEsperar), joinedList(wait, l)}));
-        }
-        if (!tie.empty()) {
-            items.push_back(say(l, Msg::kPagePlanTie, {joinedList(tie, l)}));
-        }
-        std::string joined;
-        for (const std::string& item : items) {
-            joined += joined.empty() ? "" : text(l, Msg::kPagePlanSeparator);
-            joined += item;
-        }
-        if (items.empty()) {
-            joined = say(l, Msg::kPagePlanNoBet, {joinedList(reasons, l)});
-        }
-        return say(l, stage, {joined});
-    }
-};
-
-// Whether the Juego stage of a Pares situation is played: some deal reaches it and the plan
-// there is to wait (or only waiting is possible).
-bool juegoPlayed(const Answer& a, int p) {
-    const SituationExplanation& s = a.pares(p);
-    return s.weight > 0 &&
-           (s.betBlock != BetBlock::kNone || contains(s.ranking.best, Choice::kWait));
-}
-
-Json plansJson(const Answer& a, Language l) {
-    if (!a.offer.paresAndJuego) {
-        return nullptr;
-    }
-    PlanGroups pares;
-    PlanGroups juego;
-    bool reached = false;
-    for (int p = 0; p < 4; ++p) {
-        pares.add(a.pares(p), situationName(p), Msg::kPares, l);
-        if (!juegoPlayed(a, p)) {
-            continue;
-        }
-        reached = true;
-        for (int c = 4 * p; c < 4 * p + 4; ++c) {
-            juego.add(a.juego(c), combinedSituationName(c), juegoLanceMessage(a.juego(c).lance), l);
-        }
-    }
-    return {{"pares", pares.sentence(Msg::kPagePlanPares, l)},
-            {"juego", reached ? juego.sentence(Msg::kPagePlanJuego, l)
-                              : say(l, Msg::kPagePlanJuego, {text(l, Msg::kPagePlanNotReached)})}};
-}
-
-Json holdingsJson(const HoldingsList& list) {
-    Json shown = Json::array();
-    for (const NamedShare& h : list.shown) {
-        shown.push_back({{"name", h.name}, {"share", h.share}});
-    }
-    return {{"shown", shown}, {"others", list.others.empty() ? Json(nullptr) : Json(list.others)}};
-}
-
-}  // namespace
 
 Json figureJson(double v, const NumberStyle& style) {
     if (std::isnan(v)) {
         return nullptr;
     }
-    return {{"percent", percentText(v, style)},
-            {"exact", formatShortest(v, style.decimalSeparator)}};
+    return {{"percent", percentText(v, style)}, {"exact", exactPercentText(v, style)}};
 }
 
 Json marginTextJson(const std::optional<double>& margin, const NumberStyle& style) {
@@ -316,7 +365,7 @@ Json pageTextJson(const Answer& a, Language l) {
                                           std::isnan(likely) ? std::string(text(l, Msg::kNoValue))
                                                              : percentText(likely, style)})},
                          {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
-                         {"open", juegoPlayed(a, p)},
+                         {"open", juegoPlayed(a.pares(p))},
                          {"columns", columns}});
     }
     const OurCards& cards = a.analysis.cards;
@@ -325,7 +374,7 @@ Json pageTextJson(const Answer& a, Language l) {
                           {handSlots(cards.player1(), l), handSlots(cards.player2(), l),
                            std::to_string(a.score()), positionWord(cards.position(), l)})},
             {"openingTitle", say(l, Msg::kPageOpeningTitle, {choiceList(a.offer.openings(), l)})},
-            {"answer", answerLine(a, style)},
+            {"answer", answerLine(a.why.opening, a.values, style)},
             {"rivalSigns", rivalSignsJson(a.analysis.rivals, cards.position(), std::nullopt, l)},
             {"plans", plansJson(a, l)},
             {"opening", opening},
@@ -361,7 +410,8 @@ Json holdingsTextJson(const Answer& a, Language l) {
     for (int c = 0; c < 16; ++c) {
         juego.push_back(holdingsJson(holdingsList(a, Bet::kJuego, c, style)));
     }
-    return {{"answer", answerLine(a, style)},
+    return {{"answer", answerLine(a.why.opening, a.values, style)},
+            {"bet", betLineJson(a, style)},
             {"mayor", holdingsJson(holdingsList(a, Bet::kMayor, 0, style))},
             {"pequena", holdingsJson(holdingsList(a, Bet::kPequena, 0, style))},
             {"pares", pares},

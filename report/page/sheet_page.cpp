@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/page/sheet_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "cards/hand_table.h"
 #include "report/page/address.h"
+#include "report/words/hand_names.h"
 #include "report/words/numbers.h"
 #include "report/words/wording.h"
 #include "solver/choices.h"
@@ -56,6 +58,82 @@ int handIndex(const Hand& hand) {
     return -1;
 }
 
+// The openings of a cell's bits, as the page names them: "Esperar", "Mayor o Pequeña".
+std::string choiceWords(std::uint8_t best, Language l) {
+    std::vector<std::string> names;
+    for (const Opening o : openingsOf(best & 7U)) {
+        names.emplace_back(openingName(o, l));
+    }
+    std::string choice = names.empty() ? std::string() : names.back();
+    if (names.size() > 1) {
+        std::string first;
+        for (std::size_t k = 0; k + 1 < names.size(); ++k) {
+            if (k > 0) {
+                first += text(l, Msg::kListMore);
+            }
+            first += names[k];
+        }
+        choice = say(l, Msg::kPageOr, {first, names.back()});
+    }
+    return choice;
+}
+
+// The colour of a run of scores: its opening's letter, a tie or no choice.
+std::string rangeClass(std::uint8_t best) {
+    const std::vector<Opening> openings = openingsOf(best & 7U);
+    if (openings.size() != 1) {
+        return openings.empty() ? "none" : "tie";
+    }
+    return std::string(1, kClassLetters[static_cast<std::size_t>(openings.front())]);
+}
+
+// The runs of scores over which a row's best openings stay the same, as bestRanges gives them for
+// the command's sweep: {"from", "to", "best": the bit set, "class", "scores": "de 0 a 12",
+// "choice": "Esperar"}.
+Json rowRanges(const SheetData& data, int table, int row, Language l) {
+    Json ranges = Json::array();
+    int from = 0;
+    for (int score = 0; score < kScoreCount; ++score) {
+        const std::uint8_t best = data.openings[data.caseIndex(table, row, score)] & 7U;
+        const bool last = score + 1 == kScoreCount;
+        if (!last && (data.openings[data.caseIndex(table, row, score + 1)] & 7U) == best) {
+            continue;
+        }
+        const std::string first = std::to_string(from);
+        Json range = Json::object();
+        range["from"] = from;
+        range["to"] = score;
+        range["best"] = best;
+        range["class"] = rangeClass(best);
+        range["scores"] = from == score
+                              ? say(l, Msg::kAtlasScoresOne, {first})
+                              : say(l, Msg::kAtlasScoresRange, {first, std::to_string(score)});
+        range["choice"] = choiceWords(best, l);
+        ranges.push_back(std::move(range));
+        from = score + 1;
+    }
+    return ranges;
+}
+
+// A group's rows in the order a player looks a hand up: by its highest card, then the next (the
+// hands are kept lowest value first).
+std::vector<int> lookedUp(const SheetData& data, const std::vector<int>& rows) {
+    const auto before = [&](int a, int b) {
+        const Hand& x = data.hands[static_cast<std::size_t>(a)];
+        const Hand& y = data.hands[static_cast<std::size_t>(b)];
+        return std::lexicographical_compare(y.rbegin(), y.rend(), x.rbegin(), x.rend());
+    };
+    std::vector<int> order;
+    for (const int row : rows) {
+        auto at = order.begin();
+        while (at != order.end() && before(*at, row)) {
+            ++at;
+        }
+        order.insert(at, row);
+    }
+    return order;
+}
+
 std::string marks(const Hand& hand, Language l) {
     const int i = handIndex(hand);
     return i < 0 ? std::string() : sheetHandMarks(allHands()[static_cast<std::size_t>(i)], l);
@@ -75,7 +153,7 @@ Json sheetLegendJson(Language l) {
                             {"name", openingName(kSheetOpenings[i], l)},
                             {"class", std::string(1, kClassLetters[i])}});
     }
-    return {{"margin", text(l, Msg::kAtlasSheetMargin)},
+    return {{"margin", text(l, Msg::kPageSheetMargin)},
             {"shades", shades},
             {"openings", openings},
             {"tie", text(l, Msg::kAtlasSheetTie)},
@@ -87,7 +165,7 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
     Json groups = Json::array();
     for (const SheetGroup& g : data.groups) {
         Json rows = Json::array();
-        for (const int row : g.hands) {
+        for (const int row : lookedUp(data, g.hands)) {
             const Hand& hand = data.hands[static_cast<std::size_t>(row)];
             Json classes = Json::array();
             Json best = Json::array();
@@ -106,6 +184,8 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
                             {"label", sheetHandLabel(hand, l)},
                             {"marks", marks(hand, l)},
                             {"hand", hand},
+                            {"words", handName(hand, NameOrder::kHighFirst, l)},
+                            {"ranges", rowRanges(data, table, row, l)},
                             {"classes", classes},
                             {"best", best},
                             {"margins", margins}});
@@ -114,7 +194,9 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
                                         {std::to_string(g.reyes), std::to_string(g.ases)})},
                           {"rows", rows}});
     }
-    return {{"situation", say(l, Msg::kAtlasSheetSituation,
+    return {{"title", text(l, Msg::kAtlasSheetTitle)},
+            {"cards", text(l, Msg::kAtlasSheetCards)},
+            {"situation", say(l, Msg::kAtlasSheetSituation,
                               {positionWord(request.position, l), std::to_string(request.seat)})},
             {"legend", sheetLegendJson(l)},
             {"scores", kScoreCount},
@@ -129,21 +211,7 @@ std::optional<Json> sheetCellJson(const SheetData& data, const Request& request,
     }
     const Hand& hand = data.hands[static_cast<std::size_t>(row)];
     const std::size_t i = data.caseIndex(sheetTable(request.position, request.seat), row, score);
-    std::vector<std::string> names;
-    for (const Opening o : openingsOf(data.openings[i] & 7U)) {
-        names.emplace_back(openingName(o, l));
-    }
-    std::string choice = names.empty() ? std::string() : names.back();
-    if (names.size() > 1) {
-        std::string first;
-        for (std::size_t k = 0; k + 1 < names.size(); ++k) {
-            if (k > 0) {
-                first += ", ";
-            }
-            first += names[k];
-        }
-        choice = say(l, Msg::kPageOr, {first, names.back()});
-    }
+    const std::string choice = choiceWords(data.openings[i], l);
     Request own;
     own.question = Question::kOwnHand;
     own.player1 = hand;

@@ -11,10 +11,13 @@
 
 namespace mus39 {
 
-// {"situation", "legend": {"margin", "shades": [4], "openings": [{"key", "name", "class"}], "tie",
-//  "none"}, "scores": 40, "groups": [{"title", "rows": [{"label", "marks", "hand": [values],
-//  "classes": [40 cell classes: "m0".."q3", "tie" or "none"], "best": [40 bit sets],
-//  "margins": [40 hundredths of a point, or null]}]}]}
+// {"title", "cards": what the labels' letters and marks mean, "situation", "legend": {"margin",
+//  "shades": [4], "openings": [{"key", "name", "class"}], "tie", "none"}, "scores": 40, "groups":
+//  [{"title", "rows": [{"row", "label", "marks", "hand": [values], "words": the hand in words,
+//  "ranges": the runs of scores with the same best openings, [{"from", "to", "best": their bit
+//  set, "class", "scores", "choice"}], "classes": [40 cell classes: "m0".."q3", "tie" or "none"],
+//  "best": [40 bit sets], "margins": [40 hundredths of a point, or null]}]}]}, each group's rows in
+//  the order a player looks a hand up (highest card first).
 // request: a sheet request (its position and seat).
 Json sheetPageJson(const SheetData& data, const Request& request, Language language);
 

@@ -98,15 +98,79 @@ std::optional<Opening> sameAs(const ChartSeries& s, Opening o) {
     return std::nullopt;
 }
 
+// The subtitle's lines: its parts (separated by " · ") kept whole on a line where they fit, a part
+// longer than a line broken at its spaces, so that nothing runs past the drawing's edge.
+constexpr std::string_view kPartSeparator = " · ";
+// At 16 px, an average sans-serif character is under 9 px wide: 444 px of line hold 49 of them.
+constexpr std::size_t kLineCharacters = 49;
+
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+// A line's end without the separator or the space that led to the next line.
+void trimEnd(std::string& line) {
+    if (line.ends_with(kPartSeparator)) {
+        line.resize(line.size() - kPartSeparator.size());
+    }
+    while (line.ends_with(' ')) {
+        line.pop_back();
+    }
+}
+
+std::vector<std::string> wrapped(std::string_view subtitle) {
+    // The pieces a line may end after: each part with the separator after it, or, for a part too
+    // long for a line, each of its words with the space after it.
+    std::vector<std::string> pieces;
+    while (!subtitle.empty()) {
+        const std::size_t end = subtitle.find(kPartSeparator);
+        const std::string_view part = subtitle.substr(0, end);
+        const bool more = end != std::string_view::npos;
+        const std::string after = more ? std::string(kPartSeparator) : std::string();
+        if (characters(part) <= kLineCharacters) {
+            pieces.push_back(std::string(part) + after);
+        } else {
+            std::size_t start = 0;
+            while (start < part.size()) {
+                const std::size_t space = std::min(part.find(' ', start), part.size());
+                const bool last = space == part.size();
+                pieces.push_back(std::string(part.substr(start, space - start)) +
+                                 (last ? after : std::string(" ")));
+                start = space + 1;
+            }
+        }
+        subtitle = more ? subtitle.substr(end + kPartSeparator.size()) : std::string_view();
+    }
+    std::vector<std::string> lines(1);
+    for (const std::string& piece : pieces) {
+        std::string candidate = lines.back() + piece;
+        trimEnd(candidate);
+        if (!lines.back().empty() && characters(candidate) > kLineCharacters) {
+            trimEnd(lines.back());
+            lines.emplace_back();
+        }
+        lines.back() += piece;
+    }
+    trimEnd(lines.back());
+    return lines;
+}
+
 }  // namespace
 
 std::string sweepChart(const std::vector<SweepAnswer>& sweeps, const NumberStyle& style,
                        std::optional<int> markedScore) {
     const Language l = style.language;
     const OurCards& first = sweeps.front().analysis.cards;
-    const std::string subtitle =
-        say(l, Msg::kChartPlayer, {"1"}) + ": " + handText(first.player1()) + " · " +
-        say(l, Msg::kChartPlayer, {"2"}) + ": " + handText(first.player2());
+    std::string subtitle = say(l, Msg::kChartPlayer, {"1"}) + ": " + handText(first.player1()) +
+                           " · " + say(l, Msg::kChartPlayer, {"2"}) + ": " +
+                           handText(first.player2());
+    if (hasRivalSigns(sweeps.front().analysis.rivals)) {
+        subtitle += " · " + say(l, Msg::kRivalSignsLine,
+                                {rivalSignsSaid(sweeps.front().analysis.rivals, first.position(),
+                                                std::nullopt, l)});
+    }
     std::vector<ChartSeries> series;
     for (const SweepAnswer& s : sweeps) {
         series.push_back({s.analysis.cards.position(), &s.values});
@@ -118,9 +182,13 @@ std::string ownHandChart(const std::vector<OwnHandSweepAnswer>& sweeps, const Nu
                          std::optional<int> markedScore) {
     const Language l = style.language;
     const OwnHandFacts& f = sweeps.front().facts;
-    const std::string subtitle = say(l, Msg::kOhMyCards, {handText(f.cards)}) + " · " +
-                                 say(l, Msg::kOhSeat, {std::to_string(f.seat)}) + " · " +
-                                 say(l, Msg::kOhSigns, {signListText(f.signs, l)});
+    std::string subtitle = say(l, Msg::kOhMyCards, {handText(f.cards)}) + " · " +
+                           say(l, Msg::kOhSeat, {std::to_string(f.seat)}) + " · " +
+                           say(l, Msg::kOhSigns, {signsSaid(f.signs, l)});
+    if (hasRivalSigns(f.rivals)) {
+        subtitle +=
+            " · " + say(l, Msg::kRivalSignsLine, {rivalSignsSaid(f.rivals, f.position, f.seat, l)});
+    }
     std::vector<ChartSeries> series;
     for (const OwnHandSweepAnswer& s : sweeps) {
         series.push_back({s.facts.position, &s.openings});
@@ -143,8 +211,11 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
     const double yMin = std::max(0.0, std::floor(low * 10.0 - 1e-9) / 10.0);
     const double yMax = 1.0;
     const double plotW = kWidth - kLeft - kRight;
-    // The title and two lines under it, and a line for the marked score's label.
-    const double plotTop = kTitleTop + 3.4 * kLine;
+    // The title, the subtitle's lines and the note under it, and a line for the marked score's
+    // label.
+    const std::vector<std::string> subtitleLines = wrapped(subtitle);
+    const double below = static_cast<double>(subtitleLines.size()) * kLine;
+    const double plotTop = kTitleTop + below + 2.4 * kLine;
     const double plotBottom = plotTop + kPlotHeight;
     const auto x = [&](int score) {
         return kLeft + plotW * (score - kMinScore) / double(kMaxScore - kMinScore);
@@ -170,10 +241,12 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
 
     svg << "<text x=\"8\" y=\"" << num(kTitleTop) << "\" font-size=\"" << kTitleFont
-        << "\" font-weight=\"bold\">" << text(l, Msg::kChartTitle) << "</text>\n"
-        << "<text x=\"8\" y=\"" << num(kTitleTop + kLine) << "\" fill=\"#444444\">" << subtitle
-        << "</text>\n"
-        << "<text x=\"8\" y=\"" << num(kTitleTop + 2 * kLine) << "\" fill=\"#444444\">"
+        << "\" font-weight=\"bold\">" << text(l, Msg::kChartTitle) << "</text>\n";
+    for (std::size_t i = 0; i < subtitleLines.size(); ++i) {
+        svg << "<text x=\"8\" y=\"" << num(kTitleTop + static_cast<double>(i + 1) * kLine)
+            << "\" fill=\"#444444\">" << subtitleLines[i] << "</text>\n";
+    }
+    svg << "<text x=\"8\" y=\"" << num(kTitleTop + below + kLine) << "\" fill=\"#444444\">"
         << text(l, Msg::kChartBestNote) << "</text>\n";
 
     // Grid and axes.

@@ -91,18 +91,19 @@ Json optionsJson(TrainerStage stage, const TrainerOffer& offer, double best,
     Json a = Json::array();
     for (const Option& o : options) {
         const Grade grade = gradePick(best, o.value);
-        a.push_back({{"key", o.key},
-                     {"name", o.name},
-                     {"value", o.value},
-                     {"percent", percentText(o.value, style)},
-                     {"exact", formatShortest(o.value, style.decimalSeparator)},
-                     {"cost", grade.costPoints},
-                     {"costText", say(l, Msg::kPoints, {costFigure(grade.costPoints, style)})},
-                     {"verdict", verdictKey(grade.verdict)},
-                     {"verdictText", verdictName(grade.verdict, l)},
-                     {"best", o.best},
-                     {"waits", o.waits},
-                     {"next", stageKey(stageAfter(stage, o.waits, offer))}});
+        a.push_back(
+            {{"key", o.key},
+             {"name", o.name},
+             {"value", o.value},
+             {"percent", percentText(o.value, style)},
+             {"exact", exactPercentText(o.value, style)},
+             {"cost", grade.costPoints},
+             {"costText", withUnit(Msg::kPoints, costFigure(grade.costPoints, style), style)},
+             {"verdict", verdictKey(grade.verdict)},
+             {"verdictText", verdictName(grade.verdict, l)},
+             {"best", o.best},
+             {"waits", o.waits},
+             {"next", stageKey(stageAfter(stage, o.waits, offer))}});
     }
     return a;
 }

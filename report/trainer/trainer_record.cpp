@@ -158,8 +158,9 @@ std::string meanCost(double total, long long picks, Language l) {
     if (picks == 0) {
         return std::string(text(l, Msg::kNoValue));
     }
-    return say(l, Msg::kPoints,
-               {formatFixed(total / static_cast<double>(picks), 1, decimalSeparator(l))});
+    return withUnit(Msg::kPoints,
+                    formatFixed(total / static_cast<double>(picks), 1, decimalSeparator(l)),
+                    styleOf(l));
 }
 
 Json worstJson(const std::vector<TrainerPick>& worst, Language l) {
@@ -174,7 +175,7 @@ Json worstJson(const std::vector<TrainerPick>& worst, Language l) {
         list.push_back(
             {{"text", say(l, Msg::kTrWorstEntry,
                           {std::to_string(p.seed), stageName(p.stage, l), choiceName(p, round, l),
-                           say(l, Msg::kPoints, {costFigure(p.cost, style)}),
+                           withUnit(Msg::kPoints, costFigure(p.cost, style), style),
                            verdictName(verdictOf(p.cost), l)})},
              {"replay", writeAddress(replay)},
              {"analysis", twoHandAddress(round)}});

@@ -22,19 +22,38 @@ static_assert(std::size(kKeys) == kMessageCount);
 
 using Index = std::array<std::string_view, kMessageCount>;
 
-Index indexOf(const LanguagePack& pack) {
+Index indexOf(const LanguagePack& pack, LanceNames names) {
     Index index{};
     for (const MessageText& t : pack.texts) {
         index[static_cast<std::size_t>(t.message)] = t.text;
+    }
+    if (names == LanceNames::kGrandeChica) {
+        for (const MessageText& t : pack.grandeChica) {
+            index[static_cast<std::size_t>(t.message)] = t.text;
+        }
     }
     return index;
 }
 
 const Index& indexFor(Language language) {
-    static const Index spanish = indexOf(spanishPack());
-    static const Index english = indexOf(englishPack());
-    return language == Language::kEnglish ? english : spanish;
+    static const Index spanish = indexOf(spanishPack(), LanceNames::kMayorPequena);
+    static const Index english = indexOf(englishPack(), LanceNames::kMayorPequena);
+    static const Index spanishGrande = indexOf(spanishPack(), LanceNames::kGrandeChica);
+    static const Index englishGrande = indexOf(englishPack(), LanceNames::kGrandeChica);
+    switch (language) {
+        case Language::kEnglish:
+            return english;
+        case Language::kSpanishGrandeChica:
+            return spanishGrande;
+        case Language::kEnglishGrandeChica:
+            return englishGrande;
+        case Language::kSpanish:
+            break;
+    }
+    return spanish;
 }
+
+constexpr std::string_view kGrandeSuffix = "+grande";
 
 }  // namespace
 
@@ -43,11 +62,26 @@ const char* messageKey(Msg message) {
     return i < kMessageCount ? kKeys[i] : "";
 }
 
+LanceNames lanceNames(Language language) {
+    return language == Language::kSpanishGrandeChica || language == Language::kEnglishGrandeChica
+               ? LanceNames::kGrandeChica
+               : LanceNames::kMayorPequena;
+}
+
+Language withLanceNames(Language language, LanceNames names) {
+    const bool english =
+        language == Language::kEnglish || language == Language::kEnglishGrandeChica;
+    if (names == LanceNames::kGrandeChica) {
+        return english ? Language::kEnglishGrandeChica : Language::kSpanishGrandeChica;
+    }
+    return english ? Language::kEnglish : Language::kSpanish;
+}
+
 const LanguagePack& languagePack(Language language) {
-    switch (language) {
+    switch (withLanceNames(language, LanceNames::kMayorPequena)) {
         case Language::kEnglish:
             return englishPack();
-        case Language::kSpanish:
+        default:
             break;
     }
     return spanishPack();
@@ -76,6 +110,22 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
+std::string shortened(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that does not continue a UTF-8 sequence.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U &&
+            characters++ == kEchoedLength) {
+            return std::string(text.substr(0, i)) + "…";
+        }
+    }
+    return std::string(text);
+}
+
+std::string quoted(std::string_view text, Language language) {
+    return say(language, Msg::kQuoted, {shortened(text)});
+}
+
 const char* languageCode(Language language) {
     return languagePack(language).code.data();  // a literal: its end is a terminating zero
 }
@@ -87,6 +137,18 @@ std::optional<Language> languageFromCode(std::string_view code) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Language> wordsFromCode(std::string_view code) {
+    const bool grande = code.size() > kGrandeSuffix.size() && code.ends_with(kGrandeSuffix);
+    if (grande) {
+        code.remove_suffix(kGrandeSuffix.size());
+    }
+    const std::optional<Language> language = languageFromCode(code);
+    if (!language) {
+        return std::nullopt;
+    }
+    return withLanceNames(*language, grande ? LanceNames::kGrandeChica : LanceNames::kMayorPequena);
 }
 
 char decimalSeparator(Language language) {

@@ -8,6 +8,7 @@
 // report/words/messages.h (checked when it compiles), and one line in languagePack().
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -18,8 +19,24 @@
 
 namespace mus39 {
 
-enum class Language { kSpanish, kEnglish };
+// A language, in either of the two sets of names players give the first two lances: Mayor and
+// Pequeña, as the window names them, or Grande and Chica, as many players say at the table. The
+// second set is the language's catalogue with the few messages that name those lances worded
+// again (LanguagePack::grandeChica); every other word is the same.
+enum class Language : std::uint8_t {
+    kSpanish,
+    kEnglish,
+    kSpanishGrandeChica,
+    kEnglishGrandeChica,
+};
+// The languages, each once, in the names of the window.
 inline constexpr std::array<Language, 2> kLanguages{Language::kEnglish, Language::kSpanish};
+
+enum class LanceNames : std::uint8_t { kMayorPequena, kGrandeChica };
+inline constexpr std::array<LanceNames, 2> kLanceNames{LanceNames::kMayorPequena,
+                                                       LanceNames::kGrandeChica};
+LanceNames lanceNames(Language language);
+Language withLanceNames(Language language, LanceNames names);
 
 struct MessageText {
     Msg message;
@@ -30,6 +47,8 @@ struct LanguagePack {
     std::string_view code;  // "es"
     char decimalSeparator;  // as the language writes numbers on the page
     std::span<const MessageText> texts;
+    // The messages that name Mayor or Pequeña, as they read with Grande and Chica.
+    std::span<const MessageText> grandeChica;
 };
 
 // Whether a list of texts names every message exactly once.
@@ -57,8 +76,18 @@ inline std::string say(Language language, Msg message,
     return fill(text(language, message), args);
 }
 
-const char* languageCode(Language language);
+// A user's text echoed in a message: cut to its first kEchoedLength characters and "…" when
+// longer, so that a refusal stays one readable line whatever was typed; shortened() without the
+// quotes.
+inline constexpr std::size_t kEchoedLength = 40;
+std::string shortened(std::string_view text);
+std::string quoted(std::string_view text, Language language);
+
+const char* languageCode(Language language);                      // "es", in either set of names
 std::optional<Language> languageFromCode(std::string_view code);  // "es", "en"
+// The page's words: a language's code, alone for Mayor and Pequeña or with "+grande" for Grande
+// and Chica ("es+grande").
+std::optional<Language> wordsFromCode(std::string_view code);
 char decimalSeparator(Language language);
 
 // The user's language from the environment, as LC_ALL, LC_MESSAGES and LANG give it (the first

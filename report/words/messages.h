@@ -285,7 +285,6 @@ namespace mus39 {
     X(kTrOutcomeTitle, "trOutcomeTitle")                                                         \
     X(kTrOutcomeWins, "trOutcomeWins")     /* "Mayor: gana Rival 1, con dos reyes..." */         \
     X(kTrOutcomeNobody, "trOutcomeNobody")                                                       \
-    X(kTrAnalysisLink, "trAnalysisLink")                                                         \
     X(kTrRecordTitle, "trRecordTitle")                                                           \
     X(kTrWorstTitle, "trWorstTitle")                                                             \
     X(kTrWorstAnalysis, "trWorstAnalysis")                                                       \
@@ -413,7 +412,75 @@ namespace mus39 {
     X(kAtlasLoading, "atlasLoading")                                                             \
     X(kAtlasLoadFailed, "atlasLoadFailed")                                                       \
     X(kAtlasCellLabel, "atlasCellLabel")                                                         \
-    X(kAtlasCellHelp, "atlasCellHelp")
+    X(kAtlasCellHelp, "atlasCellHelp")                                                           \
+    /* The lances as table talk: what a player says at each decision. {0} and {1} are the lance   \
+       words, kMayorWord and kPequenaWord; the nouns go after "más que". */                        \
+    X(kMayorWord, "mayorWord")             /* "mayor" inside a sentence */                       \
+    X(kPequenaWord, "pequenaWord")         /* "pequeña" inside a sentence */                     \
+    X(kTalkMayor, "talkMayor")                                                                   \
+    X(kTalkEsperar, "talkEsperar")                                                               \
+    X(kTalkPequena, "talkPequena")                                                               \
+    X(kTalkMayorNoun, "talkMayorNoun")                                                           \
+    X(kTalkEsperarNoun, "talkEsperarNoun")                                                       \
+    X(kTalkPequenaNoun, "talkPequenaNoun")                                                       \
+    X(kTalkBest, "talkBest")               /* {0} the talk, {1} chance, {2} margin, {3} a noun */ \
+    X(kTalkOnly, "talkOnly")                                                                     \
+    X(kTalkTie, "talkTie")                 /* {0} the nouns, {1} the chance */                   \
+    X(kTalkBetOdds, "talkBetOdds")         /* {0} lance, {1} won, {2} lost, {3} hand, {4} share */ \
+    X(kTalkBetAlways, "talkBetAlways")                                                           \
+    /* When the rivals hold pares or juego ({0}), by the situations a plan groups: bit p for the  \
+       situation p (NONO 1, NOSI 2, SINO 4, SISI 8). */                                          \
+    X(kTalkIf1, "talkIf1") X(kTalkIf2, "talkIf2") X(kTalkIf3, "talkIf3")                        \
+    X(kTalkIf4, "talkIf4") X(kTalkIf5, "talkIf5") X(kTalkIf6, "talkIf6")                        \
+    X(kTalkIf7, "talkIf7") X(kTalkIf8, "talkIf8") X(kTalkIf9, "talkIf9")                        \
+    X(kTalkIf10, "talkIf10") X(kTalkIf11, "talkIf11") X(kTalkIf12, "talkIf12")                  \
+    X(kTalkIf13, "talkIf13") X(kTalkIf14, "talkIf14") X(kTalkIf15, "talkIf15")                  \
+    X(kTalkVerbBet, "talkVerbBet")                                                               \
+    X(kTalkVerbPass, "talkVerbPass")                                                             \
+    X(kTalkVerbEither, "talkVerbEither")                                                         \
+    X(kTalkVerbDepends, "talkVerbDepends")                                                       \
+    X(kTalkItem, "talkItem")               /* {0} a verb, {1} when */                            \
+    X(kTalkPunto, "talkPunto")             /* {0} a verb */                                      \
+    X(kTalkNoBet, "talkNoBet")             /* {0} why */                                         \
+    X(kTalkPlanPares, "talkPlanPares")                                                           \
+    X(kTalkPlanJuego, "talkPlanJuego")                                                           \
+    X(kTalkPlanParesWith, "talkPlanParesWith") /* {0} what the partner declares, {1} the plan */ \
+    X(kTalkPlanJuegoWith, "talkPlanJuegoWith")                                                   \
+    X(kTalkJuegoNotReached, "talkJuegoNotReached")                                               \
+    X(kTalkPartnerNoPares, "talkPartnerNoPares")                                                 \
+    X(kTalkPartnerPares, "talkPartnerPares")                                                     \
+    X(kTalkPartnerNeither, "talkPartnerNeither")                                                 \
+    X(kTalkPartnerJuegoOnly, "talkPartnerJuegoOnly")                                             \
+    X(kTalkPartnerParesOnly, "talkPartnerParesOnly")                                             \
+    X(kTalkPartnerBoth, "talkPartnerBoth")                                                       \
+    X(kTalkPartnerJuego, "talkPartnerJuego")                                                     \
+    X(kTalkPartnerNoJuego, "talkPartnerNoJuego")                                                 \
+    /* The page: the names of the lances, the seat, the Chuleta on a phone, table mode's links. */ \
+    X(kPageLanceNames, "pageLanceNames")                                                         \
+    X(kPageNamesMayor, "pageNamesMayor")                                                         \
+    X(kPageNamesGrande, "pageNamesGrande")                                                       \
+    X(kOhSeatHelp, "ohSeatHelp")                                                                 \
+    X(kOhSeatOption, "ohSeatOption")       /* {0} the seat, {1} where it speaks */               \
+    X(kSeatIsMano, "seatIsMano")                                                                 \
+    X(kSeatSpeaksSecond, "seatSpeaksSecond")                                                     \
+    X(kSeatSpeaksThird, "seatSpeaksThird")                                                       \
+    X(kSeatIsPostre, "seatIsPostre")                                                             \
+    X(kAtlasFindTitle, "atlasFindTitle")                                                         \
+    X(kAtlasFindHelp, "atlasFindHelp")                                                           \
+    X(kAtlasRowTitle, "atlasRowTitle")     /* {0} the hand's words */                            \
+    X(kAtlasScoresRange, "atlasScoresRange") /* {0} to {1}: rivals' scores */                    \
+    X(kAtlasScoresOne, "atlasScoresOne")                                                         \
+    X(kAtlasWholeSheet, "atlasWholeSheet")                                                       \
+    X(kAtlasLoadFailedWhy, "atlasLoadFailedWhy") /* {0} why */                                   \
+    X(kAtlasFailNetwork, "atlasFailNetwork")                                                     \
+    X(kAtlasFailStatus, "atlasFailStatus") /* {0} the server's status */                         \
+    X(kAtlasFailData, "atlasFailData")                                                           \
+    X(kAtlasRetry, "atlasRetry")                                                                 \
+    X(kTrLinkTwoHands, "trLinkTwoHands")                                                         \
+    X(kTrLinkOwnHand, "trLinkOwnHand")                                                           \
+    X(kTrLinksTitle, "trLinksTitle")                                                             \
+    X(kPageDocOwnHand, "pageDocOwnHand")   /* the title naming an own-hand request */ \
+    X(kPageSheetMargin, "pageSheetMargin") /* the page's legend; the printed one is shorter */
 // clang-format on
 
 enum class Msg : std::size_t {

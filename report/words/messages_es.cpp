@@ -163,7 +163,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCalculating, "Calculando qué manos rivales ganan cada apuesta…"},
     {Msg::kPageBlockPares, "Pares, {0}"},
     {Msg::kPageBlockJuego, "Juego, {0}"},
-    {Msg::kTrDeal, "Reparto n.º {0}. Sois {1}; el rival está a {2} tantos."},
+    {Msg::kTrDeal, "Reparto n.º\u00a0{0}. Sois {1}; el rival está a {2} tantos."},
     {Msg::kTrPlayer, "Jugador {0}"},
     {Msg::kTrRival, "Rival {0}"},
     {Msg::kTrAskOpening, "Salida: ¿Mayor, Esperar o Pequeña?"},
@@ -211,7 +211,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasSheetOrder,
      "Orden: más reyes arriba, más ases abajo; en cada grupo, sin pares, pares, medias y duples; "
      "luego sin juego, juego y la 31; luego por las cartas más altas."},
-    {Msg::kAtlasSheetMargin, "Ventaja, en puntos:"},
+    {Msg::kAtlasSheetMargin, "Ventaja, en p. p.:"},
     {Msg::kAtlasShadeBelow, "menos de {0}"},
     {Msg::kAtlasShadeRange, "{0} a {1}"},
     {Msg::kAtlasShadeFrom, "{0} o más"},
@@ -337,7 +337,6 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrOutcomeTitle, "Quién gana cada lance en este reparto"},
     {Msg::kTrOutcomeWins, "{0}: gana {1}, con {2}"},
     {Msg::kTrOutcomeNobody, "{0}: nadie tiene pares"},
-    {Msg::kTrAnalysisLink, "Analizar este reparto con todos los valores"},
     {Msg::kTrRecordTitle, "Tu marcador"},
     {Msg::kTrWorstTitle, "Las diez decisiones más caras"},
     {Msg::kTrWorstAnalysis, "análisis"},
@@ -387,7 +386,7 @@ constexpr MessageText kTexts[] = {
      "lo cumplen."},
     {Msg::kErrSignRival, "Seña del rival {2} no válida: {0}; {1}."},
     {Msg::kSignWithMeaning, "{0} ({1})"},
-    {Msg::kSignExcluded, "no {0}"},
+    {Msg::kSignExcluded, "no lleva {0}"},
     {Msg::kSignNone, "ninguna"},
     {Msg::kSignYes, "sí"},
     {Msg::kSignNo, "no"},
@@ -415,7 +414,7 @@ constexpr MessageText kTexts[] = {
      "El asiento {0} no existe; se admiten 1 (soy nuestro primer jugador) y 2 (soy el "
      "segundo)."},
     {Msg::kErrNoPartnerHand,
-     "Ninguna mano que pueda tener el compañero cumple todas las señas ({0}); quite o cambie "
+     "Ninguna mano que pueda tener el compañero cumple todas las señas ({0}); quita o cambia "
      "alguna."},
     {Msg::kErrSeatRequired,
      "Con una sola lista de cartas falta --seat: 1 si soy nuestro primer jugador, 2 si soy el "
@@ -435,7 +434,7 @@ constexpr MessageText kTexts[] = {
      "rival, mano o postre y, si las hay, las señas del compañero separadas por comas)."},
     {Msg::kErrOwnAddressPrefix, "no empieza por mis-cartas/"},
     {Msg::kErrOwnAddressParts,
-     "tiene {0} partes separadas por guiones y necesita 4, más las señas si las hay"},
+     "necesita 4 partes separadas por guiones, más las señas si las hay, y tiene {0}"},
     {Msg::kErrOwnAddressCard, "la carta {0} no es un número"},
     {Msg::kErrOwnAddressSeat, "el asiento {0} no es 1 ni 2"},
     {Msg::kErrSheetAddress,
@@ -488,8 +487,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kOhFormCards, "Mis cartas"},
     {Msg::kOhCardSlot, "Mi carta {0}"},
     {Msg::kOhSeatLegend, "Mi asiento en la pareja"},
-    {Msg::kOhSeatFirst, "1: el primero"},
-    {Msg::kOhSeatSecond, "2: el segundo"},
+    {Msg::kOhSeatFirst, "1: hablo antes que mi compañero"},
+    {Msg::kOhSeatSecond, "2: hablo después"},
     {Msg::kOhSignsLegend, "Señas del compañero"},
     {Msg::kOhWorthTitle, "Lo que valdría ver la mano del compañero"},
     {Msg::kOhTwoHandLink, "Con las dos manos de la pareja →"},
@@ -500,13 +499,112 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasCellHelp,
      "Toca una casilla (o muévete con las flechas y pulsa Intro) para ver su análisis con mis "
      "cartas."},
+    {Msg::kMayorWord, "mayor"},
+    {Msg::kPequenaWord, "pequeña"},
+    {Msg::kTalkMayor, "Envido a la {0}"},
+    {Msg::kTalkEsperar, "Paso a la {0} y a la {1}"},
+    {Msg::kTalkPequena, "Paso a la {0} y envido a la {1}"},
+    {Msg::kTalkMayorNoun, "envidar a la {0}"},
+    {Msg::kTalkEsperarNoun, "pasar a la {0} y a la {1}"},
+    {Msg::kTalkPequenaNoun, "envidar a la {1}"},
+    {Msg::kTalkBest, "{0}: {1} de ganar la partida, {2} más que {3}."},
+    {Msg::kTalkOnly, "{0}: {1} de ganar la partida; a estos tantos no cabe otra cosa."},
+    {Msg::kTalkTie, "Da igual {0}: {1} de ganar la partida."},
+    {Msg::kTalkBetOdds,
+     "A la {0}, el envite gana el {1} de los repartos y pierde el {2}; lo que más le gana es {3}, "
+     "el {4} de los que pierde."},
+    {Msg::kTalkBetAlways, "A la {0}, el envite gana en todos los repartos."},
+    {Msg::kTalkIf1, "si ningún rival tiene {0}"},
+    {Msg::kTalkIf2, "si solo el segundo rival tiene {0}"},
+    {Msg::kTalkIf3, "si el primer rival no tiene {0}"},
+    {Msg::kTalkIf4, "si solo el primer rival tiene {0}"},
+    {Msg::kTalkIf5, "si el segundo rival no tiene {0}"},
+    {Msg::kTalkIf6, "si solo un rival tiene {0}"},
+    {Msg::kTalkIf7, "si no tienen {0} los dos rivales"},
+    {Msg::kTalkIf8, "si los dos rivales tienen {0}"},
+    {Msg::kTalkIf9, "si tienen {0} los dos rivales o ninguno"},
+    {Msg::kTalkIf10, "si el segundo rival tiene {0}"},
+    {Msg::kTalkIf11, "salvo si solo el primer rival tiene {0}"},
+    {Msg::kTalkIf12, "si el primer rival tiene {0}"},
+    {Msg::kTalkIf13, "salvo si solo el segundo rival tiene {0}"},
+    {Msg::kTalkIf14, "si algún rival tiene {0}"},
+    {Msg::kTalkIf15, "siempre"},
+    {Msg::kTalkVerbBet, "envido"},
+    {Msg::kTalkVerbPass, "paso"},
+    {Msg::kTalkVerbEither, "da igual envidar o pasar"},
+    {Msg::kTalkVerbDepends, "envido o paso según los pares de los rivales"},
+    {Msg::kTalkItem, "{0} {1}"},
+    {Msg::kTalkPunto, "al punto, si nadie tiene juego, {0}"},
+    {Msg::kTalkNoBet, "no hay envite ({0})"},
+    {Msg::kTalkPlanPares, "A pares, {0}."},
+    {Msg::kTalkPlanJuego, "A juego, {0}."},
+    {Msg::kTalkPlanParesWith, "A pares, {0}: {1}."},
+    {Msg::kTalkPlanJuegoWith, "A juego, {0}: {1}."},
+    {Msg::kTalkJuegoNotReached, "A juego no se llega: a pares se envida siempre."},
+    {Msg::kTalkPartnerNoPares, "si tu compañero no tiene pares"},
+    {Msg::kTalkPartnerPares, "si tu compañero tiene pares"},
+    {Msg::kTalkPartnerNeither, "si tu compañero no tiene pares ni juego"},
+    {Msg::kTalkPartnerJuegoOnly, "si tu compañero tiene juego pero no pares"},
+    {Msg::kTalkPartnerParesOnly, "si tu compañero tiene pares pero no juego"},
+    {Msg::kTalkPartnerBoth, "si tu compañero tiene pares y juego"},
+    {Msg::kPageLanceNames, "Nombres de los lances"},
+    {Msg::kPageNamesMayor, "Mayor y Pequeña"},
+    {Msg::kPageNamesGrande, "Grande y Chica"},
+    {Msg::kOhSeatHelp,
+     "El 1 de la pareja habla antes que su compañero: siendo mano, el 1 es el mano y el 2 habla el "
+     "tercero; siendo postre, el 1 habla el segundo y el 2 es el postre. Cambia las cifras porque "
+     "en un empate gana quien habla antes."},
+    {Msg::kOhSeatOption, "{0}: {1}"},
+    {Msg::kSeatIsMano, "soy el mano"},
+    {Msg::kSeatSpeaksSecond, "hablo el segundo"},
+    {Msg::kSeatSpeaksThird, "hablo el tercero"},
+    {Msg::kSeatIsPostre, "soy el postre"},
+    {Msg::kAtlasFindTitle, "Busca tu mano"},
+    {Msg::kAtlasFindHelp,
+     "Elige tus cuatro cartas y verás la mejor salida con cada tanteo del rival; toca un tanteo "
+     "para ver su análisis."},
+    {Msg::kAtlasRowTitle, "{0}: la mejor salida según los tantos del rival"},
+    {Msg::kAtlasScoresRange, "de {0} a {1}"},
+    {Msg::kAtlasScoresOne, "a {0}"},
+    {Msg::kAtlasWholeSheet, "La chuleta entera"},
+    {Msg::kAtlasLoadFailedWhy, "No se pudo cargar la chuleta: {0}."},
+    {Msg::kAtlasFailNetwork, "no hay conexión y este dispositivo todavía no la tiene guardada"},
+    {Msg::kAtlasFailStatus, "el servidor respondió {0}"},
+    {Msg::kAtlasFailData, "sus datos no son válidos"},
+    {Msg::kAtlasRetry, "Reintentar"},
+    {Msg::kTrLinkTwoHands, "Con las dos manos de la pareja: todos los valores de este reparto"},
+    {Msg::kTrLinkOwnHand, "Con mis cartas: lo que valía cada decisión con lo que veías en la mesa"},
+    {Msg::kTrLinksTitle, "Analizar este reparto"},
+    {Msg::kPageDocOwnHand, "Mis cartas: {0} · asiento {1} · rival a {2} · {3} · mus39"},
+    {Msg::kTalkPartnerJuego, "si tu compañero tiene juego"},
+    {Msg::kTalkPartnerNoJuego, "si tu compañero no tiene juego"},
+    {Msg::kPageSheetMargin, "Ventaja, en puntos porcentuales:"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
+
+// The messages that name the first two lances, with Grande and Chica for Mayor and Pequeña.
+constexpr MessageText kGrandeChica[] = {
+    {Msg::kMayor, "Grande"},
+    {Msg::kPequena, "Chica"},
+    {Msg::kMayorWord, "grande"},
+    {Msg::kPequenaWord, "chica"},
+    {Msg::kChartLabel,
+     "Gráfico de la probabilidad de ganar con Grande, Esperar y Chica según los tantos del rival"},
+    {Msg::kTrAskOpening, "Salida: ¿Grande, Esperar o Chica?"},
+    {Msg::kTrLessonMayor, "A la Grande"},
+    {Msg::kTrLessonPequena, "A la Chica"},
+    {Msg::kAtlasSheetTitle, "La chuleta del 39: ¿Grande, Esperar o Chica?"},
+    {Msg::kAtlasSheetHowTo,
+     "Cada fila es una mano; cada columna, los tantos del rival. El color es la mejor salida; "
+     "cuanto más intenso, más ventaja sobre la siguiente. A 38 no se puede esperar; a 39 solo hay "
+     "Grande."},
+    {Msg::kAtlasSheetNoChoice, "sin elección (a 39, Grande)"},
+};
 
 }  // namespace
 
 const LanguagePack& spanishPack() {
-    static constexpr LanguagePack pack{"es", ',', kTexts};
+    static constexpr LanguagePack pack{"es", ',', kTexts, kGrandeChica};
     return pack;
 }
 

@@ -40,6 +40,55 @@ constexpr double kOneDecimalHalf = 0.05;
 
 }  // namespace
 
+namespace {
+
+// The shortest digits that read back to |value| (not 0, finite), from the JSON writer
+// ("9.5e-08"): |value| = 0.digits x 10^point, with no leading or trailing zero digit.
+struct ShortestDigits {
+    std::string digits;
+    int point = 0;
+};
+ShortestDigits shortestDigits(double value) {
+    const std::string json = nlohmann::json(std::fabs(value)).dump();
+    ShortestDigits out;
+    bool seenPoint = false;
+    std::size_t i = 0;
+    for (; i < json.size() && json[i] != 'e' && json[i] != 'E'; ++i) {
+        if (json[i] == '.') {
+            seenPoint = true;
+        } else {
+            out.digits += json[i];
+            out.point += seenPoint ? 0 : 1;
+        }
+    }
+    if (i < json.size()) {
+        out.point += std::stoi(json.substr(i + 1));
+    }
+    const std::size_t lead = out.digits.find_first_not_of('0');
+    out.point -= static_cast<int>(lead);
+    out.digits.erase(0, lead);
+    while (out.digits.size() > 1 && out.digits.back() == '0') {
+        out.digits.pop_back();
+    }
+    return out;
+}
+
+// 0.digits x 10^point in plain notation.
+std::string plain(const std::string& digits, int point, char decimalSeparator) {
+    const int k = static_cast<int>(digits.size());
+    if (point >= k) {
+        return digits + std::string(static_cast<std::size_t>(point - k), '0');
+    }
+    if (point > 0) {
+        return digits.substr(0, static_cast<std::size_t>(point)) + decimalSeparator +
+               digits.substr(static_cast<std::size_t>(point));
+    }
+    return std::string("0") + decimalSeparator +
+           std::string(static_cast<std::size_t>(-point), '0') + digits;
+}
+
+}  // namespace
+
 std::string formatShortest(double value, char decimalSeparator) {
     if (std::isnan(value)) {
         return "NAN";
@@ -50,42 +99,15 @@ std::string formatShortest(double value, char decimalSeparator) {
     if (value == 0.0) {
         return "0";
     }
-    // The shortest digits that read back to the value, from the JSON writer ("9.5e-08"), laid
-    // out again as JavaScript writes a number, so that the page and the command agree.
-    const std::string json = nlohmann::json(std::fabs(value)).dump();
-    std::string digits;
-    int point = 0;  // value = 0.digits x 10^point
-    bool seenPoint = false;
-    std::size_t i = 0;
-    for (; i < json.size() && json[i] != 'e' && json[i] != 'E'; ++i) {
-        if (json[i] == '.') {
-            seenPoint = true;
-        } else {
-            digits += json[i];
-            point += seenPoint ? 0 : 1;
-        }
-    }
-    if (i < json.size()) {
-        point += std::stoi(json.substr(i + 1));
-    }
-    const std::size_t lead = digits.find_first_not_of('0');
-    point -= static_cast<int>(lead);
-    digits.erase(0, lead);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-
+    // The shortest digits laid out again as JavaScript writes a number, so that the page and the
+    // command agree.
+    const ShortestDigits d = shortestDigits(value);
+    const std::string& digits = d.digits;
     const int k = static_cast<int>(digits.size());
-    const int n = point;
+    const int n = d.point;
     std::string out = value < 0 ? "-" : "";
-    if (k <= n && n <= kJavaScriptFixedUpTo) {
-        out += digits + std::string(static_cast<std::size_t>(n - k), '0');
-    } else if (0 < n && n <= kJavaScriptFixedUpTo) {
-        out += digits.substr(0, static_cast<std::size_t>(n)) + decimalSeparator +
-               digits.substr(static_cast<std::size_t>(n));
-    } else if (kJavaScriptFixedFrom < n && n <= 0) {
-        out += std::string("0") + decimalSeparator +
-               std::string(static_cast<std::size_t>(-n), '0') + digits;
+    if (kJavaScriptFixedFrom < n && n <= kJavaScriptFixedUpTo) {
+        out += plain(digits, n, decimalSeparator);
     } else {
         out += digits.substr(0, 1);
         if (k > 1) {
@@ -94,6 +116,21 @@ std::string formatShortest(double value, char decimalSeparator) {
         out += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
     }
     return out;
+}
+
+std::string exactPercentText(double share, const NumberStyle& style) {
+    if (!std::isfinite(share)) {
+        return formatShortest(share, style.decimalSeparator);
+    }
+    if (share == 0.0) {
+        return withUnit(Msg::kPercent, "0", style);
+    }
+    const ShortestDigits d = shortestDigits(share);
+    std::string figure = plain(d.digits, d.point + 2, style.decimalSeparator);
+    if (share < 0) {
+        figure.insert(figure.begin(), '-');
+    }
+    return withUnit(Msg::kPercent, figure, style);
 }
 
 std::string formatFixed(double value, int decimals, char decimalSeparator) {
@@ -137,6 +174,18 @@ std::string formatFixed(double value, int decimals, char decimalSeparator) {
     return out;
 }
 
+std::string withUnit(Msg unit, std::string_view figure, const NumberStyle& style) {
+    const std::string_view pattern = text(style.language, unit);
+    if (!style.keepTogether) {
+        return fill(pattern, {figure});
+    }
+    std::string glued;
+    for (const char c : pattern) {
+        glued += c == ' ' ? std::string_view("\u00a0") : std::string_view(&c, 1);
+    }
+    return fill(glued, {figure});
+}
+
 std::string pointsFigure(double margin, const NumberStyle& style) {
     const double points = 100.0 * margin;
     if (points > 0.0 && points < kOneDecimalHalf) {
@@ -147,7 +196,7 @@ std::string pointsFigure(double margin, const NumberStyle& style) {
 }
 
 std::string pointsText(double margin, const NumberStyle& style) {
-    return say(style.language, Msg::kPoints, {pointsFigure(margin, style)});
+    return withUnit(Msg::kPoints, pointsFigure(margin, style), style);
 }
 
 std::string percentText(double share, const NumberStyle& style) {
@@ -162,7 +211,7 @@ std::string percentText(double share, const NumberStyle& style) {
     } else {
         figure = formatFixed(percent, 1, style.decimalSeparator);
     }
-    return say(style.language, Msg::kPercent, {figure});
+    return withUnit(Msg::kPercent, figure, style);
 }
 
 }  // namespace mus39

@@ -20,19 +20,30 @@ std::string formatFixed(double value, int decimals, char decimalSeparator = '.')
 std::string formatShortest(double value, char decimalSeparator = '.');
 
 // How a face writes shares and margins: the language's words, and the separator of the user's
-// settings (the command's locale) or of the language (the page).
+// settings (the command's locale) or of the language (the page). keepTogether: every space of a
+// unit, and the one before it, is a no-break space, so that a figure never breaks from its unit
+// ("72,3 %", "9,9 p. p.") where text flows, as on the page; a terminal's text keeps plain spaces.
 struct NumberStyle {
     Language language = Language::kEnglish;
     char decimalSeparator = '.';
+    bool keepTogether = false;
 };
+// The page's style: the language's separator, every figure kept with its unit.
 inline NumberStyle styleOf(Language language) {
-    return {language, decimalSeparator(language)};
+    return {language, decimalSeparator(language), true};
 }
+
+// A figure with its unit (Msg::kPercent, Msg::kPoints, or a message "{0} unit" like it), the
+// unit's spaces no-break ones under keepTogether.
+std::string withUnit(Msg unit, std::string_view figure, const NumberStyle& style);
 
 // A share as a percentage with one decimal: "98,0 %", "98.0%". A share that one decimal would
 // show as 0 or 100 but is neither says so ("menos de 0,1 %", "más de 99,9 %"), so that no bet
 // reads as sure and no holding as impossible when it is not.
 std::string percentText(double share, const NumberStyle& style);
+// A share as a percentage with every digit of the double: its shortest decimal digits with the
+// point moved two places, "72,28303460227821 %", so that it reads back to the same value.
+std::string exactPercentText(double share, const NumberStyle& style);
 // A margin in percentage points with one decimal: "25,7 puntos"; "menos de 0,1 puntos" for a
 // margin one decimal would show as 0.
 std::string pointsText(double margin, const NumberStyle& style);

@@ -34,7 +34,7 @@ std::string signMeaning(const Sign& sign, Language l) {
 }
 
 std::string signWords(const Sign& sign, Language l) {
-    return say(l, Msg::kSignWithMeaning, {signText(sign), signMeaning(sign, l)});
+    return say(l, Msg::kSignWithMeaning, {signSaid({sign, true}, l), signMeaning(sign, l)});
 }
 
 std::string signTestWords(const SignTest& test, Language l) {
@@ -130,6 +130,14 @@ std::string rivalName(int rival, Position position, std::optional<int> mySeat, L
     return say(l, Msg::kRivalWho, {say(l, Msg::kTrRival, {std::to_string(rival)}), who});
 }
 
+std::string seatName(int seat, Position position, Language l) {
+    // Our team speaks first and third when mano, second and fourth when postre; seat 1 first.
+    const bool mano = position == Position::kMano;
+    const Msg where = seat == 1 ? (mano ? Msg::kSeatIsMano : Msg::kSeatSpeaksSecond)
+                                : (mano ? Msg::kSeatSpeaksThird : Msg::kSeatIsPostre);
+    return say(l, Msg::kOhSeatOption, {std::to_string(seat), text(l, where)});
+}
+
 std::string rivalSignsSaid(const RivalSigns& signs, Position position, std::optional<int> mySeat,
                            Language l) {
     std::string out;
@@ -156,29 +164,29 @@ std::string_view partnerJuegoWords(bool holds, Language l) {
 }
 
 std::string describe(const SignError& e, Language l, int rival) {
-    const std::string quoted = say(l, Msg::kQuoted, {e.text});
+    const std::string named = quoted(e.text, l);
     std::string reason;
     switch (e.kind) {
         case SignErrorKind::kEmpty:
             reason = text(l, Msg::kErrSignEmpty);
             break;
         case SignErrorKind::kUnknown:
-            reason = say(l, Msg::kErrSignUnknown, {quoted});
+            reason = say(l, Msg::kErrSignUnknown, {named});
             break;
         case SignErrorKind::kMissingCount:
-            reason = say(l, Msg::kErrSignMissingCount, {quoted});
+            reason = say(l, Msg::kErrSignMissingCount, {named});
             break;
         case SignErrorKind::kCountNotANumber:
-            reason = say(l, Msg::kErrSignCountNotNumber, {quoted});
+            reason = say(l, Msg::kErrSignCountNotNumber, {named});
             break;
         case SignErrorKind::kCountOutOfRange:
-            reason = say(l, Msg::kErrSignCountOutOfRange, {quoted, std::to_string(e.count)});
+            reason = say(l, Msg::kErrSignCountOutOfRange, {named, std::to_string(e.count)});
             break;
         case SignErrorKind::kUnexpectedCount:
-            reason = say(l, Msg::kErrSignUnexpectedCount, {quoted});
+            reason = say(l, Msg::kErrSignUnexpectedCount, {named});
             break;
         case SignErrorKind::kExcludedNotValid:
-            reason = say(l, Msg::kErrSignExcludedNotValid, {quoted});
+            reason = say(l, Msg::kErrSignExcludedNotValid, {named});
             break;
     }
     return rival == 0 ? say(l, Msg::kErrSign, {reason, text(l, Msg::kSignAccepted)})
@@ -214,7 +222,7 @@ std::string describe(const OwnHandError& e, const PartnerSigns& signs, Language 
         case OwnHandErrorKind::kScoreOutOfRange:
             return say(l, Msg::kErrScoreOutOfRange, {n(e.value)});
         case OwnHandErrorKind::kNoPartnerHand:
-            return say(l, Msg::kErrNoPartnerHand, {signListText(signs, l)});
+            return say(l, Msg::kErrNoPartnerHand, {signsSaid(signs, l)});
         case OwnHandErrorKind::kNoRivalDeal:
             return describeNoRivalDeal(rivals, l);
     }

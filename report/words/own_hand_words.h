@@ -18,8 +18,8 @@ namespace mus39 {
 
 // What a sign tells of the partner's hand: "dos parejas, o cuatro cartas iguales".
 std::string signMeaning(const Sign& sign, Language language);
-// The sign's name with its meaning: "duples (dos parejas, o cuatro cartas iguales)"; an excluded
-// test reads "no duples (...)".
+// The sign as players say it with its meaning: "dos reyes (reyes y treses: exactamente 2)"; an
+// excluded test reads "no lleva dos reyes (...)".
 std::string signWords(const Sign& sign, Language language);
 std::string signTestWords(const SignTest& test, Language language);
 
@@ -36,6 +36,9 @@ std::string signsSaid(const PartnerSigns& signs, Language language);
 // in our team (1 or 2) also on which side of me: "Rival 1 (el mano, a tu izquierda)". rival: 1
 // or 2.
 std::string rivalName(int rival, Position position, std::optional<int> mySeat, Language language);
+// My seat in our team as the form offers it, with where it speaks: "1: soy el mano", "2: hablo el
+// tercero". seat: 1 or 2.
+std::string seatName(int seat, Position position, Language language);
 // "Rival 1 (el mano): dos reyes; Rival 2 (el tercero en hablar): no tiene juego", the rivals with
 // no sign left out; empty when no rival has one.
 std::string rivalSignsSaid(const RivalSigns& signs, Position position, std::optional<int> mySeat,

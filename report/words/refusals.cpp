@@ -10,7 +10,7 @@ std::string describe(const RequestError& e, Language language) {
     const auto n = [](int v) { return std::to_string(v); };
     switch (e.kind) {
         case RequestErrorKind::kNotAnInteger:
-            return say(language, Msg::kErrNotAnInteger, {e.text});
+            return say(language, Msg::kErrNotAnInteger, {shortened(e.text)});
         case RequestErrorKind::kWrongCardCount:
             return say(language, Msg::kErrWrongCardCount, {n(e.player), n(e.count)});
         case RequestErrorKind::kIllegalValue:
@@ -21,7 +21,8 @@ std::string describe(const RequestError& e, Language language) {
                        {cardCount(e.count, e.value, language),
                         countWord(fullDeckCount(e.value), language)});
         case RequestErrorKind::kScoreOutOfRange:
-            return say(language, Msg::kErrScoreOutOfRange, {e.text.empty() ? n(e.value) : e.text});
+            return say(language, Msg::kErrScoreOutOfRange,
+                       {e.text.empty() ? n(e.value) : shortened(e.text)});
     }
     return {};
 }

@@ -49,7 +49,8 @@ TEST(AtlasRefusals, OneLineNoFile) {
         {{"atlas", "--chart", svg, "--position", "both", "--seat", "1"},
          "--position: 'both' is not a position; accepted positions are mano and postre"},
         {{"atlas", "--chart", svg, "--position", "mano", "--seat", "3"},
-         "--seat: '3' is not a seat; accepted seats are 1 (our first player) and 2 (our second)"},
+         "--seat: '3' is not a seat; accepted seats are 1 (the first player of our team) and 2 "
+         "(the second)"},
         {{"atlas", "--out", out, "--lang", "fr"},
          "--lang: 'fr' is not a language; accepted languages are es and en"},
         {{"atlas", "--out", "/nonexistent-folder/atlas.sqlite"},

@@ -220,9 +220,8 @@ TEST(CliAnalyze, ExplainInJsonAndText) {
 
     const CliRun text = run(
         {"analyze", "1,1,12,12", "4,7,10,10", "--score", "20", "--position", "mano", "--explain"});
-    EXPECT_THAT(text.out,
-                HasSubstr("\nWhy\n  Opening: Wait is best, 25.7 points ahead of Mayor\n"));
-    EXPECT_THAT(text.out, HasSubstr("    NOSI  24.8% of deals: Pares, under 0.1 points ahead\n"));
+    EXPECT_THAT(text.out, HasSubstr("\nWhy\n  Opening: Wait is best, 25.7 pp ahead of Mayor\n"));
+    EXPECT_THAT(text.out, HasSubstr("    NOSI  24.8% of deals: Pares, under 0.1 pp ahead\n"));
     EXPECT_THAT(text.out, HasSubstr("    Mayor    two kings, a knight and an ace 2.0%, "));
     EXPECT_THAT(text.out, HasSubstr(", others 19.2%\n"));
     // Without --explain nothing of it.
@@ -493,8 +492,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "mus39 --help"},
         Refused{{}, "no command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
         Refused{{"analyze", "1,4,5,6", "--score", "3", "--position", "mano"},
-                "--seat is required with one card list: 1 if I am our first player, 2 if our "
-                "second"},
+                "--seat is required with one card list: 1 if I am the first player of my team, 2 "
+                "if the second"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--x"},
                 "The following argument was not expected: --x; see mus39 --help"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,12", "--score", "3", "--position", "mano", "--lang",
@@ -709,10 +708,11 @@ TEST(CliOwnHand, Refusals) {
          "--partner-not is for one card list (my own hand); with two card lists both hands are "
          "known"},
         {with({"analyze", "1,1,12,12", "--seat", "3"}),
-         "seat 3 is not a seat; accepted seats are 1 (I am our first player) and 2 (our second)"},
+         "seat 3 is not a seat; accepted seats are 1 (I am the first player of my team) and 2 "
+         "(the second)"},
         {with({"analyze", "1,1,12,12", "--seat", "uno"}),
-         "seat 'uno' is not a seat; accepted seats are 1 (I am our first player) and 2 (our "
-         "second)"},
+         "seat 'uno' is not a seat; accepted seats are 1 (I am the first player of my team) and 2 "
+         "(the second)"},
         {with({"analyze", "1,1,12", "--seat", "1"}),
          "my hand has 3 card values; it needs exactly 4, separated by commas (1,4,5,6)"},
         {with({"analyze", "1,x,12,12", "--seat", "1"}),
@@ -724,13 +724,13 @@ TEST(CliOwnHand, Refusals) {
         {{"analyze", "1,1,12,12", "--seat", "1", "--score", "40", "--position", "mano"},
          "rival score 40 is out of range; accepted scores are 0 to 39"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reinas"}),
-         "invalid partner sign: 'reinas' is no sign; accepted signs are reyes=K and ases=K (K "
-         "from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, each of them after no- "
-         "to exclude it"},
+         "invalid partner sign: 'reinas' is not a sign; accepted signs are reyes=K and ases=K (K "
+         "from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, and any of them after "
+         "no- to exclude it"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner-not", "no-juego"}),
-         "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
+         "invalid partner sign: 'no-juego' already excludes; give the sign here without no-; "
          "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, juego, 31, "
-         "30, 29 and ciego, each of them after no- to exclude it"},
+         "30, 29 and ciego, and any of them after no- to exclude it"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "pares", "--partner", "ciego"}),
          "no hand the partner can hold shows every sign given (pares, ciego); drop or change one"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--explain"}),
@@ -787,7 +787,8 @@ TEST(CliOwnHand, Sweep) {
     EXPECT_THAT(text.out, HasSubstr("My cards: 1 1 12 12   Seat: 2   Position: mano\n"));
     EXPECT_THAT(text.out, HasSubstr("\nBest by score: "));
     const std::string svg = readFile(path);
-    EXPECT_THAT(svg, HasSubstr("My cards: 1-1-12-12 · Seat: 2 · Partner's signs: reyes=2"));
+    EXPECT_THAT(svg, HasSubstr(">My cards: 1-1-12-12 · Seat: 2<"));
+    EXPECT_THAT(svg, HasSubstr(">Partner's signs: two kings<"));
     EXPECT_THAT(svg, HasSubstr("data-decision=\"esperar\" data-position=\"mano\""));
 }
 

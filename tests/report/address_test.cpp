@@ -329,7 +329,9 @@ TEST(Address, OwnHandRefusalsNameWhatIsWrong) {
         const char* message;
     } cases[] = {
         {"#", "Dirección no válida: está vacía."},
-        {"#mis-cartas/1,1,12,12-1-20", "tiene 3 partes separadas por guiones y necesita 4"},
+        {"#mis-cartas/1,1,12,12-1-20",
+         "necesita 4 partes separadas por guiones, más las señas si las hay, y tiene 3"},
+        {"#mis-cartas/1,1,12,12", "y tiene 1."},
         {"#mis-cartas/1,x,12,12-1-20-mano", "la carta «x» no es un número"},
         {"#mis-cartas/1,1,12,12-uno-20-mano", "el asiento «uno» no es 1 ni 2"},
         {"#mis-cartas/1,1,12,12-3-20-mano", "El asiento 3 no existe"},
@@ -355,6 +357,34 @@ TEST(Address, OwnHandRefusalsNameWhatIsWrong) {
               "example, #mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego (my cards, my seat, the "
               "rivals' score, mano or postre and, if any, the partner's signs separated by "
               "commas).");
+}
+
+// A refusal quotes what was written, but never more than a line's worth of it: a long text is
+// cut and marked, in every field that echoes one, so that the message stays readable.
+TEST(Address, LongTextsAreEchoedShortened) {
+    const std::string longText(5000, 'x');
+    std::string enes;
+    for (int i = 0; i < 60; ++i) {
+        enes += "ñ";
+    }
+    for (const std::string& address :
+         {"#1,1,12,12-4,7,10,10-20-mano-r1." + longText,
+          "#1,1,12,12-4,7,10,10-" + longText + "-mano",
+          "#1,1,12," + longText + "-4,7,10,10-20-mano", "#mis-cartas/1,1,12,12-1-20-" + longText,
+          "#mis-cartas/1,1,12,12-1-20-mano-" + longText, "#entrenador/" + longText,
+          "#chuleta/" + longText, "#1,1,12,12-4,7,10,10-20-mano-reyes=" + longText,
+          "#mis-cartas/1,1,12,12-1-20-mano-ases=" + enes}) {
+        for (const Language l : kLanguages) {
+            const std::string said = message(address, l);
+            EXPECT_LT(said.size(), 600U) << said;
+            EXPECT_EQ(said.find(std::string(kEchoedLength + 1, 'x')), std::string::npos) << said;
+        }
+    }
+    EXPECT_EQ(shortened("reyes=2"), "reyes=2");
+    EXPECT_EQ(shortened(std::string(41, 'a')), std::string(40, 'a') + "…");
+    EXPECT_EQ(shortened(std::string(40, 'a')), std::string(40, 'a'));
+    // Characters, not bytes: forty ñ stay whole, and the cut never splits one.
+    EXPECT_EQ(shortened(enes), enes.substr(0, 80) + "…");
 }
 
 }  // namespace

@@ -49,5 +49,48 @@ TEST(Catalogue, FillAndLanguages) {
     EXPECT_EQ(text(Language::kEnglish, Msg::kEsperar), "Wait");
 }
 
+// Grande and Chica: every message that names the first two lances in a language is worded again
+// in its second set, and nothing else changes. A message the set forgot would name Mayor beside
+// Grande on the same page.
+TEST(Catalogue, GrandeAndChicaReplaceEveryMentionOfMayorAndPequena) {
+    const auto names = [](std::string_view text) {
+        for (const std::string_view name : {"Mayor", "mayor", "Pequeña", "pequeña"}) {
+            if (text.find(name) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Language l : kLanguages) {
+        const Language grande = withLanceNames(l, LanceNames::kGrandeChica);
+        EXPECT_NE(grande, l);
+        EXPECT_EQ(withLanceNames(grande, LanceNames::kMayorPequena), l);
+        EXPECT_EQ(lanceNames(grande), LanceNames::kGrandeChica);
+        EXPECT_STREQ(languageCode(grande), languageCode(l));
+        EXPECT_EQ(decimalSeparator(grande), decimalSeparator(l));
+        for (std::size_t i = 0; i < kMessageCount; ++i) {
+            const auto m = static_cast<Msg>(i);
+            if (m == Msg::kPageNamesMayor) {
+                continue;  // the choice itself names both sets
+            }
+            EXPECT_FALSE(names(text(grande, m))) << messageKey(m) << " " << text(grande, m);
+            // Only the messages that name them change.
+            if (!names(text(l, m))) {
+                EXPECT_EQ(text(grande, m), text(l, m)) << messageKey(m);
+            }
+        }
+        EXPECT_EQ(text(grande, Msg::kMayor), "Grande");
+        EXPECT_EQ(text(grande, Msg::kPequena), "Chica");
+    }
+    EXPECT_EQ(wordsFromCode("es+grande"), Language::kSpanishGrandeChica);
+    EXPECT_EQ(wordsFromCode("en+grande"), Language::kEnglishGrandeChica);
+    EXPECT_EQ(wordsFromCode("en"), Language::kEnglish);
+    for (const char* code : {"+grande", "fr+grande", "es+chica", "es+", "grande", ""}) {
+        EXPECT_EQ(wordsFromCode(code), std::nullopt) << code;
+    }
+    // The command's --lang takes a language alone.
+    EXPECT_EQ(languageFromCode("es+grande"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace mus39

@@ -140,8 +140,69 @@ TEST(NumberFormat, PercentagesAndPoints) {
         EXPECT_EQ(percentText(c.share, c.style), c.text) << c.share;
     }
     EXPECT_EQ(pointsText(0.257312, es), "25,7 p. p.");
-    EXPECT_EQ(pointsText(0.0002, en), "under 0.1 points");
-    EXPECT_EQ(pointsText(0.0, en), "0.0 points");
+    EXPECT_EQ(pointsText(0.0002, en), "under 0.1 pp");
+    EXPECT_EQ(pointsText(0.0, en), "0.0 pp");
+}
+
+// Where text flows (the page), no figure breaks from its unit: from a figure's first digit to the
+// end of the text there is no space a line may break at, whatever the value, language or names.
+TEST(NumberFormat, FiguresKeepTheirUnitsOnThePage) {
+    const auto breakable = [](const std::string& text) {
+        const std::size_t digit = text.find_first_of("0123456789");
+        return digit == std::string::npos ||
+               text.find_first_of(" \t\n", digit) != std::string::npos;
+    };
+    const double values[] = {
+        0.0,    0.0004, 0.0005, 0.05,    0.257312, 0.5,       0.7228303460227821,
+        0.9803, 0.9996, 1.0,    -0.0002, -0.25,    9.5072e-8, 1.0 / 3.0};
+    for (const Language language : {Language::kSpanish, Language::kEnglish,
+                                    Language::kSpanishGrandeChica, Language::kEnglishGrandeChica}) {
+        const NumberStyle page = styleOf(language);
+        ASSERT_TRUE(page.keepTogether);
+        for (const double v : values) {
+            for (const std::string& text :
+                 {percentText(v, page), pointsText(v, page), exactPercentText(v, page),
+                  withUnit(Msg::kPagePointsLong, pointsFigure(v, page), page)}) {
+                EXPECT_FALSE(breakable(text)) << text;
+            }
+        }
+    }
+    // A terminal's text keeps its plain spaces.
+    EXPECT_EQ(pointsText(0.257312, {Language::kSpanish, ','}), "25,7 p. p.");
+    EXPECT_EQ(percentText(0.9803, styleOf(Language::kSpanish)), "98,0\u00a0%");
+}
+
+// Every digit of the double as a percentage: the shortest digits that read back to the value, the
+// point two places on.
+TEST(NumberFormat, ExactPercentages) {
+    const NumberStyle es{Language::kSpanish, ','};
+    const NumberStyle en{Language::kEnglish, '.'};
+    EXPECT_EQ(exactPercentText(0.7228303460227821, es), "72,28303460227821 %");
+    EXPECT_EQ(exactPercentText(0.980301982531126, en), "98.0301982531126%");
+    EXPECT_EQ(exactPercentText(1.0, es), "100 %");
+    EXPECT_EQ(exactPercentText(0.0, en), "0%");
+    EXPECT_EQ(exactPercentText(0.5, en), "50%");
+    EXPECT_EQ(exactPercentText(0.001, en), "0.1%");
+    EXPECT_EQ(exactPercentText(9.507239763079586e-8, en), "0.000009507239763079586%");
+    EXPECT_EQ(exactPercentText(0.1 + 0.2, en), "30.000000000000004%");
+    // The same digits as the shortest form, whatever the value.
+    const auto digits = [](std::string text) {
+        std::string out;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9' && !(out.empty() && c == '0')) {
+                out += c;
+            }
+        }
+        return out;
+    };
+    std::uint64_t state = 39;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double v = static_cast<double>(state >> 11) / 9007199254740992.0;
+        if (formatShortest(v).find('e') == std::string::npos) {
+            ASSERT_EQ(digits(exactPercentText(v, en)), digits(formatShortest(v))) << v;
+        }
+    }
 }
 
 // Both rules at their bounds, on each side: one decimal shows a share below 0.0005 as 0.0 and

@@ -170,7 +170,7 @@ TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
     } signs[] = {
         {"", "Seña del compañero no válida: está vacía; se admiten reyes=K",
          "invalid partner sign: it is empty; accepted signs are reyes=K"},
-        {"reinas", "«reinas» no es ninguna seña", "'reinas' is no sign"},
+        {"reinas", "«reinas» no es ninguna seña", "'reinas' is not a sign"},
         {"reyes", "«reyes» necesita cuántos", "'reyes' needs a count"},
         {"ases=dos", "en «ases=dos», lo que sigue a = no es un número entero",
          "in 'ases=dos', what follows = is not a whole number"},
@@ -188,9 +188,9 @@ TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
     }
     const auto excluded = parseSign("no-juego");
     EXPECT_EQ(describe(std::get<SignError>(excluded), Language::kEnglish),
-              "invalid partner sign: 'no-juego' excludes already; give the sign here without no-; "
+              "invalid partner sign: 'no-juego' already excludes; give the sign here without no-; "
               "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, "
-              "juego, 31, 30, 29 and ciego, each of them after no- to exclude it");
+              "juego, 31, 30, 29 and ciego, and any of them after no- to exclude it");
 
     using E = OwnHandErrorKind;
     const PartnerSigns contradiction{{{K::kPares}, true}, {{K::kCiego}, true}};
@@ -212,7 +212,7 @@ TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
          "Los tantos del rival son 40, fuera de rango",
          "rival score 40 is out of range"},
         {{E::kNoPartnerHand, 0, 0, 0},
-         "cumple todas las señas (pares, ciego); quite o cambie",
+         "cumple todas las señas (pares, ciego); quita o cambia",
          "shows every sign given (pares, ciego); drop or change one"},
     };
     for (const auto& e : errors) {
@@ -224,10 +224,15 @@ TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
             << describe(e.error, contradiction, Language::kEnglish);
     }
 
+    // Signs as players say them, never as the address writes them.
     EXPECT_EQ(signTestWords({{K::kJuego}, false}, Language::kSpanish),
-              "no juego (31 puntos o más)");
+              "no lleva juego (31 puntos o más)");
     EXPECT_EQ(signTestWords({{K::kReyes, 2}, true}, Language::kEnglish),
-              "reyes=2 (kings and threes: exactly 2)");
+              "two kings (kings and threes: exactly 2)");
+    EXPECT_EQ(signsSaid({{{K::kReyes, 2}, true}, {{K::kJuego}, false}}, Language::kSpanish),
+              "dos reyes, no tiene juego");
+    EXPECT_EQ(signsSaid({{{K::kAses, 1}, false}, {{K::k31}, true}}, Language::kEnglish),
+              "doesn't have one ace, 31");
     EXPECT_EQ(signListText({}, Language::kSpanish), "ninguna");
     EXPECT_EQ(signListText({{{K::kReyes, 2}, true}, {{K::k31}, false}}, Language::kEnglish),
               "reyes=2, no-31");

@@ -6,7 +6,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-import { LANGS, type Lang, cli, exactText, failOnPageErrors } from './helpers';
+import { LANGS, type Lang, cli, expectAnalysisFigures, failOnPageErrors } from './helpers';
 
 // The words a test looks for, in each language (the catalogue's, report/messages_*.cpp).
 const WORDS = {
@@ -25,7 +25,11 @@ const WORDS = {
     wait: 'Esperar',
     percent: (v: number) => `${(100 * v).toFixed(1).replace('.', ',')} %`,
     pointsLong: (v: number) => `${(100 * v).toFixed(1).replace('.', ',')} puntos porcentuales más que`,
-    beatenBy: 'os ganan sobre todo',
+    talk: 'Paso a la mayor y a la pequeña:',
+    toWin: 'de ganar la partida',
+    noun: 'envidar a la mayor',
+    betOdds: (won: string, lost: string, hand: string, share: string) =>
+      `A la mayor, el envite gana el ${won} de los repartos y pierde el ${lost}; lo que más le gana es ${hand}, el ${share} de los que pierde.`,
     share: 'Compartir',
     shared: 'Enlace copiado.',
     sameAs: 'Pequeña: igual que Mayor',
@@ -46,7 +50,11 @@ const WORDS = {
     wait: 'Wait',
     percent: (v: number) => `${(100 * v).toFixed(1)}%`,
     pointsLong: (v: number) => `${(100 * v).toFixed(1)} percentage points more than`,
-    beatenBy: 'you are beaten mostly by',
+    talk: 'Pass at Mayor and at Pequeña:',
+    toWin: 'to win the match',
+    noun: 'betting at Mayor',
+    betOdds: (won: string, lost: string, hand: string, share: string) =>
+      `At Mayor, the bet wins ${won} of deals and loses ${lost}; what beats it most is ${hand}, ${share} of the deals it loses.`,
     share: 'Share',
     shared: 'Link copied.',
     sameAs: 'Pequeña: same as Mayor',
@@ -61,10 +69,6 @@ async function open(page: Page, address: string, lang: Lang = 'es') {
   await expect(page.locator('#loading')).toBeHidden();
 }
 
-async function shown(page: Page, where: string): Promise<string> {
-  return (await page.locator(`.value${where} .figure`).textContent()) ?? '';
-}
-
 const REQUESTS: Array<[string, string, number, string]> = [
   ['1,1,12,12', '4,7,10,10', 20, 'mano'],
   ['1,4,5,6', '7,10,11,12', 0, 'postre'],
@@ -75,40 +79,16 @@ const REQUESTS: Array<[string, string, number, string]> = [
 
 test('every value shown equals the command line, to the last digit', async ({ page }) => {
   for (const [p1, p2, score, position] of REQUESTS) {
-    await open(page, `#${p1}-${p2}-${score}-${position}`);
-    await page.getByLabel('Valores exactos').check();
-    const json = cli(`#${p1}-${p2}-${score}-${position}`, { lang: 'es', explain: true });
-    for (const key of ['mayor', 'esperar', 'pequena']) {
-      expect(await shown(page, `[data-stage="opening"][data-decision="${key}"]`)).toBe(
-        exactText(json.opening[key]),
-      );
-    }
-    for (const [stage, count] of [
-      ['pares', 4],
-      ['juego', 16],
-    ] as const) {
-      for (let i = 0; i < count; ++i) {
-        for (const choice of ['bet', 'wait'] as const) {
-          // A bet the team cannot make shows why, not a value.
-          if (choice === 'bet' && !json[stage].available[i]) continue;
-          expect(
-            await shown(page, `[data-stage="${stage}"][data-decision="${choice}"][data-situation="${i}"]`),
-            `${p1}-${p2} ${stage} ${choice} ${i}`,
-          ).toBe(exactText(json[stage][choice][i]));
-        }
-      }
-    }
-    // The best decision is the one the command line names.
-    for (const key of json.best) {
-      await expect(page.locator(`.value.best[data-stage="opening"][data-decision="${key}"]`)).toHaveCount(1);
-    }
-    await page.getByLabel('Valores exactos').uncheck();
+    const address = `#${p1}-${p2}-${score}-${position}`;
+    await open(page, address);
+    await expectAnalysisFigures(page, address);
   }
 });
 
-// The answer first: the best opening, its chance and margin as the command line has them, what
-// beats the runner-up as the page's own list of holdings names it first, and the Pares plan as
-// the command's best choices make it.
+// The answer first, as table talk: the best opening with its chance and margin as the command
+// line has them; then what the bet in question wins and loses, with the holding that beats it most
+// as a share of the deals it loses (the command's exact weights), never as if it were the danger
+// of every deal; then the Pares and Juego plans as the command's best choices make them.
 for (const lang of LANGS) {
   test(`the answer first, against the command line (${lang})`, async ({ page }) => {
     const w = WORDS[lang];
@@ -116,22 +96,32 @@ for (const lang of LANGS) {
     const json = cli('#1,1,12,12-4,7,10,10-20-mano', { lang, explain: true });
     const line = page.locator('#answer-line');
     const best = json.best[0] as 'mayor' | 'esperar' | 'pequena';
-    await expect(line).toContainText(
-      `${w.percent(json.opening[best])}, ${w.pointsLong(json.explain.opening.margin)} Mayor`,
+    expect(best).toBe('esperar');
+    await expect(line).toHaveText(
+      `${w.talk} ${w.percent(json.opening[best])} ${w.toWin}, ${w.pointsLong(json.explain.opening.margin)} ${w.noun}.`,
     );
-    const firstHolding =
-      (await page.locator('#why details').first().locator('li').first().textContent()) ?? '';
-    const [name, share] = firstHolding.split(': ');
-    await expect(line).toContainText(`${w.beatenBy} ${name} (${share}`);
-    const plan = (await page.locator('#plans li').first().textContent()) ?? '';
+    // Mayor loses the deals its holdings win; the first of them as a share of those.
+    const groups = json.explain.beatenBy.mayor as Array<{ weight: number; label: Record<Lang, string> }>;
+    const total = json.tallies.totalWeight as number;
+    const lost = groups.reduce((sum, g) => sum + g.weight, 0);
+    await expect(page.locator('#answer-bet')).toHaveText(
+      w.betOdds(
+        w.percent((total - lost) / total),
+        w.percent(lost / total),
+        groups[0].label[lang],
+        w.percent(groups[0].weight / lost),
+      ),
+    );
+    expect(w.percent(lost / total)).toBe(w.percent(1 - json.opening.mayor));
     const codes = ['NONO', 'NOSI', 'SINO', 'SISI'];
     const bet = codes.filter((_, p) => json.pares.available[p] && json.pares.best[p].join() === 'bet');
     const wait = codes.filter((_, p) => json.pares.available[p] && json.pares.best[p].join() === 'wait');
-    expect(bet).toEqual(['NOSI', 'SINO']);
-    expect(plan).toMatch(
-      new RegExp(`Pares ${lang === 'es' ? 'en' : 'in'} NOSI ${lang === 'es' ? 'y' : 'and'} SINO`),
+    expect([bet, wait]).toEqual([['NOSI', 'SINO'], ['SISI']]);
+    await expect(page.locator('#plans li').first()).toHaveText(
+      lang === 'es'
+        ? 'A pares, envido si solo un rival tiene pares; paso si los dos rivales tienen pares.'
+        : 'At pares, bet if only one rival has pares; pass if both rivals have pares.',
     );
-    expect(plan).toContain(`${w.wait} ${lang === 'es' ? 'en' : 'in'} ${wait.join()}`);
     // Betting at pares ends the hand: only the Juego tables of NONO and SISI are open.
     await expect(page.locator('#juego details[open]')).toHaveCount(2);
     await expect(page.locator('#juego details[data-pares="1"]')).not.toHaveAttribute('open');
@@ -327,7 +317,9 @@ test('at 38 and 39 only what the score offers, with the reason', async ({ page }
   await expect(page.locator('#juego-stage')).toBeHidden();
   // Mayor and Pequeña are worth the same here: both best, a tie.
   await expect(page.locator('#opening .badge')).toHaveText(['★ empate', '★ empate']);
-  await expect(page.locator('#answer-line')).toHaveText(/^Mayor y Pequeña empatan: 72,3 %/);
+  await expect(page.locator('#answer-line')).toHaveText(
+    'Da igual envidar a la mayor o envidar a la pequeña: 72,3 % de ganar la partida.',
+  );
   await page.getByLabel('Tantos del rival', { exact: true }).fill('39');
   await expect(page.locator('#opening .decision h3')).toHaveText(['Mayor']);
   await expect(page.locator('#opening-title')).toHaveText('Salida: Mayor');
@@ -430,14 +422,14 @@ test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL 
       // The switch: every word in Spanish, the choice kept over a reload.
       await page.getByRole('button', { name: 'Español' }).click();
       await expect(page.locator('html')).toHaveAttribute('lang', 'es');
-      await expect(page.locator('#answer-line')).toContainText('Esperar: 98,0 %');
+      await expect(page.locator('#answer-line')).toContainText('Paso a la mayor y a la pequeña: 98,0 %');
       await expect(page.getByRole('link', { name: 'Entrenador' })).toBeVisible();
       await expect(page.getByRole('button', { name: 'Español' })).toHaveAttribute('aria-pressed', 'true');
       await page.reload();
-      await expect(page.locator('#answer-line')).toContainText('Esperar: 98,0 %');
+      await expect(page.locator('#answer-line')).toContainText('Paso a la mayor y a la pequeña: 98,0 %');
       // ?lang=en forces English; the lances keep their Spanish names.
       await page.goto('./?lang=en#1,1,12,12-4,7,10,10-20-mano');
-      await expect(page.locator('#answer-line')).toContainText('Wait: 98.0%');
+      await expect(page.locator('#answer-line')).toContainText('Pass at Mayor and at Pequeña: 98.0%');
       await expect(page.locator('#opening .decision h3')).toHaveText(['Mayor', 'Wait', 'Pequeña']);
       await expect(page.locator('#pares thead th').nth(1)).toHaveText('Pares');
     }
@@ -447,10 +439,12 @@ test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL 
 
 test('from the keyboard alone', async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
-  // The language switch and the four section links first, then the first card.
+  // The language switch, the lances' names and the four section links first, then the first card.
   await page.locator('body').press('Tab');
   await expect(page.getByRole('button', { name: 'Español' })).toBeFocused();
   await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await expect(page.locator('#lance-names')).toBeFocused();
   await page.keyboard.press('Tab');
   for (const name of ['Análisis', 'Con mis cartas', 'Entrenador', 'Chuleta']) {
     await expect(page.getByRole('link', { name, exact: true })).toBeFocused();
@@ -479,6 +473,8 @@ test('tap targets of 44 px on a phone', async ({ page, isMobile }) => {
   const targets = [
     '.banner nav a',
     'button.language',
+    '#lance-names',
+    '#request details.signs > summary',
     'label.exact',
     '#share',
     '#why summary',

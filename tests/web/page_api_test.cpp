@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <cmath>
+#include <cstdint>
+
 #include "cards/partner_signs.h"
+#include "report/sheet/sheet_file.h"
 #include "solver/own_hand/own_hand.h"
 #include "web/page_api.h"
 
@@ -59,9 +64,13 @@ TEST(PageApi, OverviewTextForThePage) {
         EXPECT_FALSE(column["wait"].is_null());
     }
     EXPECT_EQ(es["juego"][1]["columns"][0]["reason"], "los rivales no tienen juego");
-    EXPECT_EQ(es["opening"]["esperar"]["percent"], "95,5 %");
+    // Every figure kept with its unit by no-break spaces, exact values as percentages too.
+    EXPECT_EQ(es["opening"]["esperar"]["percent"], "95,5\u00a0%");
+    EXPECT_EQ(json::parse(analyze("#1,4,5,6-7,10,11,12-20-mano", false))["opening"]["esperar"],
+              0.955475860439153);
+    EXPECT_EQ(es["opening"]["esperar"]["exact"], "95,5475860439153\u00a0%");
     EXPECT_EQ(es["opening"]["esperar"]["badge"], "★ mejor");
-    EXPECT_EQ(es["openingMargin"], "+35,5 p. p.");
+    EXPECT_EQ(es["openingMargin"], "+35,5\u00a0p.\u00a0p.");
     const json en = json::parse(answer("#4,5,6,7-4,5,6,7-20-mano", "en"))["text"];
     EXPECT_EQ(en["juego"][2]["columns"][0]["betName"], "Punto");
     EXPECT_EQ(en["juego"][2]["columns"][1]["reason"], "no juego");
@@ -145,27 +154,75 @@ TEST(PageApi, FormAndScoreBox) {
 TEST(PageApi, TheAnswerFirst) {
     const std::string address = "#1,1,12,12-4,7,10,10-20-mano";
     const json es = json::parse(answer(address, "es"))["text"];
-    EXPECT_EQ(es["answer"], "Esperar: 98,0 %, 25,7 puntos porcentuales más que Mayor");
-    EXPECT_EQ(json::parse(beatenBy(address, "es"))["text"]["answer"],
-              "Esperar: 98,0 %, 25,7 puntos porcentuales más que Mayor; a Mayor os ganan sobre "
-              "todo dos reyes, caballo y as (2,0 % de los repartos)");
-    EXPECT_EQ(es["plans"]["pares"], "Pares: Pares en NOSI y SINO; Esperar en SISI.");
-    EXPECT_EQ(es["plans"]["juego"],
-              "Juego: Juego en NONO/NOSI y SISI/NOSI; Esperar en NONO/SINO, NONO/SISI, SISI/SINO "
-              "y SISI/SISI.");
+    EXPECT_EQ(es["answer"],
+              "Paso a la mayor y a la pequeña: 98,0\u00a0% de ganar la partida, "
+              "25,7\u00a0puntos\u00a0porcentuales más que envidar a la mayor.");
+    // What the bet wins and loses first, then the holding that beats it most as a share of the
+    // deals it loses (2,0 % of every deal is 7,1 % of the 27,7 % it loses).
+    const json holdings = json::parse(beatenBy(address, "es"))["text"];
+    EXPECT_EQ(holdings["answer"], es["answer"]);
+    EXPECT_EQ(holdings["bet"],
+              "A la mayor, el envite gana el 72,3\u00a0% de los repartos y pierde el 27,7\u00a0%; "
+              "lo que más le gana es dos reyes, caballo y as, el 7,1\u00a0% de los que pierde.");
+    EXPECT_EQ(holdings["mayor"]["shown"][0]["share"], "2,0\u00a0%");
+    EXPECT_EQ(es["plans"], json::parse(R"([
+        "A pares, envido si solo un rival tiene pares; paso si los dos rivales tienen pares.",
+        "A juego, envido si solo el segundo rival tiene juego; paso si el primer rival tiene juego."
+    ])"));
     // Betting at pares ends the hand: the Juego tables of NOSI and SINO are not played.
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(es["juego"][p]["open"], p == 0 || p == 3) << p;
     }
     EXPECT_EQ(es["title"],
               "as/dos, as/dos, rey/tres, rey/tres y 4, 7, sota, sota · rival a 20 · mano · mus39");
-    const json en = json::parse(answer("#1,1,12,12-4,7,10,10-38-mano", "en"))["text"];
-    EXPECT_EQ(en["openingTitle"], "Opening: Mayor or Pequeña");
-    EXPECT_EQ(en["answer"], "Mayor and Pequeña tie: 72.3%");
-    EXPECT_TRUE(en["plans"].is_null());
+    const json en = json::parse(answer(address, "en"))["text"];
+    EXPECT_EQ(en["answer"],
+              "Pass at Mayor and at Pequeña: 98.0% to win the match, "
+              "25.7\u00a0percentage\u00a0points more than betting at Mayor.");
+    EXPECT_EQ(en["plans"][0],
+              "At pares, bet if only one rival has pares; pass if both rivals have pares.");
+    const json at38 = json::parse(answer("#1,1,12,12-4,7,10,10-38-mano", "en"))["text"];
+    EXPECT_EQ(at38["openingTitle"], "Opening: Mayor or Pequeña");
+    EXPECT_EQ(at38["answer"],
+              "It makes no difference: betting at Mayor or betting at Pequeña, 72.3% to win the "
+              "match.");
+    EXPECT_TRUE(at38["plans"].is_null());
     const json only = json::parse(answer("#1,1,12,12-4,7,10,10-39-mano", "es"))["text"];
     EXPECT_EQ(only["openingTitle"], "Salida: Mayor");
-    EXPECT_EQ(only["answer"], "Mayor: 72,3 %, la única decisión a estos tantos");
+    EXPECT_EQ(only["answer"],
+              "Envido a la mayor: 72,3\u00a0% de ganar la partida; a estos tantos no cabe otra "
+              "cosa.");
+}
+
+// The names a player gives the first two lances: every word of every answer with Grande and
+// Chica when asked, the figures the same.
+TEST(PageApi, GrandeAndChica) {
+    const std::string address = "#1,1,12,12-4,7,10,10-38-mano";
+    for (const auto& [language, mayor, pequena] :
+         {std::tuple{"es+grande", "Grande", "Chica"}, std::tuple{"en+grande", "Grande", "Chica"},
+          std::tuple{"es", "Mayor", "Pequeña"}}) {
+        const json a = json::parse(answer(address, language));
+        EXPECT_EQ(a["text"]["language"], std::string(language).substr(0, 2));
+        EXPECT_EQ(a["text"]["opening"]["mayor"]["name"], mayor) << language;
+        EXPECT_EQ(a["text"]["opening"]["pequena"]["name"], pequena) << language;
+        EXPECT_EQ(json::parse(messages(language))["mayor"], mayor) << language;
+        json figures = a;
+        figures.erase("text");
+        json plain = json::parse(answer(address, "es"));
+        plain.erase("text");
+        EXPECT_EQ(figures, plain) << language;
+    }
+    EXPECT_EQ(json::parse(answer("#1,1,12,12-4,7,10,10-20-mano", "es+grande"))["text"]["answer"],
+              "Paso a la grande y a la chica: 98,0\u00a0% de ganar la partida, "
+              "25,7\u00a0puntos\u00a0porcentuales más que envidar a la grande.");
+    EXPECT_EQ(json::parse(answer("#entrenador/20", "es+grande"))["stages"]["opening"]["question"],
+              "Salida: ¿Grande, Esperar o Chica?");
+    const std::string svg = json::parse(chart(address, "en+grande"))["svg"];
+    EXPECT_EQ(svg.find("Mayor"), std::string::npos);
+    EXPECT_NE(svg.find("Grande"), std::string::npos);
+    // Anything else is the page's default language, in the window's names.
+    EXPECT_EQ(json::parse(messages("es+chica"))["mayor"], "Mayor");
+    EXPECT_EQ(json::parse(messages("+grande"))["mayor"], "Mayor");
 }
 
 // No call throws, whatever it is given: bytes that are not UTF-8 come back in the message as
@@ -256,16 +313,18 @@ TEST(PageApi, TrainerSettingsAndRecord) {
         "2 2 2 20,opening,esperar,0 20,juego,bet,2.0005 7,opening,mayor,0.523";
     const json r = json::parse(trainerRecord(record, series, "es"));
     EXPECT_EQ(r["figures"][0], json::parse(R"({"term": "Repartos jugados", "value": "2"})"));
-    EXPECT_EQ(r["figures"][6], json::parse(R"({"term": "Coste medio", "value": "0,8 p. p."})"));
+    EXPECT_EQ(r["figures"][6]["term"], "Coste medio");
+    EXPECT_EQ(r["figures"][6]["value"], "0,8\u00a0p.\u00a0p.");
     ASSERT_EQ(r["worst"].size(), 2u);
-    EXPECT_EQ(r["worst"][0]["text"], "Reparto 20, Juego: Juego (−2,001 p. p., mala)");
-    EXPECT_EQ(r["worst"][1]["text"], "Reparto 20, Salida: Mayor (−0,52 p. p., dudosa)");
+    EXPECT_EQ(r["worst"][0]["text"], "Reparto 20, Juego: Juego (−2,001\u00a0p.\u00a0p., mala)");
+    EXPECT_EQ(r["worst"][1]["text"], "Reparto 20, Salida: Mayor (−0,52\u00a0p.\u00a0p., dudosa)");
     EXPECT_EQ(r["worst"][0]["replay"], "#entrenador/20");
     EXPECT_EQ(r["worst"][0]["analysis"], json::parse(answer("#entrenador/20", "es"))["address"]);
     EXPECT_EQ(r["series"]["progress"], "Serie: reparto 2 de 2");
     const json& summary = r["series"]["summary"];
-    EXPECT_EQ(summary["rows"][0],
-              json::parse(R"(["Salida", "2", "1", "1", "0", "0", "0,3 p. p."])"));
+    EXPECT_EQ(
+        summary["rows"][0],
+        json::parse("[\"Salida\", \"2\", \"1\", \"1\", \"0\", \"0\", \"0,3\u00a0p.\u00a0p.\"]"));
     EXPECT_EQ(summary["rows"][3][1], "3");
     EXPECT_EQ(summary["streak"]["value"], "1");
     EXPECT_TRUE(json::parse(trainerRecord(record, "", "es"))["series"].is_null());
@@ -288,13 +347,25 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(es["juego"]["byPartner"][1]["bet"][6].get<double>(), v.juego[1].bet[6]);
     EXPECT_EQ(es["address"], "#mis-cartas/1,1,12,12-1-20-mano");
     const json& text = es["text"];
-    EXPECT_EQ(text["headline"], "Salida: lo mejor es Esperar, 20,2 p. p. por delante de Mayor");
-    EXPECT_EQ(text["opening"]["esperar"]["percent"], "98,1 %");
+    // The same answer first as the other view's, then the plans by what the partner declares.
+    EXPECT_EQ(text["headline"],
+              "Paso a la mayor y a la pequeña: 98,1\u00a0% de ganar la partida, "
+              "20,2\u00a0puntos\u00a0porcentuales más que envidar a la mayor.");
+    EXPECT_EQ(text["plans"], json::parse(R"([
+        "A pares, envido si algún rival tiene pares.",
+        "A juego, si tu compañero no tiene juego: al punto, si nadie tiene juego, paso.",
+        "A juego, si tu compañero tiene juego: paso si algún rival tiene juego."
+    ])"));
+    EXPECT_EQ(text["title"],
+              "Mis cartas: as/dos, as/dos, rey/tres, rey/tres · asiento 1 · rival a 20 · mano · "
+              "mus39");
+    EXPECT_EQ(text["opening"]["esperar"]["percent"], "98,1\u00a0%");
     EXPECT_EQ(text["opening"]["esperar"]["badge"], "★ mejor");
-    EXPECT_EQ(text["openingMargin"], "+20,2 p. p.");
-    EXPECT_EQ(text["worth"]["points"], "0,1 p. p.");
+    EXPECT_EQ(text["openingMargin"], "+20,2\u00a0p.\u00a0p.");
+    EXPECT_EQ(text["worth"]["points"], "0,1\u00a0p.\u00a0p.");
     EXPECT_EQ(text["request"]["partnerHands"], "Manos posibles del compañero: 330");
-    EXPECT_EQ(text["pares"][1]["caption"], "Pares, compañero con pares (52,7 % de los repartos)");
+    EXPECT_EQ(text["pares"][1]["caption"],
+              "Pares, compañero con pares (52,7\u00a0% de los repartos)");
     EXPECT_EQ(text["pares"][1]["columns"][0]["reason"], "los rivales no tienen pares");
     EXPECT_TRUE(text["pares"][1]["columns"][0]["bet"].is_null());
     EXPECT_EQ(text["juego"][0]["tables"][0]["columns"][0]["betName"], "Punto");
@@ -306,14 +377,16 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(read["view"], "ownHand");
     EXPECT_EQ(read["request"]["player1"], json::parse("[12,1,12,1]"));
     EXPECT_EQ(read["address"], "#mis-cartas/12,1,12,1-2-20-postre-reyes=2,no-juego");
-    EXPECT_EQ(read["request"]["partner"][1]["words"], "not juego (31 points or more)");
+    EXPECT_EQ(read["request"]["partner"][1]["words"], "doesn't hold juego (31 points or more)");
+    EXPECT_EQ(read["seatNames"], json::parse(R"(["1: I speak second", "2: I am the postre"])"));
     // The sign each test is of, as the form's choices name it.
     EXPECT_EQ(read["request"]["partner"][1]["sign"], "no-juego");
     EXPECT_EQ(read["request"]["partner"][1]["of"], "juego");
     EXPECT_EQ(read["request"]["partner"][0]["of"], "reyes=2");
     const json en = json::parse(answer(address, "en"));
     EXPECT_EQ(en["request"]["partner"], json::parse(R"(["reyes=2"])"));
-    EXPECT_EQ(en["text"]["request"]["signsLine"], "Partner's signs: reyes=2, no-juego");
+    // As players say them, never as the address writes them.
+    EXPECT_EQ(en["text"]["request"]["signsLine"], "Partner's signs: two kings, doesn't have juego");
     EXPECT_EQ(en["text"]["pares"][0]["empty"], "no partner hand that fits the signs declares so");
     EXPECT_TRUE(en["text"]["pares"][1]["empty"].is_null());
 
@@ -325,9 +398,8 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(sweepAnswer["scores"][20], one);
     EXPECT_FALSE(sweepAnswer["bestRanges"].empty());
     const std::string svg = json::parse(chart(address, "es"))["svg"];
-    EXPECT_NE(svg.find("Mis cartas: 1-1-12-12 · Asiento: 2 · Señas del compañero: reyes=2, "
-                       "no-juego"),
-              std::string::npos);
+    EXPECT_NE(svg.find(">Mis cartas: 1-1-12-12 · Asiento: 2<"), std::string::npos);
+    EXPECT_NE(svg.find(">Señas del compañero: dos reyes, no tiene juego<"), std::string::npos);
     EXPECT_NE(svg.find("class=\"marked\" data-score=\"20\""), std::string::npos);
 
     // A refusal names the form's field it is about, for the view to mark.
@@ -354,10 +426,12 @@ TEST(PageApi, OwnHand) {
     EXPECT_EQ(json::parse(readAddress("#mis-cartas/1,1,x,12-1-20-mano", "es"))["error"]["card"], 3);
 
     const json all = json::parse(signs("es"));
-    ASSERT_EQ(all["signs"].size(), 16u);
+    ASSERT_EQ(all["signs"].size(), 18u);
     EXPECT_EQ(all["signs"][2]["sign"], "reyes=2");
     EXPECT_EQ(all["signs"][2]["kind"], "reyes");
-    EXPECT_EQ(all["signs"][15]["words"], "ciego (ni pares ni juego)");
+    EXPECT_EQ(all["signs"][2]["words"], "dos reyes (reyes y treses: exactamente 2)");
+    EXPECT_EQ(all["signs"][15]["sign"], "30");
+    EXPECT_EQ(all["signs"][17]["words"], "ciego (ni pares ni juego)");
     EXPECT_EQ(all["states"]["unknown"], "no sé");
 }
 
@@ -446,6 +520,72 @@ TEST(PageApi, TrainerTableMode) {
         EXPECT_TRUE(r["text"]["signs"].is_string());
     }
     EXPECT_EQ(json::parse(answer("#entrenador/mesa/x", "en"))["error"]["kind"], "seed");
+}
+
+// The Chuleta's rows as a player reads them: in each group by the highest card, then the next;
+// each row with the runs of scores over which its best opening stays the same, as the command's
+// bestRanges, covering 0 to 39 once. On a made-up sheet: Esperar up to a score that depends on
+// the row, Mayor after it, a tie at 38 and Mayor alone at 39.
+TEST(PageApi, SheetRowsAsAPlayerReadsThem) {
+    constexpr std::uint8_t kMayor = 1;
+    constexpr std::uint8_t kEsperar = 2;
+    constexpr std::uint8_t kPequena = 4;
+    const auto upTo = [](int row) { return row % 38; };
+    const std::string file = sheetFile([&](int, int row, int score) {
+        const std::uint8_t best = score == 39         ? kMayor
+                                  : score == 38       ? kMayor | kPequena
+                                  : score < upTo(row) ? kEsperar
+                                                      : kMayor;
+        return SheetCase{best, score == 39 ? std::nan("") : 0.02};
+    });
+    ASSERT_EQ(json::parse(sheetLoad(file, "es"))["loaded"], true);
+    const json page = json::parse(sheet("#chuleta/mano-1", "es"));
+    ASSERT_FALSE(page.contains("error")) << page.dump();
+    int rows = 0;
+    for (const json& group : page["groups"]) {
+        std::vector<int> previous;
+        for (const json& row : group["rows"]) {
+            ++rows;
+            // Highest card first: reyes before caballos, and so on down.
+            std::vector<int> hand = row["hand"];
+            std::reverse(hand.begin(), hand.end());
+            if (!previous.empty()) {
+                EXPECT_TRUE(std::lexicographical_compare(hand.begin(), hand.end(), previous.begin(),
+                                                         previous.end()))
+                    << row["label"];
+            }
+            previous = hand;
+            // The runs cover every score once, each of one best set, each different from the next.
+            int next = 0;
+            for (const json& range : row["ranges"]) {
+                EXPECT_EQ(range["from"], next);
+                for (int score = range["from"]; score <= range["to"]; ++score) {
+                    EXPECT_EQ(row["best"][score], row["best"][range["from"].get<int>()]);
+                }
+                next = range["to"].get<int>() + 1;
+            }
+            EXPECT_EQ(next, 40);
+            const int r = row["row"];
+            const json expected = json::parse(
+                upTo(r) == 0
+                    ? R"([{"from": 0, "to": 37, "best": 1, "class": "m", "scores": "de 0 a 37",
+                           "choice": "Mayor"}])"
+                    : R"([{"from": 0, "best": 2, "class": "e", "choice": "Esperar"},
+                          {"to": 37, "best": 1, "class": "m", "choice": "Mayor"}])");
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                for (const auto& [key, value] : expected[i].items()) {
+                    EXPECT_EQ(row["ranges"][i][key], value) << r << " " << key;
+                }
+            }
+            const json& tie = row["ranges"][row["ranges"].size() - 2];
+            EXPECT_EQ(tie, json::parse(R"({"from": 38, "to": 38, "best": 5, "class": "tie",
+                                           "scores": "a 38", "choice": "Mayor o Pequeña"})"));
+        }
+    }
+    EXPECT_EQ(rows, 330);
+    // In words for a player, and the letters of the labels explained.
+    EXPECT_EQ(page["groups"][0]["rows"][0]["words"], "cuatro reyes");
+    EXPECT_NE(page["cards"].get<std::string>().find("R rey o tres"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // card sets, and asks both builds for the forty scores of each in both positions: every value
 // and every tally, as the page's sweep call writes them. For a share of them it also asks the
 // explanation with the holdings that beat each bet, the page's overview in both languages and
-// rounds of the trainer, and the catalogue. The JSON text of both must be equal byte for byte;
+// rounds of the trainer, the own-hand analysis, the signs caught from the rivals, and the
+// catalogue. The JSON text of both must be equal byte for byte;
 // each double is written in its shortest round-trip form, so equal text is equal bits. Last, a
 // fault driven through the module's boundary must come back as JSON, not as an abort.
 //
@@ -150,6 +151,46 @@ for (let seed = 0; seed < 12; ++seed) {
   requests.push([`answer-en ${s}`, (m) => m.answer(s, 'en')]);
 }
 requests.push(['signs-es', (m) => m.signs('es')], ['signs-en', (m) => m.signs('en')]);
+
+// Signs caught from the rivals, which keep only the rival deals that show them: on dealt requests
+// of both analyses (signs every deal of eight cards leaves some rival deal for), and the page's
+// own examples.
+const RIVAL_SIGNS = [
+  'r1.reyes=0',
+  'r2.no-juego',
+  'r1.pares,r2.no-31',
+  'r1.juego,r2.ciego',
+  'r2.no-reyes=0,r1.no-medias',
+  'r1.30',
+  'r2.29,r1.no-duples',
+];
+const rivalAddresses = [
+  '#1,1,12,12-4,7,10,10-20-mano-r1.reyes=2,r2.no-juego',
+  '#mis-cartas/1,1,12,12-1-20-mano-reyes=2,r1.pares',
+];
+addresses.slice(24, 38).forEach((a, i) => {
+  rivalAddresses.push(`${a}-${RIVAL_SIGNS[i % RIVAL_SIGNS.length]}`);
+  const [cards, , score, position] = a.slice(1).split('-');
+  if (i % 2 === 0) {
+    const signs = [SIGNS[i % SIGNS.length], RIVAL_SIGNS[(i + 3) % RIVAL_SIGNS.length]].filter(Boolean);
+    rivalAddresses.push(
+      `#mis-cartas/${cards}-${i % 4 === 0 ? 2 : 1}-${score}-${position}-${signs.join(',')}`,
+    );
+  }
+});
+rivalAddresses.forEach((a, i) => {
+  requests.push([`answer-es ${a}`, (m) => m.answer(a, 'es')]);
+  requests.push([`answer-en ${a}`, (m) => m.answer(a, 'en')]);
+  requests.push([`read-es ${a}`, (m) => m.readAddress(a, 'es')]);
+  if (i % 3 === 0) {
+    requests.push([`sweep ${a}`, (m) => m.sweep(a)]);
+    requests.push([`chart-en ${a}`, (m) => m.chart(a, 'en')]);
+  }
+  if (!a.startsWith('#mis-cartas/')) {
+    requests.push([`explain ${a}`, (m) => m.analyze(a, true)]);
+    requests.push([`beaten-es ${a}`, (m) => m.beatenBy(a, 'es')]);
+  }
+});
 // Refusals answer the same words in both builds.
 const REFUSED = [
   '#mis-cartas/1,1,12,12-1-20-mano-pares,ciego',
@@ -157,12 +198,24 @@ const REFUSED = [
   '#mis-cartas/1,1,12,12-3-20-mano-reyes=9',
   '#mis-cartas/1,1,12,12-1-20-',
   '#1,4,5,6-1-20-mano',
+  `#1,1,12,12-4,7,10,10-20-mano-r1.${'x'.repeat(5000)}`,
 ];
 const refusals = new Set();
 for (const a of REFUSED) {
   const name = `read-en ${a}`;
   refusals.add(name);
   requests.push([name, (m) => m.readAddress(a, 'en')]);
+}
+// Rivals' signs that no rival deal shows together: the analyses refuse them.
+for (const a of [
+  '#1,1,12,12-4,7,10,10-20-mano-r1.reyes=4,r2.reyes=4',
+  '#mis-cartas/1,1,12,12-1-20-mano-r1.reyes=4,r2.reyes=3',
+]) {
+  for (const language of ['es', 'en']) {
+    const name = `answer-${language} ${a}`;
+    refusals.add(name);
+    requests.push([name, (m) => m.answer(a, language)]);
+  }
 }
 
 const native = spawnSync(resolve(referencePath), {
@@ -207,7 +260,8 @@ for (let i = 0; i < requests.length; ++i) {
 console.log(
   `same_bits: ${addresses.length} sweeps of 40 scores and ` +
     `${requests.length - addresses.length} explanations, overviews, trainer rounds, ` +
-    `catalogues and own-hand answers (${ownAddresses.length} addresses): ` +
+    `catalogues, own-hand answers (${ownAddresses.length} addresses) and answers with the rivals' ` +
+    `signs (${rivalAddresses.length} addresses): ` +
     `${requests.length - different} equal, ${different} different`,
 );
 

@@ -142,8 +142,8 @@ for (const lang of ['es', 'en'] as const) {
   test(`the cost and the verdict of a pick agree (${lang})`, async ({ page }) => {
     const es = lang === 'es';
     for (const [seed, key, cost, verdict] of [
-      [53, 'esperar', es ? '0,52 p. p.' : '0.52 points', es ? 'dudosa' : 'doubtful'],
-      [187, 'mayor', es ? '2,002 p. p.' : '2.002 points', es ? 'mala' : 'bad'],
+      [53, 'esperar', es ? '0,52 p. p.' : '0.52 pp', es ? 'dudosa' : 'doubtful'],
+      [187, 'mayor', es ? '2,002 p. p.' : '2.002 pp', es ? 'mala' : 'bad'],
     ] as const) {
       await openRound(page, seed, lang);
       await expect(page.locator('#thresholds')).toContainText(
@@ -193,7 +193,7 @@ test('the record survives a reload, its costliest picks replay their round, and 
   // The same entry reads in English after the switch: the record keeps keys, not words.
   await page.getByRole('button', { name: 'English' }).click();
   await expect(page.locator('#worst a.replay').first()).toHaveText(
-    'Deal 187, Opening: Mayor (−2.002 points, bad)',
+    'Deal 187, Opening: Mayor (−2.002 pp, bad)',
   );
   await page.getByRole('button', { name: 'Español' }).click();
   await openRound(page, 20);
@@ -330,3 +330,68 @@ for (const lang of ['es', 'en'] as const) {
     await check();
   });
 }
+
+// A first visit has no costliest picks: a line says so, not a numbered list with one "none".
+test('an empty record says so in a line', async ({ page }) => {
+  await openRound(page, 20);
+  await expect(page.locator('#worst-none')).toHaveText('Todavía ninguna.');
+  await expect(page.locator('#worst')).toBeHidden();
+  await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+  await expect(page.locator('#worst li')).toHaveCount(1);
+  await expect(page.locator('#worst-none')).toBeHidden();
+});
+
+// The reveal's links say what each analysis shows: in table mode, the own-hand analysis of what I
+// was shown and the analysis of both hands; in the other mode, the analysis of both hands alone.
+// Who won each lance, in both.
+test("the reveal's links and who won each lance, in both modes", async ({ page }) => {
+  for (const [address, own] of [
+    ['#entrenador/mesa/7', true],
+    ['#entrenador/7', false],
+  ] as const) {
+    await page.goto('about:blank');
+    await page.goto(`./?lang=es${address}`);
+    await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+    await expect(page.locator('#reveal')).toBeVisible();
+    const round = reference(`answer-es ${address}`)[0];
+    const twoHands = page.locator('#round-analysis');
+    await expect(twoHands).toHaveText('Con las dos manos de la pareja: todos los valores de este reparto');
+    await expect(twoHands).toHaveAttribute('href', own ? round.reveal.address : round.address);
+    const ownHand = page.locator('#round-own-hand');
+    if (own) {
+      await expect(ownHand).toHaveText(
+        'Con mis cartas: lo que valía cada decisión con lo que veías en la mesa',
+      );
+      await expect(ownHand).toHaveAttribute('href', round.address);
+    } else {
+      await expect(ownHand).toBeHidden();
+    }
+    await expect(page.locator('#reveal a:visible')).toHaveCount(own ? 2 : 1);
+    await expect(page.locator('#outcome ul.lances li')).toHaveText(
+      round.text.outcome.lances.map((l: { text: string }) => l.text),
+    );
+  }
+});
+
+// Table mode's setting of the rivals' signs: off at first, kept like the other settings, the round
+// dealt again with what was caught shown, and its picks replaying there.
+test("table mode: the rivals' signs, caught now and then", async ({ page }) => {
+  await page.goto('./?lang=es#entrenador/mesa/1');
+  await expect(page.locator('#deal .playing-card')).toHaveCount(4);
+  await page.locator('#settings summary').click();
+  const caught = page.locator('#caught-signs');
+  await expect(caught).not.toBeChecked();
+  await expect(page.locator('#deal .caught')).toHaveCount(0);
+  await caught.check();
+  await expect(page).toHaveURL(/#entrenador\/mesa\/senas\/1$/);
+  const round = reference('answer-es #entrenador/mesa/senas/1')[0];
+  expect(round.text.caught).not.toBeNull();
+  await expect(page.locator('#deal .caught')).toHaveText(round.text.caught);
+  await page.reload();
+  await expect(page.locator('#caught-signs')).toBeChecked();
+  // New deals keep the setting, and a costly pick replays its round with the signs.
+  await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+  await expect(page.locator('#worst a.replay').first()).toHaveAttribute('href', '#entrenador/mesa/senas/1');
+  await page.locator('#next-round').click();
+  await expect(page).toHaveURL(/#entrenador\/mesa\/senas\/\d+$/);
+});

@@ -13,7 +13,16 @@ import { join } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-import { CLI, type Lang, cli, desktopOnly, exactText, failOnPageErrors, reference } from './helpers';
+import {
+  CLI,
+  type Lang,
+  cli,
+  desktopOnly,
+  exactText,
+  expectOwnHandFigures,
+  failOnPageErrors,
+  reference,
+} from './helpers';
 
 failOnPageErrors();
 
@@ -25,58 +34,13 @@ async function openOwnHand(page: Page, address: string, lang: Lang = 'es') {
   await expect(page.locator('#oh-results')).not.toHaveClass(/stale/);
 }
 
-// Every figure of the view against the command: the opening, and Pares and Juego by what the
-// partner declares (a declaration no partner hand makes shows no table and has no weight).
-async function expectCommandFigures(page: Page, address: string, lang: Lang) {
-  const json = cli(address);
-  await page.locator('#oh-exact').check();
-  for (const key of ['mayor', 'esperar', 'pequena']) {
-    const shown = page.locator(`#oh-opening .value[data-decision="${key}"] .figure`);
-    if (json.offered.includes(key)) await expect(shown).toHaveText(exactText(json.opening[key], lang));
-    else await expect(shown).toHaveCount(0);
-  }
-  for (const [stage, count] of [
-    ['pares', 4],
-    ['juego', 16],
-  ] as const) {
-    if (!json[stage].offered) continue;
-    const tables = json[stage].byPartner as Array<{
-      weight: number[];
-      bet: Array<number | null>;
-      wait: Array<number | null>;
-    }>;
-    for (const [partner, table] of tables.entries()) {
-      const scope = `#oh-${stage} [data-partner="${partner}"]`;
-      if (table.weight.every((w) => w === 0)) {
-        await expect(page.locator(`${scope} table`)).toHaveCount(0);
-        continue;
-      }
-      // Reasons stand where the team cannot bet; the figures are checked where there are some.
-      const shown = await page
-        .locator(`${scope} .value[data-stage="${stage}"]`)
-        .evaluateAll((cells) =>
-          cells.map((c) => [
-            (c as HTMLElement).dataset.decision,
-            Number((c as HTMLElement).dataset.situation),
-            c.classList.contains('unavailable') ? null : (c.querySelector('.figure')?.textContent ?? ''),
-          ]),
-        );
-      expect(shown).toHaveLength(2 * count);
-      for (const [choice, i, text] of shown as Array<['bet' | 'wait', number, string | null]>) {
-        if (text === null) continue;
-        expect(text, `${stage} ${partner} ${choice} ${i}`).toBe(exactText(table[choice][i], lang));
-      }
-    }
-  }
-}
-
 for (const [lang, address] of [
   ['es', '#mis-cartas/1,1,12,12-1-20-mano'],
   ['en', '#mis-cartas/4,5,11,12-2-33-postre-reyes=1,no-juego'],
 ] as const) {
   test(`the own-hand view shows the command's figures (${lang})`, async ({ page }) => {
     await openOwnHand(page, address, lang);
-    await expectCommandFigures(page, address, lang);
+    await expectOwnHandFigures(page, address, lang);
     // The form as the address says, the signs in their choices.
     await expect(page.locator('#oh-card4')).toHaveValue('12');
     if (lang === 'en') {
@@ -105,7 +69,7 @@ test('the form follows every change, and the newest request wins', async ({ page
   await expect(page).toHaveURL(new RegExp(`${address}$`));
   await expect(page.locator('#oh-working')).toBeHidden();
   await expect(page.locator('#oh-results')).not.toHaveClass(/stale/);
-  await expectCommandFigures(page, address, 'es');
+  await expectOwnHandFigures(page, address, 'es');
   // The other view, with these cards as player 1's.
   await page.goto('./?lang=es#1,1,12,12-4,7,10,10-35-postre');
   await expect(page.locator('#to-own-hand-cards')).toHaveAttribute(
@@ -140,7 +104,7 @@ test('table mode: my cards and the signs, picks graded on what I was shown, then
   await expect(page.locator('#table-mode')).toBeChecked();
   await expect(page.locator('#deal .playing-card')).toHaveCount(4);
   await expect(page.locator('#deal .signs-shown')).toBeVisible();
-  const own = cli((await page.locator('#round-analysis').getAttribute('href'))!);
+  const own = cli((await page.locator('#round-own-hand').getAttribute('href'))!);
   await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
   for (const key of own.offered as string[]) {
     const shown = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"]`);
@@ -380,12 +344,37 @@ test("the Chuleta's labels and colours are the command's printed sheet", async (
         .locator('#atlas-sheet tbody tr:not(.group)')
         .evaluateAll((rows) =>
           rows.map((row) => [
-            row.querySelector<HTMLElement>('th.hand')!.dataset.hand,
-            row.querySelector('th.hand')!.textContent,
+            row.querySelector<HTMLElement>('th.hand')!.dataset.hand!,
+            row.querySelector('th.hand')!.textContent!,
             [...row.querySelectorAll('td.cell')].map((c) => c.className.replace('cell ', '')).join(' '),
           ]),
         );
-      expect(shown).toEqual(printed);
+      // Every hand's label and cells as printed; on the page, each group in the order a player
+      // looks a hand up, by its highest card and then the next.
+      const byHand = (rows: string[][]) => new Map(rows.map(([hand, ...rest]) => [hand, rest]));
+      expect(byHand(shown)).toEqual(byHand(printed));
+      const groups = await page
+        .locator('#atlas-sheet tbody')
+        .evaluate((body) =>
+          [...body.children].reduce<string[][]>(
+            (all, row) =>
+              row.classList.contains('group')
+                ? [...all, []]
+                : (all[all.length - 1].push((row.querySelector('th.hand') as HTMLElement).dataset.hand!),
+                  all),
+            [],
+          ),
+        );
+      const highFirst = (hand: string) =>
+        hand
+          .split(',')
+          .map(Number)
+          .reverse()
+          .map((v) => String(v).padStart(2, '0'))
+          .join('');
+      for (const group of groups) {
+        expect(group).toEqual([...group].sort((a, b) => highFirst(b).localeCompare(highFirst(a))));
+      }
     }
   } finally {
     rmSync(folder, { recursive: true, force: true });

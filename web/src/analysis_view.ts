@@ -17,8 +17,8 @@ import {
 } from './answers';
 import { element, make } from './dom';
 import { openingCards, placeChart, stageTable } from './figures';
-import { type Language, say, t } from './messages';
-import { type FormConfig, RequestForm } from './request_form';
+import { type Words, say, t } from './messages';
+import { type FormConfig, RIVAL1_SIGNS, RIVAL2_SIGNS, RequestForm } from './request_form';
 import { RequestView, readingOf } from './request_view';
 
 export const ANALYSIS_FORM: FormConfig = {
@@ -27,7 +27,7 @@ export const ANALYSIS_FORM: FormConfig = {
   parts: ['player1', 'player2', 'score', 'position', 'message', 'to-own-hand'],
   slotId: (player, card) => `p${player}c${card}`,
   slotLabel: (player, card) => ['pageCardSlot', String(player), String(card)],
-  signs: [],
+  signs: [RIVAL1_SIGNS, RIVAL2_SIGNS],
 };
 
 // The heaviest holdings that beat a bet, with their share of the deals it is played in.
@@ -49,7 +49,7 @@ export class AnalysisView extends RequestView {
   private openJuego = new Map<number, boolean>();
   private openJuegoFor = '';
 
-  constructor(mus39: Mus39, language: Language, form: RequestForm) {
+  constructor(mus39: Mus39, language: Words, form: RequestForm) {
     super(
       mus39,
       language,
@@ -131,11 +131,16 @@ export class AnalysisView extends RequestView {
 
   private renderAnswer(a: Analysis): void {
     element('answer-line').textContent = this.holdings?.answer ?? a.text.answer;
-    const plans = element<HTMLUListElement>('plans');
-    plans.replaceChildren();
-    if (a.text.plans) {
-      plans.append(make('li', '', a.text.plans.pares), make('li', '', a.text.plans.juego));
-    }
+    // What the bet in question wins and loses, once the holdings have come.
+    const bet = element('answer-bet');
+    bet.hidden = !this.holdings?.bet;
+    bet.textContent = this.holdings?.bet ?? '';
+    const signs = element('rival-signs-line');
+    signs.hidden = a.text.rivalSigns === null;
+    signs.textContent = a.text.rivalSigns ?? '';
+    element<HTMLUListElement>('plans').replaceChildren(
+      ...(a.text.plans ?? []).map((plan) => make('li', '', plan)),
+    );
     const note = element<HTMLParagraphElement>('offer-note');
     note.hidden = a.text.offerNote === null;
     note.textContent = a.text.offerNote ?? '';

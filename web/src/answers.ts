@@ -25,6 +25,7 @@ export interface RequestError {
     | 'signs'
     | 'rival1'
     | 'rival2'
+    | 'rivals'
     | 'seed'
     | 'sheet';
   player?: number;
@@ -64,17 +65,25 @@ export interface FormRead {
 
 export interface Request extends FormRead {
   seed?: number | null;
+  caughtSigns?: boolean; // table mode
+}
+
+// The names the forms give what follows the position: the rivals, as the sign groups name them
+// (both analyses), and my seat in our team (the own-hand view and the Chuleta).
+export interface Names {
+  rivalNames?: [string, string];
+  seatNames?: [string, string];
 }
 
 // The module's reading of an address or a form: the view, the request and the canonical
 // address; or the refusal, with the view it was for and what it held.
-export interface Read {
+export interface Read extends Names {
   view: ViewKey;
   request: Request;
   address: string;
 }
 
-export interface RefusedReading extends Refused {
+export interface RefusedReading extends Refused, Names {
   view?: ViewKey;
   read?: FormRead;
 }
@@ -136,8 +145,9 @@ export interface PageText {
   language: string;
   title: string; // the document's, naming the request
   openingTitle: string;
-  answer: string; // the best opening in one line
-  plans: { pares: string; juego: string } | null;
+  answer: string; // the best opening in one line of table talk
+  rivalSigns: string | null; // the rivals' signs the analysis keeps to, said as players say them
+  plans: string[] | null; // the Pares and the Juego plans, as table talk
   opening: Record<OpeningKey, Partial<Figure> & { name: string; badge: string | null }>;
   openingMargin: string | null;
   offerNote: string | null;
@@ -163,7 +173,8 @@ export interface Holdings {
 }
 
 export interface HoldingsText {
-  answer: string; // the answer line with what beats the bet in question
+  answer: string; // the answer line
+  bet: string | null; // what the bet in question wins and loses, and what beats it most
   mayor: Holdings;
   pequena: Holdings;
   pares: Array<Holdings | null>;

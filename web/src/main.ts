@@ -12,7 +12,15 @@ import { ANALYSIS_FORM, AnalysisView } from './analysis_view';
 import { timingHooks } from './timing_hooks';
 import { type Reading, type ViewKey, isRefused, parseAnswer } from './answers';
 import { element } from './dom';
-import { type Language, type Messages, applyMessages, setMessages } from './messages';
+import {
+  type LanceNames,
+  type Language,
+  type Messages,
+  type Words,
+  applyMessages,
+  setMessages,
+  wordsOf,
+} from './messages';
 import { OwnHandView } from './own_hand_view';
 import { RequestForm } from './request_form';
 import { readingOf } from './request_view';
@@ -21,12 +29,16 @@ import { TrainerView } from './trainer_view';
 import { watchForUpdates } from './updates';
 
 const LANGUAGE_STORE = 'mus39-idioma';
+const NAMES_STORE = 'mus39-lances';
 
 // The analysis's form is there from the start, in the markup's words until the module comes.
 const analysisForm = new RequestForm(element<HTMLFormElement>('request'), ANALYSIS_FORM);
 
 let mus39: Mus39 | null = null;
 let language: Language = 'es';
+let names: LanceNames = keptNames();
+// What the module words everything in: the language, and the lances' names.
+let words: Words = wordsOf(language, names);
 let analysis: AnalysisView | null = null;
 let ownHand: OwnHandView | null = null;
 let sheet: SheetView | null = null;
@@ -80,21 +92,21 @@ function showView(id: string): void {
 function route(): void {
   if (!mus39 || !analysis) return;
   const module = mus39;
-  const reading: Reading = readingOf(module.readAddress(location.hash || analysis.address, language));
+  const reading: Reading = readingOf(module.readAddress(location.hash || analysis.address, words));
   const view: ViewKey = reading.view ?? 'analysis';
   showView(VIEWS[view]);
   switch (view) {
     case 'ownHand':
-      ownHand ??= new OwnHandView(module, language);
+      ownHand ??= new OwnHandView(module, words);
       ownHand.show(reading);
       break;
     case 'sheet':
-      sheet ??= new SheetView(module, language);
+      sheet ??= new SheetView(module, words);
       sheet.show(reading);
       break;
     case 'trainer':
     case 'trainerTable':
-      trainer ??= new TrainerView(module, language, randomSeed);
+      trainer ??= new TrainerView(module, words, randomSeed);
       trainer.show(reading);
       break;
     default:
@@ -109,19 +121,33 @@ function route(): void {
   }
 }
 
-// Every word of the page in the language: the catalogue, the markup's words, then what is shown.
-function setLanguage(next: Language): void {
+// The lances' names the reader chose, kept by the browser: Mayor and Pequeña unless asked.
+function keptNames(): LanceNames {
+  try {
+    return localStorage.getItem(NAMES_STORE) === 'grande' ? 'grande' : 'mayor';
+  } catch {
+    return 'mayor';
+  }
+}
+
+// Every word of the page in the language and names: the catalogue, the markup's words, then what
+// is shown.
+function setLanguage(next: Language, nextNames: LanceNames = names): void {
   if (!mus39) return;
-  const messages = parseAnswer<Messages>(mus39.messages(next));
+  const nextWords = wordsOf(next, nextNames);
+  const messages = parseAnswer<Messages>(mus39.messages(nextWords));
   if (isRefused(messages)) return;
   language = next;
+  names = nextNames;
+  words = nextWords;
   setMessages(messages);
   document.documentElement.lang = next;
   applyMessages();
   for (const button of document.querySelectorAll<HTMLButtonElement>('button.language')) {
     button.setAttribute('aria-pressed', String(button.dataset.language === next));
   }
-  for (const view of [analysis, ownHand, sheet, trainer]) view?.setLanguage(next);
+  element<HTMLSelectElement>('lance-names').value = names;
+  for (const view of [analysis, ownHand, sheet, trainer]) view?.setLanguage(words);
 }
 
 // The language the module chooses: the address's ?lang=, else the reader's own choice (the one
@@ -154,6 +180,17 @@ for (const button of document.querySelectorAll<HTMLButtonElement>('button.langua
   });
 }
 
+element<HTMLSelectElement>('lance-names').addEventListener('change', (event) => {
+  const chosen: LanceNames = (event.target as HTMLSelectElement).value === 'grande' ? 'grande' : 'mayor';
+  try {
+    localStorage.setItem(NAMES_STORE, chosen);
+  } catch {
+    // no storage: the choice lasts for this page
+  }
+  setLanguage(language, chosen);
+  route();
+});
+
 window.addEventListener('hashchange', route);
 
 // Without the module there is no catalogue either: the words are the markup's own.
@@ -177,7 +214,7 @@ async function start(): Promise<void> {
       : {},
   );
   mus39 = module;
-  analysis = new AnalysisView(module, language, analysisForm);
+  analysis = new AnalysisView(module, words, analysisForm);
   setLanguage(pageLanguage(module));
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;

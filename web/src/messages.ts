@@ -9,6 +9,16 @@
 
 export type Messages = Record<string, string>;
 export type Language = 'es' | 'en';
+// The names a player gives the first two lances: Mayor and Pequeña (the window's) or Grande and
+// Chica.
+export type LanceNames = 'mayor' | 'grande';
+// What the module words its answers in: a language, with "+grande" for Grande and Chica
+// (web/page_api.h).
+export type Words = Language | `${Language}+grande`;
+
+export function wordsOf(language: Language, names: LanceNames): Words {
+  return names === 'grande' ? `${language}+grande` : language;
+}
 
 let current: Messages = {};
 let loaded = false;

@@ -16,6 +16,7 @@ declare module 'mus39-module' {
     rival1?: Array<{ sign: string; required: boolean }>;
     rival2?: Array<{ sign: string; required: boolean }>;
     seed?: string;
+    caughtSigns?: boolean; // table mode: the rivals' signs now and then
   }
 
   export interface Mus39 {

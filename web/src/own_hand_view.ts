@@ -9,9 +9,9 @@ import type { Mus39 } from 'mus39-module';
 import { type Figure, type OpeningKey, type Read, type StageText, isRefused, parseAnswer } from './answers';
 import { element, make } from './dom';
 import { openingCards, placeChart, stageTable } from './figures';
-import type { Language } from './messages';
+import type { Words } from './messages';
 import { OwnHandClient } from './own_hand_client';
-import { type FormConfig, PARTNER_SIGNS, RequestForm, type SignsAnswer } from './request_form';
+import { type FormConfig, PARTNER_SIGNS, RIVAL1_SIGNS, RIVAL2_SIGNS, RequestForm } from './request_form';
 import { RequestView } from './request_view';
 
 const OWN_HAND_FORM: FormConfig = {
@@ -20,11 +20,14 @@ const OWN_HAND_FORM: FormConfig = {
   parts: ['mine', 'seat', 'score', 'position', 'message', 'to-two-hands'],
   slotId: (_player, card) => `oh-card${card}`,
   slotLabel: (_player, card) => ['ohCardSlot', String(card)],
-  signs: [PARTNER_SIGNS],
+  signs: [PARTNER_SIGNS, RIVAL1_SIGNS, RIVAL2_SIGNS],
 };
 
 interface OwnHandText {
+  title: string;
   headline: string;
+  plans: string[] | null;
+  rivalSigns: string | null;
   opening: Record<OpeningKey, Partial<Figure> & { name: string; badge: string | null }>;
   openingMargin: string | null;
   offerNote: string | null;
@@ -51,7 +54,7 @@ export class OwnHandView extends RequestView {
   private shown: OwnHandAnswer | null = null;
   private chartSvg: string | null = null;
 
-  constructor(mus39: Mus39, language: Language) {
+  constructor(mus39: Mus39, language: Words) {
     super(
       mus39,
       language,
@@ -59,18 +62,7 @@ export class OwnHandView extends RequestView {
       element('oh-results'),
       element<HTMLAnchorElement>('to-own-hand').getAttribute('href')!,
     );
-    this.buildSigns();
     this.exactBox.addEventListener('change', () => this.shown && this.render(this.shown));
-  }
-
-  private buildSigns(): void {
-    const answer = parseAnswer<SignsAnswer>(this.mus39.signs(this.language));
-    if (!isRefused(answer)) this.form.setSigns(answer);
-  }
-
-  setLanguage(language: Language): void {
-    super.setLanguage(language);
-    this.buildSigns();
   }
 
   protected forget(): void {
@@ -99,7 +91,7 @@ export class OwnHandView extends RequestView {
       this.render(answer);
       this.results.hidden = false;
       this.results.classList.remove('stale');
-      document.title = answer.text.headline;
+      document.title = answer.text.title;
       this.client.ask([{ call: 'chart', args: [address, language] }], ([chart]) => {
         const drawn = parseAnswer<{ svg: string }>(chart);
         if (isRefused(drawn) || this.shown !== answer) return;
@@ -114,12 +106,14 @@ export class OwnHandView extends RequestView {
     const text = a.text;
     const exact = this.exactBox.checked;
     element('oh-headline').textContent = text.headline;
+    element('oh-plans').replaceChildren(...(text.plans ?? []).map((plan) => make('li', '', plan)));
     const note = element('oh-offer-note');
     note.hidden = text.offerNote === null;
     note.textContent = text.offerNote ?? '';
     element('oh-request-lines').replaceChildren(
-      make('li', '', text.request.signsLine),
-      make('li', '', text.request.partnerHands),
+      ...[text.request.signsLine, text.rivalSigns, text.request.partnerHands]
+        .filter((line): line is string => line !== null)
+        .map((line) => make('li', '', line)),
     );
     openingCards(element('oh-opening'), a.offered, text.opening, text.openingMargin, exact);
 

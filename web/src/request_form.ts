@@ -8,20 +8,21 @@
 
 import type { AddressForm } from 'mus39-module';
 
-import type { FormRead, RequestError, SignTest } from './answers';
+import type { FormRead, Names, RequestError, SignTest } from './answers';
 import { make } from './dom';
 import { applyMessages } from './messages';
 
 // The values a card slot offers, as the module reads them (1 as or dos, 12 rey or tres).
 const CARD_VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
 
-// A group of signs: whose they are, the refusal's field for them, the words of its heading and
-// the start of its ids.
+// A group of signs: whose they are, the refusal's field for them, the words of its heading (until
+// the module names the rival), the start of its ids, and which of the module's rivalNames it is.
 export interface SignGroup {
   key: 'partner' | 'rival1' | 'rival2';
   field: RequestError['field'];
   legend: [string, ...string[]]; // the message's key and its arguments
   id: string;
+  rival?: 0 | 1;
 }
 
 export const PARTNER_SIGNS: SignGroup = {
@@ -30,19 +31,20 @@ export const PARTNER_SIGNS: SignGroup = {
   legend: ['ohSignsLegend'],
   id: 'sign',
 };
-// The rivals' signs, which the address and readForm already carry; no view shows them until the
-// analyses take them into account.
+// The signs caught from each rival, named by where the rival sits (the module's rivalNames).
 export const RIVAL1_SIGNS: SignGroup = {
   key: 'rival1',
   field: 'rival1',
   legend: ['trRival', '1'],
   id: 'r1-sign',
+  rival: 0,
 };
 export const RIVAL2_SIGNS: SignGroup = {
   key: 'rival2',
   field: 'rival2',
   legend: ['trRival', '2'],
   id: 'r2-sign',
+  rival: 1,
 };
 
 export interface FormConfig {
@@ -65,6 +67,7 @@ export interface SignsAnswer {
 interface Group {
   config: SignGroup;
   details: HTMLDetailsElement;
+  summary: HTMLElement;
   list: HTMLDivElement;
   selects: Map<string, HTMLSelectElement>;
 }
@@ -88,7 +91,7 @@ export class RequestForm {
     for (const name of config.parts) {
       const part = template.content.querySelector(`[data-part="${name}"]`)?.cloneNode(true);
       if (!(part instanceof HTMLElement)) throw new Error(`the request form has no part ${name}`);
-      if (name === 'message') for (const group of config.signs) form.append(this.signGroup(group));
+      if (name === 'message') this.signGroups(form, config.signs);
       form.append(part);
     }
     for (const e of form.querySelectorAll<HTMLElement>('[data-id]')) e.id = prefix + (e.dataset.id ?? '');
@@ -135,6 +138,30 @@ export class RequestForm {
     return select;
   }
 
+  // The partner's group on its own; the rivals' together under one heading that says what their
+  // signs do.
+  private signGroups(form: HTMLFormElement, groups: SignGroup[]): void {
+    let rivals: HTMLElement | null = null;
+    for (const config of groups) {
+      const details = this.signGroup(config);
+      if (config.rival === undefined) {
+        form.append(details);
+        continue;
+      }
+      if (!rivals) {
+        rivals = make('section', 'rival-signs');
+        rivals.id = `${this.config.prefix}rival-signs`;
+        const heading = make('h3');
+        heading.dataset.msg = 'pageRivalSigns';
+        const help = make('p', 'help');
+        help.dataset.msg = 'pageRivalSignsHelp';
+        rivals.append(heading, help);
+        form.append(rivals);
+      }
+      rivals.append(details);
+    }
+  }
+
   private signGroup(config: SignGroup): HTMLDetailsElement {
     const details = make('details', 'signs');
     details.id = `${this.config.prefix}${config.id}s`;
@@ -144,8 +171,25 @@ export class RequestForm {
     summary.dataset.msgArgs = args.join(',');
     const list = make('div', 'sign-list');
     details.append(summary, list);
-    this.groups.push({ config, details, list, selects: new Map() });
+    this.groups.push({ config, details, summary, list, selects: new Map() });
     return details;
+  }
+
+  // What the module calls the rivals and my seat for this position and seat: the rivals' groups
+  // and the seat's choices are named by where each sits at the table.
+  setNames(names: Names): void {
+    for (const group of this.groups) {
+      const name = group.config.rival === undefined ? undefined : names.rivalNames?.[group.config.rival];
+      if (name === undefined) continue;
+      delete group.summary.dataset.msg; // the module's name, not the markup's
+      group.summary.textContent = name;
+    }
+    this.form.querySelectorAll<HTMLElement>('[data-seat-name]').forEach((label) => {
+      const name = names.seatNames?.[Number(label.dataset.seatName) - 1];
+      if (name === undefined) return;
+      delete label.dataset.msg;
+      label.textContent = name;
+    });
   }
 
   // Each group's choices, a three-way one a sign (don't know, yes, no), in the page's language;
@@ -236,6 +280,7 @@ export class RequestForm {
   // cannot supply so many of, the seat, the score, the position, or a group's signs.
   mark(error: RequestError | null): void {
     for (const e of this.form.querySelectorAll('[aria-invalid]')) e.removeAttribute('aria-invalid');
+    for (const group of this.groups) group.details.classList.remove('invalid');
     if (!error) return;
     const mark = (e: Element | null | undefined) => e?.setAttribute('aria-invalid', 'true');
     const player = this.players[Math.max(1, error.player ?? 1) - 1] ?? [];
@@ -261,11 +306,23 @@ export class RequestForm {
       case 'score':
         mark(this.score);
         break;
+      case 'rivals':
+        // No rival deal shows the signs of both rivals together: every sign chosen for either.
+        for (const g of this.groups.filter((g) => g.config.rival !== undefined)) {
+          const chosen = [...g.selects.values()].filter((s) => s.value !== '');
+          chosen.forEach(mark);
+          g.details.classList.add('invalid');
+          if (chosen.length > 0) g.details.open = true;
+        }
+        break;
       default:
+        // A group's sign: its choice, or, for a sign no choice offers, the group itself.
         if (group) {
           const named = error.sign === undefined ? undefined : group.selects.get(error.sign);
           if (named) mark(named);
           else [...group.selects.values()].filter((s) => s.value !== '').forEach(mark);
+          group.details.classList.add('invalid');
+          group.details.open = true;
         }
         break;
     }

@@ -9,8 +9,8 @@
 import type { Mus39 } from 'mus39-module';
 
 import { type Read, type Reading, type RequestError, isRefused, parseAnswer } from './answers';
-import { type Language, t } from './messages';
-import type { RequestForm } from './request_form';
+import { type Words, t } from './messages';
+import type { RequestForm, SignsAnswer } from './request_form';
 
 export function readingOf(text: string): Reading {
   return parseAnswer<Read>(text);
@@ -22,22 +22,31 @@ export abstract class RequestView {
 
   constructor(
     protected readonly mus39: Mus39,
-    protected language: Language,
+    protected language: Words,
     readonly form: RequestForm,
     protected readonly results: HTMLElement,
     address: string,
   ) {
     this.address = address;
     form.onChange = () => this.formChanged();
+    this.buildSigns();
   }
 
-  setLanguage(language: Language): void {
+  // The sign groups' choices, in the page's words.
+  private buildSigns(): void {
+    const answer = parseAnswer<SignsAnswer>(this.mus39.signs(this.language));
+    if (!isRefused(answer)) this.form.setSigns(answer);
+  }
+
+  setLanguage(language: Words): void {
     this.language = language;
+    this.buildSigns();
   }
 
   // An address of this view, as the module read it: shown as it was written, refused or not.
   show(reading: Reading): void {
     this.form.showScoreError(null);
+    this.form.setNames(reading);
     if (isRefused(reading)) {
       this.form.fill(reading.read ?? {});
       this.refuse(reading.error);
@@ -51,6 +60,7 @@ export abstract class RequestView {
   // its own error, and the last results stay, dimmed.
   private formChanged(): void {
     const reading = readingOf(this.mus39.readForm(this.form.fields(), this.language));
+    this.form.setNames(reading);
     if (isRefused(reading) && reading.error.kind === 'score') {
       this.form.showScoreError(reading.error.message);
       this.results.classList.add('stale');

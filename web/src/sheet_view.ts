@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // The "Chuleta" view: the sheet of a position and a seat, the 330 hands against the rivals' score
 // 0-39, each cell coloured by the best opening and shaded by its margin, as the printed sheet draws
-// it. The module reads the sheet's data file and answers every label, class and word of the sheet
-// (report/page/sheet_page.h); this view fetches the file when it first opens (the one-file page
-// carries its compact form, web/vite.config.ts) and lays the answer out. A cell opens its own-hand
-// analysis.
+// it. The module reads the sheet's data file and answers every label, class, run of scores and
+// word of the sheet (report/page/sheet_page.h); this view fetches the file when it first opens
+// (the service worker keeps its compact form from the first visit to any view, and the one-file
+// page carries it, web/vite.config.ts) and lays the answer out: first one hand looked up, its row
+// over every score large enough for a finger; then the whole sheet, open on a wide screen. A cell
+// opens its own-hand analysis.
 
 import type { Mus39 } from 'mus39-module';
 
-import { type Reading, type Refused, isRefused, parseAnswer } from './answers';
+import { type Names, type Reading, type Refused, isRefused, parseAnswer } from './answers';
 import { element, make } from './dom';
-import { type Language, t } from './messages';
+import { CARD_VALUES } from './figures';
+import { type Words, say, t } from './messages';
 import { readingOf } from './request_view';
 
 interface Legend {
@@ -22,24 +25,62 @@ interface Legend {
   none: string;
 }
 
+interface Range {
+  from: number;
+  to: number;
+  best: number; // bit i for the legend's opening i
+  class: string;
+  scores: string; // "de 0 a 12"
+  choice: string; // "Esperar"
+}
+
 interface SheetRow {
   row: number;
   label: string;
+  words: string; // the hand as a player says it
   hand: number[];
+  ranges: Range[];
   classes: string[];
   best: number[]; // by score: bit i for the legend's opening i
   margins: Array<number | null>;
 }
 
 interface Sheet {
+  cards: string; // what the labels' letters and marks mean
   situation: string;
   legend: Legend;
   scores: number;
   groups: Array<{ title: string; rows: SheetRow[] }>;
 }
 
-// The data file's bytes: the build's atlas.bin beside the page, or the one-file page's compact
-// form, base64 text of its gzip in the markup.
+// Where the hand looked up last is kept, so that the Chuleta opens on it again.
+const HAND_STORE = 'mus39-chuleta-mano';
+
+// Why the sheet's data could not be had, as the catalogue says it.
+class LoadFailure extends Error {
+  constructor(
+    readonly key: 'atlasFailNetwork' | 'atlasFailStatus' | 'atlasFailData',
+    readonly detail = '',
+  ) {
+    super(key);
+  }
+}
+
+async function fetched(file: string): Promise<Uint8Array> {
+  let response: Response;
+  try {
+    response = await fetch(file);
+  } catch {
+    throw new LoadFailure('atlasFailNetwork');
+  }
+  if (!response.ok) throw new LoadFailure('atlasFailStatus', String(response.status));
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// The data file's bytes: the build's atlas.bin beside the page, with every margin, or, when it
+// cannot be had (no network, and not yet kept), its compact form, which the service worker keeps
+// from the first visit; in the one-file page, the compact form, base64 text of its gzip in the
+// markup.
 async function sheetFile(): Promise<Uint8Array> {
   if (import.meta.env.MODE === 'single') {
     const text = document.getElementById('mus39-atlas')?.textContent?.trim() ?? '';
@@ -47,19 +88,33 @@ async function sheetFile(): Promise<Uint8Array> {
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
-  const response = await fetch('./atlas.bin');
-  if (!response.ok) throw new Error(String(response.status));
-  return new Uint8Array(await response.arrayBuffer());
+  try {
+    return await fetched('./atlas.bin');
+  } catch (whole) {
+    try {
+      return await fetched('./atlas-compact.bin');
+    } catch {
+      throw whole;
+    }
+  }
+}
+
+function sameHand(a: number[], b: number[]): boolean {
+  const sorted = (h: number[]) => [...h].sort((x, y) => x - y).join(',');
+  return sorted(a) === sorted(b);
 }
 
 export class SheetView {
-  private loaded: Promise<boolean> | null = null;
+  private loaded: Promise<LoadFailure | null> | null = null;
   private drawn = '';
   private address = '';
+  private sheet: Sheet | null = null;
+  private readonly handSlots: HTMLSelectElement[] = [];
+  private wholeOpened = false;
 
   constructor(
     private readonly mus39: Mus39,
-    private language: Language,
+    private language: Words,
   ) {
     element('atlas-form').addEventListener('change', () => {
       const checked = (name: string) =>
@@ -71,21 +126,55 @@ export class SheetView {
       if (isRefused(reading)) this.showMessage(reading.error.message);
       else location.hash = reading.address;
     });
+    element('atlas-retry').addEventListener('click', () => {
+      const address = this.address;
+      this.drawn = '';
+      this.show(readingOf(this.mus39.readAddress(address, this.language)));
+    });
+    this.buildHandSlots();
+    // A printed page shows the whole sheet, open or not.
+    window.addEventListener('beforeprint', () => {
+      const whole = document.getElementById('atlas-whole');
+      if (whole instanceof HTMLDetailsElement) whole.open = true;
+    });
   }
 
-  setLanguage(language: Language): void {
+  setLanguage(language: Words): void {
     this.language = language;
+    this.buildHandSlots();
   }
 
-  // The module keeps the file once it has it; a failed fetch is tried again when the view opens
-  // again.
-  private load(): Promise<boolean> {
+  // The four card slots of the hand to look up, in the page's words; what was chosen stays.
+  private buildHandSlots(): void {
+    const box = element('atlas-hand');
+    const kept = this.handSlots.map((s) => s.value);
+    box.replaceChildren();
+    this.handSlots.length = 0;
+    for (let card = 1; card <= 4; ++card) {
+      const label = make('label', 'visually-hidden', say('ohCardSlot', String(card)));
+      const select = make('select', 'card');
+      select.id = `atlas-card${card}`;
+      label.htmlFor = select.id;
+      for (const value of CARD_VALUES) select.append(new Option(t(`pageCard${value}`), String(value)));
+      select.value = kept[card - 1] ?? '';
+      select.addEventListener('change', () => this.handChosen());
+      box.append(label, select);
+      this.handSlots.push(select);
+    }
+  }
+
+  // The module keeps the file once it has it; a failed load is tried again when asked.
+  private load(): Promise<LoadFailure | null> {
     this.loaded ??= sheetFile()
-      .then((bytes) => !isRefused(parseAnswer<object>(this.mus39.sheetLoad(bytes, this.language))))
-      .catch(() => false)
-      .then((ok) => {
-        if (!ok) this.loaded = null;
-        return ok;
+      .then((bytes) =>
+        isRefused(parseAnswer<object>(this.mus39.sheetLoad(bytes, this.language)))
+          ? new LoadFailure('atlasFailData')
+          : null,
+      )
+      .catch((error: unknown) => (error instanceof LoadFailure ? error : new LoadFailure('atlasFailData')))
+      .then((failure) => {
+        if (failure) this.loaded = null;
+        return failure;
       });
     return this.loaded;
   }
@@ -96,10 +185,20 @@ export class SheetView {
     message.textContent = text ?? '';
   }
 
-  private tell(text: string): void {
-    const status = element('atlas-status');
-    status.textContent = text;
-    status.hidden = text === '';
+  // A word on the data: loading, or why it could not be had with a way to try again.
+  private tell(text: string, retry = false): void {
+    element('atlas-status').hidden = text === '';
+    element('atlas-status-text').textContent = text;
+    element('atlas-retry').hidden = !retry;
+  }
+
+  private setNames(names: Names): void {
+    document.querySelectorAll<HTMLElement>('#atlas-form [data-seat-name]').forEach((label) => {
+      const name = names.seatNames?.[Number(label.dataset.seatName) - 1];
+      if (name === undefined) return;
+      delete label.dataset.msg;
+      label.textContent = name;
+    });
   }
 
   // Shows the sheet of the address's position and seat, or why the address names none.
@@ -112,14 +211,19 @@ export class SheetView {
         r.checked = r.value === value;
       }
     }
+    this.setNames(reading);
     this.showMessage(isRefused(reading) ? reading.error.message : null);
     if (isRefused(reading)) {
       this.address = '';
       this.drawn = '';
+      this.sheet = null;
       this.tell('');
       element('atlas-situation').textContent = '';
+      element('atlas-cards').textContent = '';
       element('atlas-legend').replaceChildren();
       element('atlas-sheet').replaceChildren();
+      element('atlas-find').hidden = true;
+      element('atlas-whole').hidden = true;
       return;
     }
     const address = reading.address;
@@ -137,12 +241,14 @@ export class SheetView {
     if (first.legend) this.legend(first.legend);
     element('atlas-situation').textContent = '';
     element('atlas-sheet').replaceChildren();
+    element('atlas-find').hidden = true;
     this.tell(t('atlasLoading'));
-    void this.load().then((ok) => {
+    void this.load().then((failure) => {
       if (`${this.address} ${this.language}` !== wanted) return; // another sheet was asked meanwhile
-      const sheet = ok ? parseAnswer<Sheet>(this.mus39.sheet(address, this.language)) : null;
+      const sheet = failure ? null : parseAnswer<Sheet>(this.mus39.sheet(address, this.language));
       if (!sheet || isRefused(sheet)) {
-        this.tell(sheet ? sheet.error.message : t('atlasLoadFailed'));
+        const why = failure ? say(failure.key, failure.detail) : t('atlasFailData');
+        this.tell(say('atlasLoadFailedWhy', why), true);
         return;
       }
       this.draw(sheet);
@@ -176,15 +282,89 @@ export class SheetView {
 
   private draw(sheet: Sheet): void {
     this.tell('');
+    this.sheet = sheet;
     this.legend(sheet.legend);
     element('atlas-situation').textContent = sheet.situation;
+    element('atlas-cards').textContent = sheet.cards;
+    element('atlas-find').hidden = false;
+    const whole = element<HTMLDetailsElement>('atlas-whole');
+    whole.hidden = false;
+    // Open at first on a screen wide enough for forty columns; the reader's choice after that.
+    if (!this.wholeOpened) {
+      whole.open = window.matchMedia('(min-width: 760px)').matches;
+      this.wholeOpened = true;
+    }
+    this.drawWhole(sheet);
+    this.showHand(this.keptHand() ?? sheet.groups[0]?.rows[0]?.hand ?? []);
+  }
+
+  private keptHand(): number[] | null {
+    try {
+      const kept = (localStorage.getItem(HAND_STORE) ?? '').split(',').map(Number);
+      return kept.length === 4 && kept.every((v) => CARD_VALUES.includes(v)) ? kept : null;
+    } catch {
+      return null;
+    }
+  }
+
+  private handChosen(): void {
+    const hand = this.handSlots.map((s) => Number(s.value));
+    try {
+      localStorage.setItem(HAND_STORE, hand.join(','));
+    } catch {
+      // no storage: the hand is kept for this page only
+    }
+    this.showHand(hand, false);
+  }
+
+  // The row of a hand, however its cards were picked: its runs of scores in words, and its forty
+  // scores a tap each. fill: the slots show the hand, highest card first (not while the reader
+  // is picking its cards).
+  private showHand(hand: number[], fill = true): void {
+    const row = this.sheet?.groups.flatMap((g) => g.rows).find((r) => sameHand(r.hand, hand));
+    if (!row) return;
+    if (fill) {
+      [...row.hand].reverse().forEach((value, i) => {
+        if (this.handSlots[i]) this.handSlots[i].value = String(value);
+      });
+    }
+    element('atlas-row-title').replaceChildren(
+      say('atlasRowTitle', row.words),
+      ' ',
+      make('span', 'row-label', row.label),
+    );
+    element('atlas-ranges').replaceChildren(
+      ...row.ranges.map((range) => {
+        const item = make('li', `range ${range.class}`);
+        item.dataset.from = String(range.from);
+        item.dataset.to = String(range.to);
+        item.append(make('span', 'scores', range.scores), ' ', make('strong', 'range-choice', range.choice));
+        return item;
+      }),
+    );
+    const cells = element('atlas-row');
+    cells.dataset.row = String(row.row);
+    cells.replaceChildren(
+      ...row.classes.map((cellClass, score) => {
+        const cell = this.cell(row.row, score);
+        const link = make('a', `score-cell ${cellClass}`);
+        link.append(make('span', '', String(score)));
+        link.dataset.score = String(score);
+        link.href = cell?.address ?? '#';
+        if (cell) link.setAttribute('aria-label', cell.label);
+        return link;
+      }),
+    );
+  }
+
+  private drawWhole(sheet: Sheet): void {
     const grid = make('table', 'atlas-grid');
     grid.setAttribute('role', 'grid');
     grid.setAttribute('aria-label', sheet.situation);
     const head = make('tr');
     head.append(make('th', 'corner', ''));
     for (let score = 0; score < sheet.scores; ++score) {
-      const th = make('th', 'col-score', String(score));
+      const th = make('th', `col-score${score % 5 === 0 ? ' tick' : ''}`, String(score));
       th.scope = 'col';
       head.append(th);
     }
@@ -194,10 +374,13 @@ export class SheetView {
     const body = make('tbody');
     const openings = sheet.legend.openings.map((o) => o.key);
     for (const group of sheet.groups) {
+      // The group's title stays in view at the left edge, however far the sheet is scrolled.
       const heading = make('tr', 'group');
       const th = make('th', '', group.title);
-      th.colSpan = sheet.scores + 1;
-      heading.append(th);
+      th.scope = 'rowgroup';
+      const rest = make('td');
+      rest.colSpan = sheet.scores;
+      heading.append(th, rest);
       body.append(heading);
       for (const row of group.rows) {
         const tr = make('tr');
@@ -205,6 +388,7 @@ export class SheetView {
         const label = make('th', 'hand', row.label);
         label.scope = 'row';
         label.dataset.hand = row.hand.join(',');
+        label.title = row.words;
         tr.append(label);
         row.classes.forEach((cellClass, score) => {
           const td = make('td', `cell ${cellClass}`);
@@ -226,12 +410,15 @@ export class SheetView {
   }
 
   // A cell as the module words it: its label and its own-hand analysis's address.
-  private cell(cell: HTMLTableCellElement): { label: string; address: string } | null {
-    const row = Number(cell.parentElement?.dataset.row);
+  private cell(row: number, score: number): { label: string; address: string } | null {
     const answer = parseAnswer<{ label: string; address: string }>(
-      this.mus39.sheetCell(this.address, row, Number(cell.dataset.score), this.language),
+      this.mus39.sheetCell(this.address, row, score, this.language),
     );
     return isRefused(answer) ? null : answer;
+  }
+
+  private cellOf(cell: HTMLTableCellElement) {
+    return this.cell(Number(cell.parentElement?.dataset.row), Number(cell.dataset.score));
   }
 
   // A tap, a click or Enter on a cell opens its analysis; the arrow keys move between cells, one
@@ -240,12 +427,12 @@ export class SheetView {
     const cellOf = (target: EventTarget | null) =>
       target instanceof HTMLElement ? target.closest<HTMLTableCellElement>('td.cell') : null;
     const open = (cell: HTMLTableCellElement) => {
-      const answer = this.cell(cell);
+      const answer = this.cellOf(cell);
       if (answer) location.hash = answer.address;
     };
     const name = (cell: HTMLTableCellElement) => {
       if (cell.getAttribute('aria-label')) return;
-      const label = this.cell(cell)?.label ?? '';
+      const label = this.cellOf(cell)?.label ?? '';
       cell.setAttribute('aria-label', label);
       cell.title = label;
     };

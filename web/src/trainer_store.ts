@@ -9,7 +9,7 @@
 import type { Mus39 } from 'mus39-module';
 
 import { isRefused, parseAnswer } from './answers';
-import type { Language } from './messages';
+import type { Words } from './messages';
 
 const RECORD_STORE = 'mus39-entrenador-registro';
 const SERIES_STORE = 'mus39-entrenador-serie-registro';
@@ -23,6 +23,7 @@ export interface Settings {
   scoreTo: number;
   position: '' | 'mano' | 'postre';
   seriesSize: number;
+  caughtSigns: boolean; // table mode: the rivals' signs now and then
 }
 
 // What the module allows: the rivals' highest score a round is dealt at, the series' sizes and
@@ -128,6 +129,7 @@ export class TrainerStore {
       scoreTo: score(kept.scoreTo, scoreMax),
       position: kept.position === 'mano' || kept.position === 'postre' ? kept.position : '',
       seriesSize: sizes.includes(kept.seriesSize as number) ? (kept.seriesSize as number) : size,
+      caughtSigns: kept.caughtSigns === true,
     };
   }
 
@@ -170,14 +172,14 @@ export class TrainerStore {
   }
 
   // The seed of the next round under the settings, from a random start; or why none fits them.
-  nextSeed(from: number, language: Language): { seed: number } | { error: { message: string } } {
+  nextSeed(from: number, language: Words): { seed: number } | { error: { message: string } } {
     const s = this.current;
     return parseAnswer<{ seed: number }>(
       this.mus39.trainerSeed(from, s.scoreFrom, s.scoreTo, s.position, language),
     );
   }
 
-  text(language: Language): RecordText | { error: { message: string } } {
+  text(language: Words): RecordText | { error: { message: string } } {
     return parseAnswer<RecordText>(this.mus39.trainerRecord(this.record, this.series, language));
   }
 }

@@ -12,7 +12,7 @@ import type { Mus39 } from 'mus39-module';
 
 import { type Holdings, type Reading, type Refused, isRefused, parseAnswer } from './answers';
 import { element, make } from './dom';
-import { type Language, say, t } from './messages';
+import { type Words, say, t } from './messages';
 import { readingOf } from './request_view';
 import { TrainerStore } from './trainer_store';
 
@@ -99,11 +99,13 @@ interface TableRound extends Dealt {
     address: string; // the two-hand analysis of the deal
     twoHand: Record<Stage, { text: string } | null>;
   };
+  caughtSigns: boolean;
   text: Dealt['text'] & {
     seat: string;
     convention: string;
     signs: string;
     known: string | null;
+    caught: string | null; // what was caught of a rival's signs
     reveal: string;
     twoHandTitle: string;
   };
@@ -169,7 +171,7 @@ export class TrainerView {
 
   constructor(
     private readonly mus39: Mus39,
-    private language: Language,
+    private language: Words,
     private readonly randomSeed: () => number,
   ) {
     this.store = new TrainerStore(mus39);
@@ -190,14 +192,27 @@ export class TrainerView {
     this.renderRecord();
   }
 
+  // The module's address of a round of the mode (no seed: a new one), with the rivals' signs in
+  // table mode when the settings ask for them.
+  private roundAddress(view: 'trainer' | 'trainerTable', seed: number | null) {
+    return readingOf(
+      this.mus39.readForm(
+        {
+          view,
+          seed: seed === null ? '' : String(seed),
+          caughtSigns: view === 'trainerTable' && this.store.settings.caughtSigns,
+        },
+        this.language,
+      ),
+    );
+  }
+
   // Goes to a round of the mode: a new one under the settings, or (no seed) the mode's own
   // address, which draws one.
   private go(view: 'trainer' | 'trainerTable', dealt: boolean): void {
     const seed = dealt ? this.nextSeed() : null;
     if (dealt && seed === null) return;
-    const reading = readingOf(
-      this.mus39.readForm({ view, seed: seed === null ? '' : String(seed) }, this.language),
-    );
+    const reading = this.roundAddress(view, seed);
     if (isRefused(reading)) this.showMessage(reading.error.message);
     else location.hash = reading.address;
   }
@@ -218,6 +233,8 @@ export class TrainerView {
     size.value = String(s.seriesSize);
     const radios = document.querySelectorAll<HTMLInputElement>('input[name="deal-position"]');
     for (const r of radios) r.checked = r.value === s.position;
+    const caught = element<HTMLInputElement>('caught-signs');
+    caught.checked = s.caughtSigns;
     const changed = () => {
       let low = Number(from.value);
       let high = Number(to.value);
@@ -230,10 +247,18 @@ export class TrainerView {
         scoreTo: high,
         position: checked === 'mano' || checked === 'postre' ? checked : '',
         seriesSize: Number(size.value),
+        caughtSigns: caught.checked,
       });
       this.renderRecord();
     };
     for (const input of [from, to, size, ...radios]) input.addEventListener('change', changed);
+    // The rivals' signs take effect at once: the round in play, dealt again with or without them.
+    caught.addEventListener('change', () => {
+      changed();
+      if (this.view !== 'trainerTable' || this.round === null) return;
+      const again = this.roundAddress('trainerTable', this.round.seed);
+      if (!isRefused(again)) location.hash = again.address;
+    });
   }
 
   // The seed of the next round under the settings, from a random start; null (and a message) if
@@ -254,7 +279,7 @@ export class TrainerView {
   }
 
   // The round is shown again in the language when the page routes to it (show).
-  setLanguage(language: Language): void {
+  setLanguage(language: Words): void {
     this.language = language;
     this.renderRecord();
   }
@@ -268,7 +293,16 @@ export class TrainerView {
     if (!isRefused(reading) && (reading.request.seed === null || reading.request.seed === undefined)) {
       const seed = this.nextSeed();
       if (seed === null) return;
-      const dealt = readingOf(this.mus39.readForm({ view: this.view, seed: String(seed) }, this.language));
+      const dealt = readingOf(
+        this.mus39.readForm(
+          {
+            view: this.view,
+            seed: String(seed),
+            caughtSigns: reading.request.caughtSigns === true || this.store.settings.caughtSigns,
+          },
+          this.language,
+        ),
+      );
       if (!isRefused(dealt)) history.replaceState(null, '', dealt.address);
       this.show(dealt);
       return;
@@ -313,6 +347,7 @@ export class TrainerView {
       hands.append(handView(say('trPlayer', String(answer.seat)), answer.mine));
       deal.append(hands, make('p', 'signs-shown', answer.text.signs));
       if (answer.text.known) deal.append(make('p', 'help', answer.text.known));
+      if (answer.text.caught) deal.append(make('p', 'caught', answer.text.caught));
     } else {
       deal.append(make('p', 'situation', answer.text.deal));
       const hands = make('div', 'hands');
@@ -322,7 +357,11 @@ export class TrainerView {
       );
       deal.append(hands);
     }
-    element<HTMLAnchorElement>('round-analysis').href = answer.address;
+    // The analysis of both hands; in table mode also that of what the player was shown.
+    const table = 'reveal' in answer;
+    element<HTMLAnchorElement>('round-analysis').href = table ? answer.reveal.address : answer.address;
+    element<HTMLAnchorElement>('round-own-hand').href = answer.address;
+    element('round-own-hand-item').hidden = !table;
     this.renderSteps();
   }
 
@@ -490,11 +529,7 @@ export class TrainerView {
       list,
       ...outcomeView(round.text.outcome),
     );
-    const link = make('a', 'block-link', t('pageToAnalysis'));
-    link.href = r.address;
-    const line = make('p');
-    line.append(link);
-    element('lessons').replaceChildren(line);
+    element('lessons').replaceChildren();
     element('reveal').hidden = false;
   }
 
@@ -507,7 +542,9 @@ export class TrainerView {
     figuresView(element<HTMLDListElement>('record-figures'), answer.figures);
     const worst = element<HTMLOListElement>('worst');
     worst.replaceChildren();
-    if (answer.worst.length === 0) worst.append(make('li', 'help', t('trNoneYet')));
+    // No list where there is nothing to list: a line that says so.
+    worst.hidden = answer.worst.length === 0;
+    element('worst-none').hidden = answer.worst.length > 0;
     for (const w of answer.worst) {
       const li = make('li');
       const replay = make('a', 'replay', w.text);
