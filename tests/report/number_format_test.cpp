@@ -217,18 +217,18 @@ TEST(NumberFormat, OneDecimalRulesAtTheirBounds) {
     const struct {
         double share;
         const char* percent;  // in Spanish
-        const char* points;   // the same share as a margin, in English
+        const char* points;   // the same share as a margin, in English percentage points
     } cases[] = {
-        {0.0, "0,0 %", "0.0 points"},
-        {tiniest, "menos de 0,1 %", "under 0.1 points"},
-        {below(0.0005), "menos de 0,1 %", "under 0.1 points"},
-        {0.0005, "0,1 %", "0.1 points"},
-        {above(0.0005), "0,1 %", "0.1 points"},
-        {below(0.9995), "99,9 %", "99.9 points"},
-        {0.9995, "más de 99,9 %", "100.0 points"},
-        {above(0.9995), "más de 99,9 %", "100.0 points"},
-        {below(1.0), "más de 99,9 %", "100.0 points"},
-        {1.0, "100,0 %", "100.0 points"},
+        {0.0, "0,0 %", "0.0 pp"},
+        {tiniest, "menos de 0,1 %", "under 0.1 pp"},
+        {below(0.0005), "menos de 0,1 %", "under 0.1 pp"},
+        {0.0005, "0,1 %", "0.1 pp"},
+        {above(0.0005), "0,1 %", "0.1 pp"},
+        {below(0.9995), "99,9 %", "99.9 pp"},
+        {0.9995, "más de 99,9 %", "100.0 pp"},
+        {above(0.9995), "más de 99,9 %", "100.0 pp"},
+        {below(1.0), "más de 99,9 %", "100.0 pp"},
+        {1.0, "100,0 %", "100.0 pp"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(percentText(c.share, es), c.percent) << std::hexfloat << c.share;
