@@ -6,6 +6,15 @@
 JOBS ?= $(shell nproc)
 export JOBS
 
+# One compiler cache for every build of this tree, kept in build/ccache: a second `make test`
+# compiles nothing it compiled before, and the Debian package's build from a clean copy
+# (scripts/package) reuses the release build's and the page's objects. Paths below the tree are
+# hashed as relative ones, so a copy elsewhere finds them too.
+# Depend mode: a compile ccache has not seen runs once, without a preprocessor pass beside it.
+export CCACHE_DIR ?= $(CURDIR)/build/ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_DEPEND ?= true
+
 deps:
 	@scripts/install-deps build
 
