@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test bench fuzz web package reproducible clean format format-check
+.PHONY: deps build run test test-web test-package bench fuzz web package reproducible clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -27,21 +27,27 @@ run: build
 
 # Formatting first (cheapest), the sanitizer builds and the fuzzing gate next, the optimised suite
 # with the long checks, then the browser page's tests and the Debian package's. The fuzzing gate is a fixed number of runs
-# from a fixed seed.
+# from a fixed seed; its two fuzzers run side by side. The page's browser tests and the packages'
+# test run side by side too: both wait on chromium and apt more than they compute. Each stage
+# says when it started and how long it took (scripts/stage).
 test:
 	@scripts/install-deps test
-	@$(MAKE) --no-print-directory format-check
-	@cmake --preset debug-asan >/dev/null
-	@cmake --build --preset debug-asan -j $(JOBS)
-	@ctest --preset debug-asan -j $(JOBS)
-	@cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer
-	@ctest --preset fuzz
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
-	@ctest --preset release -j $(JOBS)
-	@scripts/web-test
-	@scripts/package-test
+	@scripts/stage format-check $(MAKE) --no-print-directory format-check
+	@scripts/stage debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
+	@scripts/stage debug-asan-tests ctest --preset debug-asan -j $(JOBS)
+	@scripts/stage fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
+		cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer'
+	@scripts/stage fuzz-runs ctest --preset fuzz -j 2
+	@scripts/stage release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
+	@scripts/stage release-tests ctest --preset release -j $(JOBS)
+	@scripts/stage web-build scripts/web-build
+	@$(MAKE) --no-print-directory -j 2 test-web test-package
+
+# The two last stages of `make test`, which it runs side by side.
+test-web:
+	@scripts/stage --held web-tests scripts/web-test --built
+test-package:
+	@scripts/stage --held package-tests scripts/package-test
 
 # Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
 # page's speed in chromium beside the native analysis.
