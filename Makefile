@@ -11,9 +11,12 @@ export JOBS
 # (scripts/package) reuses the release build's and the page's objects. Paths below the tree are
 # hashed as relative ones, so a copy elsewhere finds them too.
 # Depend mode: a compile ccache has not seen runs once, without a preprocessor pass beside it.
+# Locale sloppiness: the locale only words the compiler's messages, and the package's build runs
+# under debhelper's LC_ALL, which would otherwise miss every object of the tree's builds.
 export CCACHE_DIR ?= $(CURDIR)/build/ccache
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_DEPEND ?= true
+export CCACHE_SLOPPINESS ?= locale
 
 deps:
 	@scripts/install-deps build
