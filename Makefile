@@ -1,10 +1,22 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test bench fuzz web package reproducible clean format format-check
+.PHONY: deps build run test test-fuzz-runs test-release test-web test-package bench fuzz web package reproducible clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
+
+# One compiler cache for every build of this tree, kept in build/ccache: a second `make test`
+# compiles nothing it compiled before, and the Debian package's build from a clean copy
+# (scripts/package) reuses the release build's and the page's objects. Paths below the tree are
+# hashed as relative ones, so a copy elsewhere finds them too.
+# Depend mode: a compile ccache has not seen runs once, without a preprocessor pass beside it.
+# Locale sloppiness: the locale only words the compiler's messages, and the package's build runs
+# under debhelper's LC_ALL, which would otherwise miss every object of the tree's builds.
+export CCACHE_DIR ?= $(CURDIR)/build/ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_DEPEND ?= true
+export CCACHE_SLOPPINESS ?= locale
 
 deps:
 	@scripts/install-deps build
@@ -17,22 +29,34 @@ run: build
 	@scripts/run-app
 
 # Formatting first (cheapest), the sanitizer builds and the fuzzing gate next, the optimised suite
-# with the long checks, then the browser page's tests and the Debian package's. The fuzzing gate is a fixed number of runs
-# from a fixed seed.
+# with the long checks, then the browser page's tests and the Debian package's. The fuzzing gate
+# is a fixed number of runs from a fixed seed. Stages that leave a core idle run beside others:
+# the fuzzers (one ends long before the other) beside the release build and its tests; the
+# page's browser tests beside the packages' test, both waiting on chromium and apt more than
+# they compute. The packages' build comes after the release build and the page's, whose objects
+# it takes from the compiler cache. Each stage says when it started and how long it took
+# (scripts/stage); a stage that runs beside another prints its output whole when it ends.
 test:
 	@scripts/install-deps test
-	@$(MAKE) --no-print-directory format-check
-	@cmake --preset debug-asan >/dev/null
-	@cmake --build --preset debug-asan -j $(JOBS)
-	@ctest --preset debug-asan -j $(JOBS)
-	@cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer
-	@ctest --preset fuzz
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
-	@ctest --preset release -j $(JOBS)
-	@scripts/web-test
-	@scripts/package-test
+	@scripts/stage format-check $(MAKE) --no-print-directory format-check
+	@scripts/stage debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
+	@scripts/stage debug-asan-tests ctest --preset debug-asan -j $(JOBS)
+	@scripts/stage fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
+		cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer'
+	@$(MAKE) --no-print-directory -j 2 test-fuzz-runs test-release
+	@$(MAKE) --no-print-directory -j 2 test-web test-package
+
+# The stages of `make test` that it runs side by side, two at a time.
+test-fuzz-runs:
+	@scripts/stage --held fuzz-runs ctest --preset fuzz -j 2
+test-release:
+	@scripts/stage --held release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
+	@scripts/stage --held release-tests ctest --preset release -j $(JOBS)
+	@scripts/stage --held web-build scripts/web-build
+test-web:
+	@scripts/stage --held web-tests scripts/web-test --built
+test-package:
+	@scripts/stage --held package-tests scripts/package-test
 
 # Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
 # page's speed in chromium beside the native analysis.

@@ -8,6 +8,11 @@ import { type Page, expect, test } from '@playwright/test';
 
 import { LANGS, type Lang, cli, expectAnalysisFigures, failOnPageErrors } from './helpers';
 
+// Where the size of the screen changes nothing, once, at desktop size: figures, words, addresses,
+// the state of the form and the service worker. What depends on the layout (figures that fit,
+// the chart as drawn, tap targets, taps, what is in view, accessibility) runs at both sizes.
+const desktopOnly = () => test.skip(test.info().project.name !== 'desktop', 'the same at any size');
+
 // The words a test looks for, in each language (the catalogue's, report/messages_*.cpp).
 const WORDS = {
   es: {
@@ -78,6 +83,7 @@ const REQUESTS: Array<[string, string, number, string]> = [
 ];
 
 test('every value shown equals the command line, to the last digit', async ({ page }) => {
+  desktopOnly();
   for (const [p1, p2, score, position] of REQUESTS) {
     const address = `#${p1}-${p2}-${score}-${position}`;
     await open(page, address);
@@ -91,6 +97,7 @@ test('every value shown equals the command line, to the last digit', async ({ pa
 // of every deal; then the Pares and Juego plans as the command's best choices make them.
 for (const lang of LANGS) {
   test(`the answer first, against the command line (${lang})`, async ({ page }) => {
+    desktopOnly();
     const w = WORDS[lang];
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
     const json = cli('#1,1,12,12-4,7,10,10-20-mano', { lang, explain: true });
@@ -137,6 +144,7 @@ for (const lang of LANGS) {
 }
 
 test('the share address restores the request, and follows every change', async ({ page }) => {
+  desktopOnly();
   await open(page, '#12,1,5,4-10,7,7,7-33-postre');
   await expect(page.getByLabel('Jugador 1, carta 1')).toHaveValue('12');
   await expect(page.getByLabel('Jugador 2, carta 4')).toHaveValue('7');
@@ -158,6 +166,7 @@ test('the share address restores the request, and follows every change', async (
 // fault marked; never other cards or another score, and the first edit starts from its cards.
 for (const lang of LANGS) {
   test(`a refused link shows what it said, the field at fault marked (${lang})`, async ({ page }) => {
+    desktopOnly();
     const w = WORDS[lang];
     const slot = (p: number, c: number) => page.getByLabel(w.card(p, c), { exact: true });
     const score = page.getByLabel(w.score, { exact: true });
@@ -210,6 +219,7 @@ for (const lang of LANGS) {
 // stay, dimmed, until the score is valid again.
 for (const lang of LANGS) {
   test(`a mistyped score is a field error and the results stay dimmed (${lang})`, async ({ page }) => {
+    desktopOnly();
     const w = WORDS[lang];
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
     const score = page.getByLabel(w.score, { exact: true });
@@ -234,6 +244,7 @@ for (const lang of LANGS) {
 // where nobody holds juego.
 for (const lang of LANGS) {
   test(`bets the team cannot make say why, never a percentage (${lang})`, async ({ page }) => {
+    desktopOnly();
     const w = WORDS[lang];
     await open(page, '#1,4,5,6-7,10,11,12-20-mano', lang); // no pares; juego of 37
     const json = cli('#1,4,5,6-7,10,11,12-20-mano', { lang: 'es', explain: true });
@@ -307,6 +318,7 @@ for (const lang of LANGS) {
 }
 
 test('at 38 and 39 only what the score offers, with the reason', async ({ page }) => {
+  desktopOnly();
   await open(page, '#1,1,12,12-4,7,10,10-38-mano');
   await expect(page.locator('#opening .decision h3')).toHaveText(['Mayor', 'Pequeña']);
   await expect(page.locator('#opening-title')).toHaveText('Salida: Mayor o Pequeña');
@@ -331,6 +343,7 @@ test('at 38 and 39 only what the score offers, with the reason', async ({ page }
 });
 
 test('a situation no deal reaches shows a dash and says why', async ({ page }) => {
+  desktopOnly();
   await open(page, '#10,10,10,10-11,11,11,11-5-mano');
   const cell = page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="1"]');
   await expect(cell.locator('.figure')).toHaveText('—');
@@ -405,6 +418,7 @@ test('the share button', async ({ page, context }) => {
 // The language follows the browser (es* Spanish, en* English, Spanish otherwise); the switch is
 // remembered; ?lang= forces one. The markup's own words follow too.
 test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL }) => {
+  desktopOnly();
   for (const [locale, expected] of [
     ['en-GB', 'en'],
     ['es-MX', 'es'],
@@ -438,6 +452,7 @@ test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL 
 });
 
 test('from the keyboard alone', async ({ page }) => {
+  desktopOnly();
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
   // The language switch, the lances' names and the four section links first, then the first card.
   await page.locator('body').press('Tab');
@@ -491,6 +506,7 @@ test('tap targets of 44 px on a phone', async ({ page, isMobile }) => {
 });
 
 test('opens and computes with no network after the first visit', async ({ page, context }) => {
+  desktopOnly();
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;

@@ -32,6 +32,10 @@ async function open(page: Page, address: string) {
   await expect(page.locator('#loading')).toBeHidden();
 }
 
+// The file's size, figures, address and rounds are the same at any size of screen: once, at
+// desktop size (the size the package test opens the installed file at).
+test.skip(({ isMobile }) => isMobile, 'the same at any size');
+
 test('at most 350 kB', () => {
   expect(statSync(FILE).size).toBeLessThanOrEqual(350_000);
 });

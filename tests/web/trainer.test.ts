@@ -8,9 +8,13 @@
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-import { type Lang, cli, failOnPageErrors, reference } from './helpers';
+import { type Lang, cli, desktopOnly, failOnPageErrors, reference } from './helpers';
 
 failOnPageErrors();
+
+// Where the size of the screen changes nothing, a test runs once, at desktop size (desktopOnly):
+// the deal, its figures and words, the picks' logic, the record and the settings. What depends on
+// the layout (what is in view after the last pick, tap targets, accessibility) runs at both sizes.
 
 async function openRound(page: Page, seed: number, lang: Lang = 'es') {
   await page.goto('about:blank'); // the same address again must deal the round afresh
@@ -48,6 +52,7 @@ async function waitThrough(page: Page) {
 const SEEDS = [20, 0, 1, 2, 12, 19];
 
 test("a real deal, and every value shown is the command line's", async ({ page }) => {
+  desktopOnly();
   for (const seed of SEEDS) {
     await openRound(page, seed);
     await waitThrough(page);
@@ -95,6 +100,7 @@ test("a real deal, and every value shown is the command line's", async ({ page }
 // Defect 4: a stage the team cannot bet at is not asked; the page says why.
 for (const lang of ['es', 'en'] as const) {
   test(`a stage the team cannot bet at is not asked, and the page says why (${lang})`, async ({ page }) => {
+    desktopOnly();
     const es = lang === 'es';
     await openRound(page, 0, lang); // no pares: straight to juego
     await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
@@ -123,6 +129,7 @@ for (const lang of ['es', 'en'] as const) {
 }
 
 test('a bet ends the round', async ({ page }) => {
+  desktopOnly();
   await openRound(page, 20);
   await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
   await expect(page.locator('#reveal')).toBeVisible();
@@ -140,6 +147,7 @@ test('a bet ends the round', async ({ page }) => {
 // thresholds are stated on the page.
 for (const lang of ['es', 'en'] as const) {
   test(`the cost and the verdict of a pick agree (${lang})`, async ({ page }) => {
+    desktopOnly();
     const es = lang === 'es';
     for (const [seed, key, cost, verdict] of [
       [53, 'esperar', es ? '0,52 p. p.' : '0.52 pp', es ? 'dudosa' : 'doubtful'],
@@ -181,6 +189,7 @@ test('after the last pick the verdict and the rival hands are in view', async ({
 test('the record survives a reload, its costliest picks replay their round, and the button clears it', async ({
   page,
 }) => {
+  desktopOnly();
   await openRound(page, 187);
   await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
   await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
@@ -210,6 +219,7 @@ test('the record survives a reload, its costliest picks replay their round, and 
 // The settings choose the next deals: the rivals' score in the range, the position asked; a series
 // of N deals ends in a summary by stage.
 test('settings and a series of deals with its summary', async ({ page }) => {
+  desktopOnly();
   await openRound(page, 20);
   await page.locator('#settings summary').click();
   await page.getByLabel('Tantos del rival, desde').selectOption('30');
@@ -275,6 +285,7 @@ test('table mode: the picks count in the record and the series', async ({ page }
 });
 
 test('a whole round from the keyboard alone', async ({ page }) => {
+  desktopOnly();
   await openRound(page, 20);
   // The first choice has the focus; each answer moves it to the next question.
   await expect(page.locator('.step[data-stage="opening"] button[data-choice="mayor"]')).toBeFocused();
@@ -293,6 +304,7 @@ test('a whole round from the keyboard alone', async ({ page }) => {
 });
 
 test('a seed that is not one says so; no seed draws one', async ({ page }) => {
+  desktopOnly();
   await page.goto('./#entrenador/dos');
   await expect(page.locator('#trainer-message')).toContainText('La semilla «dos» no es válida');
   await page.goto('./#entrenador');
