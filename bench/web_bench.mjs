@@ -123,7 +123,7 @@ try {
   console.log(
     `  page weight                  ${weight.toFixed(1)} kB: markup, script, style and module (module ${(statSync(wasm).size / 1000).toFixed(1)} kB)`,
   );
-  console.log(`  one-file page                ${single.toFixed(1)} kB (at most 350)`);
+  console.log(`  one-file page                ${single.toFixed(1)} kB (at most 400)`);
 } finally {
   await browser.close();
   stop();

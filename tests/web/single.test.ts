@@ -36,8 +36,8 @@ async function open(page: Page, address: string) {
 // desktop size (the size the package test opens the installed file at).
 test.skip(({ isMobile }) => isMobile, 'the same at any size');
 
-test('at most 350 kB', () => {
-  expect(statSync(FILE).size).toBeLessThanOrEqual(350_000);
+test('at most 400 kB', () => {
+  expect(statSync(FILE).size).toBeLessThanOrEqual(400_000);
 });
 
 test('from disk, the figures of the command line and a share address that follows the form', async ({

@@ -73,9 +73,8 @@ export class AnalysisView extends RequestView {
       return;
     }
     this.shareStatus.textContent = '';
-    this.pointOwnHandLink(read);
-    // Every value first; the holdings that beat each bet and the chart, which walk the deals
-    // again, right after.
+    // Every value first; the link to the own-hand view, the holdings that beat each bet and the
+    // chart, which walk the deals again, right after.
     this.current = answer;
     this.holdings = null;
     this.render(answer);
@@ -85,6 +84,7 @@ export class AnalysisView extends RequestView {
     const language = this.language;
     setTimeout(() => {
       if (this.current !== answer || this.language !== language) return; // another request came meanwhile
+      this.pointOwnHandLink(read);
       const beaten = parseAnswer<{ text: HoldingsText }>(this.mus39.beatenBy(address, language));
       const chart = parseAnswer<{ svg: string }>(this.mus39.chart(address, language));
       if (isRefused(beaten) || isRefused(chart)) {

@@ -18,6 +18,7 @@ import {
   type Messages,
   type Words,
   applyMessages,
+  builtInMessages,
   setMessages,
   wordsOf,
 } from './messages';
@@ -39,6 +40,8 @@ let language: Language = 'es';
 let names: LanceNames = keptNames();
 // What the module words everything in: the language, and the lances' names.
 let words: Words = wordsOf(language, names);
+// The words the markup is in: the build writes it in Spanish with Mayor and Pequeña.
+let markupWords: Words = 'es';
 let analysis: AnalysisView | null = null;
 let ownHand: OwnHandView | null = null;
 let sheet: SheetView | null = null;
@@ -130,19 +133,21 @@ function keptNames(): LanceNames {
   }
 }
 
-// Every word of the page in the language and names: the catalogue, the markup's words, then what
-// is shown.
+// Every word of the page in the language and names: the catalogue (the script's own for a
+// language's own lance names), the markup's words unless they are in these words already, then
+// what is shown.
 function setLanguage(next: Language, nextNames: LanceNames = names): void {
   if (!mus39) return;
   const nextWords = wordsOf(next, nextNames);
-  const messages = parseAnswer<Messages>(mus39.messages(nextWords));
+  const messages = builtInMessages(nextWords) ?? parseAnswer<Messages>(mus39.messages(nextWords));
   if (isRefused(messages)) return;
   language = next;
   names = nextNames;
-  words = nextWords;
   setMessages(messages);
   document.documentElement.lang = next;
-  applyMessages();
+  if (nextWords !== markupWords) applyMessages();
+  markupWords = nextWords;
+  words = nextWords;
   for (const button of document.querySelectorAll<HTMLButtonElement>('button.language')) {
     button.setAttribute('aria-pressed', String(button.dataset.language === next));
   }
@@ -214,8 +219,9 @@ async function start(): Promise<void> {
       : {},
   );
   mus39 = module;
-  analysis = new AnalysisView(module, words, analysisForm);
+  // The words first, so that the view builds its sign choices once, in them.
   setLanguage(pageLanguage(module));
+  analysis = new AnalysisView(module, words, analysisForm);
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;
   route();

@@ -7,6 +7,8 @@
 // attribute; the build fills them in Spanish (web/catalogue_plugin.ts) and the page refills them
 // when the language changes.
 
+import builtIn from 'virtual:mus39-catalogue';
+
 export type Messages = Record<string, string>;
 export type Language = 'es' | 'en';
 // The names a player gives the first two lances: Mayor and Pequeña (the window's) or Grande and
@@ -20,8 +22,16 @@ export function wordsOf(language: Language, names: LanceNames): Words {
   return names === 'grande' ? `${language}+grande` : language;
 }
 
-let current: Messages = {};
-let loaded = false;
+// The catalogue the build put into the script for these words, if it did: the same text the
+// module's messages() gives, without a call into the module.
+export function builtInMessages(words: Words): Messages | undefined {
+  return builtIn[words];
+}
+
+// The markup's words are the Spanish catalogue's (filled in by the build), so the page starts
+// with that catalogue in use and marks need refilling only when the words change.
+let current: Messages = builtIn.es ?? {};
+let loaded = builtIn.es !== undefined;
 
 export function setMessages(messages: Messages): void {
   current = messages;
@@ -42,8 +52,7 @@ export function say(key: string, ...args: string[]): string {
 // The attributes the markup may take from the catalogue: data-msg-<attribute>="key".
 export const MESSAGE_ATTRIBUTES = ['content', 'aria-label', 'title'] as const;
 
-// Refills every marked word of the markup under root from the catalogue in use; before the module
-// has given one, the markup keeps the words the build filled in.
+// Refills every marked word of the markup under root from the catalogue in use.
 export function applyMessages(root: ParentNode = document): void {
   if (!loaded) return;
   for (const e of root.querySelectorAll<HTMLElement>('[data-msg]')) {

@@ -70,3 +70,10 @@ declare module 'mus39-own-hand-worker' {
   const OwnHandWorker: new (options?: { name?: string }) => Worker;
   export default OwnHandWorker;
 }
+
+// The catalogues the build puts into the page's script, keyed by the words they are in (the
+// languages with their own lance names; web/catalogue_plugin.ts), as the module gives them.
+declare module 'virtual:mus39-catalogue' {
+  const catalogues: Partial<Record<string, Record<string, string>>>;
+  export default catalogues;
+}
