@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "cards/baraja.h"
 #include "cards/hand_table.h"
@@ -682,6 +683,7 @@ SecondOrders secondOrders(const Plan& p, const RivalHands& rivals) {
     return o;
 }
 
+template <bool kSigns>
 void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
                     const SecondOrders& o, SecondHandSums& s) {
     // Ways of every second hand, in block order.
@@ -697,20 +699,27 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
     }
     s.masked = o.filtered;
     const std::size_t n = o.count;
-    // Running sums in the Juego order and in the Pares order, side by side.
+    // Running sums in the Juego order and in the Pares order, side by side. Without rival signs
+    // the walk takes the plan's own orders over a length the compiler knows.
     std::array<std::uint32_t, kHands + 1> juego;
     std::array<std::uint32_t, kHands + 1> pares;
-    {
+    const auto running = [&](const std::array<std::uint16_t, kHands>& juegoOrder,
+                             const std::array<std::uint16_t, kHands>& paresOrder, auto length) {
         std::uint32_t sumJuego = 0;
         std::uint32_t sumPares = 0;
         juego[0] = 0;
         pares[0] = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            sumJuego += block[o.juego[i]];
-            sumPares += block[o.pares[i]];
+        for (std::size_t i = 0; i < length; ++i) {
+            sumJuego += block[juegoOrder[i]];
+            sumPares += block[paresOrder[i]];
             juego[i + 1] = sumJuego;
             pares[i + 1] = sumPares;
         }
+    };
+    if constexpr (kSigns) {
+        running(o.juego, o.pares, n);
+    } else {
+        running(p.juegoOrder, p.paresOrder, std::integral_constant<std::size_t, kHands>{});
     }
     const auto group = [&](std::size_t t, std::size_t from, std::size_t to) {
         return juego[o.juegoStart[t][to]] - juego[o.juegoStart[t][from]];
@@ -731,7 +740,7 @@ void sumSecondHands(const Plan& p, const HalfWays* lowRow, const HalfWays* highR
         s.pares[b] = pares[o.paresStart[b]];
     }
 
-    if (!s.masked) {
+    if (!kSigns || !s.masked) {
         halfRunning(p, lowRow, highRow, s);
         return;
     }
@@ -765,6 +774,7 @@ static_assert(kPartnerHandWeight <= std::numeric_limits<decltype(ClassSums::wins
 // One first rival hand r1 of a partner hand, with the second rival hands summed: the wins are
 // added with a weight of 0 where our team does not beat r1, which costs less than a branch that
 // the data decide.
+template <bool kSigns>
 void addSplit(const Plan& p, const SecondOrders& o, std::size_t r1, std::uint32_t ways1,
               const Thresholds& t, const SecondHandSums& s, const HalfWays* lowRow,
               const HalfWays* highRow, ClassSums& sums) {
@@ -794,7 +804,7 @@ void addSplit(const Plan& p, const SecondOrders& o, std::size_t r1, std::uint32_
 
     const std::uint32_t mayor = p.mayorRank[r1] < t.firstMayor ? ways1 : 0;
     const std::uint32_t pequena = p.pequenaRank[r1] < t.firstPequena ? ways1 : 0;
-    if (s.masked) {
+    if (kSigns && s.masked) {
         sums.winsMayor += mayor * s.mayorRun[o.keptBelowMayor[at(t.secondMayor)]];
         sums.winsPequena += pequena * s.pequenaRun[o.keptBelowPequena[at(t.secondPequena)]];
         return;
@@ -833,6 +843,51 @@ RivalDealTallies talliesOf(const Plan& p, const ClassSums& sums) {
         t.juegoWins[i] = static_cast<Weight>(sums.juegoWins[i]);
     }
     return t;
+}
+
+// Every deal of the eight rival cards: each partner hand's first rival hands that the deck can
+// deal (and rival 1's signs allow), with the second rival hands summed once per eight cards.
+template <bool kSigns>
+void walkDeals(const Plan& p, const HalfWeights& weights, const std::array<int, kHands>& slot,
+               const std::vector<Thresholds>& limits, const RivalHands& rivals,
+               const SecondOrders& orders, std::vector<ClassSums>& sums) {
+    SecondHandSums second;
+    struct Pending {
+        std::uint16_t slot;
+        std::uint16_t rival;
+        std::uint32_t ways;
+    };
+    std::array<Pending, kMaxSplits> pending{};
+    for (const Plan::EightCards& eight : p.eights) {
+        if (!weights.lowDealable[eight.low] || !weights.highDealable[eight.high]) {
+            continue;
+        }
+        std::size_t count = 0;
+        for (std::uint32_t i = eight.firstSplit; i < eight.endSplit; ++i) {
+            const Split sp = p.splits[i];
+            const int s = slot[sp.partner];
+            if (s < 0 || (kSigns && !rivals.first(sp.rival))) {
+                continue;
+            }
+            const std::uint32_t ways1 = static_cast<std::uint32_t>(
+                weights.lowRow(p.lowBig[sp.partner])[p.low[sp.rival]] *
+                weights.highRow(p.highBig[sp.partner])[p.high[sp.rival]]);
+            if (ways1 != 0) {
+                pending[count++] = {static_cast<std::uint16_t>(s), sp.rival, ways1};
+            }
+        }
+        if (count == 0) {
+            continue;
+        }
+        const HalfWays* lowRow = weights.lowRow(eight.low);
+        const HalfWays* highRow = weights.highRow(eight.high);
+        sumSecondHands<kSigns>(p, lowRow, highRow, orders, second);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Pending& q = pending[i];
+            addSplit<kSigns>(p, orders, q.rival, q.ways, limits[q.slot], second, lowRow, highRow,
+                             sums[q.slot]);
+        }
+    }
 }
 
 }  // namespace
@@ -875,44 +930,12 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
     }
 
     const SecondOrders orders = secondOrders(p, rivals);
-
     std::vector<ClassSums> sums(result.size());
-    SecondHandSums second;
-    struct Pending {
-        std::uint16_t slot;
-        std::uint16_t rival;
-        std::uint32_t ways;
-    };
-    std::array<Pending, kMaxSplits> pending{};
-    for (const Plan::EightCards& eight : p.eights) {
-        if (!weights.lowDealable[eight.low] || !weights.highDealable[eight.high]) {
-            continue;
-        }
-        std::size_t count = 0;
-        for (std::uint32_t i = eight.firstSplit; i < eight.endSplit; ++i) {
-            const Split sp = p.splits[i];
-            const int s = slot[sp.partner];
-            if (s < 0 || !rivals.first(sp.rival)) {
-                continue;
-            }
-            const std::uint32_t ways1 = static_cast<std::uint32_t>(
-                weights.lowRow(p.lowBig[sp.partner])[p.low[sp.rival]] *
-                weights.highRow(p.highBig[sp.partner])[p.high[sp.rival]]);
-            if (ways1 != 0) {
-                pending[count++] = {static_cast<std::uint16_t>(s), sp.rival, ways1};
-            }
-        }
-        if (count == 0) {
-            continue;
-        }
-        const HalfWays* lowRow = weights.lowRow(eight.low);
-        const HalfWays* highRow = weights.highRow(eight.high);
-        sumSecondHands(p, lowRow, highRow, orders, second);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Pending& q = pending[i];
-            addSplit(p, orders, q.rival, q.ways, limits[q.slot], second, lowRow, highRow,
-                     sums[q.slot]);
-        }
+    // Without rival signs the walk skips every test of them: as fast as before they existed.
+    if (rivals.filtered) {
+        walkDeals<true>(p, weights, slot, limits, rivals, orders, sums);
+    } else {
+        walkDeals<false>(p, weights, slot, limits, rivals, orders, sums);
     }
 
     for (std::size_t i = 0; i < result.size(); ++i) {
