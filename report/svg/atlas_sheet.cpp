@@ -9,6 +9,7 @@
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
+#include "report/svg/opening_colour.h"
 #include "report/svg/svg_text.h"
 #include "report/words/wording.h"
 
@@ -66,17 +67,6 @@ std::vector<std::string> wrapped(std::string_view text, int width) {
     return lines;
 }
 
-const char* colourOf(Opening o) {
-    switch (o) {
-        case Opening::kMayor:
-            return "#b0008c";
-        case Opening::kEsperar:
-            return "#c98a00";
-        case Opening::kPequena:
-            return "#1f5fd1";
-    }
-    return "#000000";
-}
 constexpr const char* kTieColour = "#6b6b6b";
 constexpr const char* kNoChoiceColour = "#d9d9d9";
 // Opacity of each shade, in hundredths.

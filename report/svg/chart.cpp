@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "report/svg/opening_colour.h"
 #include "report/svg/svg_text.h"
 #include "report/words/own_hand_words.h"
 #include "report/words/wording.h"
@@ -25,18 +26,6 @@ constexpr int kFont = 16;  // every text but the title
 constexpr int kTitleFont = 17;
 
 using Svg = SvgText;
-
-const char* colourOf(Opening o) {
-    switch (o) {
-        case Opening::kMayor:
-            return "#b0008c";
-        case Opening::kEsperar:
-            return "#c98a00";
-        case Opening::kPequena:
-            return "#1f5fd1";
-    }
-    return "#000000";
-}
 
 // The scores at which the decision is offered, in ascending order.
 std::vector<int> offeredScores(Opening o) {
