@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 
 import { type Page, expect, test } from '@playwright/test';
 
-import { CLI, desktopOnly, failOnPageErrors } from './helpers';
+import { CLI, ANY_SIZE, failOnPageErrors } from './helpers';
 
 failOnPageErrors();
 
@@ -103,8 +103,7 @@ test('with no network after a first visit to any other view', async ({ page, con
 test.describe('when the data cannot be had', () => {
   test.use({ serviceWorkers: 'block' });
 
-  test('it says why, and tries again when asked', async ({ page }) => {
-    desktopOnly();
+  test('it says why, and tries again when asked', ANY_SIZE, async ({ page }) => {
     for (const [lang, fail, why] of [
       ['es', 503, 'No se pudo cargar la chuleta: el servidor respondió 503.'],
       [

@@ -78,8 +78,9 @@ export function failOnPageErrors(): void {
   });
 }
 
-// Where the size of the screen changes nothing, once, at desktop size.
-export const desktopOnly = () => test.skip(test.info().project.name !== 'desktop', 'the same at any size');
+// A test where the size of the screen changes nothing: the phone project leaves it out
+// (playwright.config.ts), so it runs once, at desktop size.
+export const ANY_SIZE = { tag: '@any-size' };
 
 // Every figure of the view against the command: the opening, and Pares and Juego by what the
 // partner declares (a declaration no partner hand makes shows no table and has no weight).

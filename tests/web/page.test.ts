@@ -6,12 +6,11 @@
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-import { LANGS, type Lang, cli, expectAnalysisFigures, failOnPageErrors } from './helpers';
+import { ANY_SIZE, LANGS, type Lang, cli, expectAnalysisFigures, failOnPageErrors } from './helpers';
 
 // Where the size of the screen changes nothing, once, at desktop size: figures, words, addresses,
 // the state of the form and the service worker. What depends on the layout (figures that fit,
 // the chart as drawn, tap targets, taps, what is in view, accessibility) runs at both sizes.
-const desktopOnly = () => test.skip(test.info().project.name !== 'desktop', 'the same at any size');
 
 // The words a test looks for, in each language (the catalogue's, report/messages_*.cpp).
 const WORDS = {
@@ -82,8 +81,7 @@ const REQUESTS: Array<[string, string, number, string]> = [
   ['12,1,5,4', '10,7,7,7', 33, 'mano'],
 ];
 
-test('every value shown equals the command line, to the last digit', async ({ page }) => {
-  desktopOnly();
+test('every value shown equals the command line, to the last digit', ANY_SIZE, async ({ page }) => {
   for (const [p1, p2, score, position] of REQUESTS) {
     const address = `#${p1}-${p2}-${score}-${position}`;
     await open(page, address);
@@ -96,8 +94,7 @@ test('every value shown equals the command line, to the last digit', async ({ pa
 // as a share of the deals it loses (the command's exact weights), never as if it were the danger
 // of every deal; then the Pares and Juego plans as the command's best choices make them.
 for (const lang of LANGS) {
-  test(`the answer first, against the command line (${lang})`, async ({ page }) => {
-    desktopOnly();
+  test(`the answer first, against the command line (${lang})`, ANY_SIZE, async ({ page }) => {
     const w = WORDS[lang];
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
     const json = cli('#1,1,12,12-4,7,10,10-20-mano', { lang, explain: true });
@@ -143,8 +140,7 @@ for (const lang of LANGS) {
   });
 }
 
-test('the share address restores the request, and follows every change', async ({ page }) => {
-  desktopOnly();
+test('the share address restores the request, and follows every change', ANY_SIZE, async ({ page }) => {
   await open(page, '#12,1,5,4-10,7,7,7-33-postre');
   await expect(page.getByLabel('Jugador 1, carta 1')).toHaveValue('12');
   await expect(page.getByLabel('Jugador 2, carta 4')).toHaveValue('7');
@@ -165,86 +161,91 @@ test('the share address restores the request, and follows every change', async (
 // Defect 1: a refused link shows what it said, as far as it could be read, with the field at
 // fault marked; never other cards or another score, and the first edit starts from its cards.
 for (const lang of LANGS) {
-  test(`a refused link shows what it said, the field at fault marked (${lang})`, async ({ page }) => {
-    desktopOnly();
-    const w = WORDS[lang];
-    const slot = (p: number, c: number) => page.getByLabel(w.card(p, c), { exact: true });
-    const score = page.getByLabel(w.score, { exact: true });
+  test(
+    `a refused link shows what it said, the field at fault marked (${lang})`,
+    ANY_SIZE,
+    async ({ page }) => {
+      const w = WORDS[lang];
+      const slot = (p: number, c: number) => page.getByLabel(w.card(p, c), { exact: true });
+      const score = page.getByLabel(w.score, { exact: true });
 
-    await open(page, '#4,4,4,4-4,7,10,10-20-mano', lang);
-    await expect(page.locator('#message')).toContainText(w.fiveFours);
-    for (const [p, c, v] of [
-      [1, 1, '4'],
-      [1, 4, '4'],
-      [2, 1, '4'],
-      [2, 2, '7'],
-      [2, 4, '10'],
-    ] as const) {
-      await expect(slot(p, c)).toHaveValue(v);
-    }
-    await expect(score).toHaveValue('20');
-    await expect(page.locator('select[aria-invalid="true"]')).toHaveCount(5);
-    await expect(page.locator('#results')).toBeHidden();
-    // The first edit computes from the link's own cards.
-    await slot(2, 1).selectOption('12');
-    await expect(page).toHaveURL(/#4,4,4,4-12,7,10,10-20-mano$/);
-    await expect(page.locator('#results')).toBeVisible();
-    await expect(page.locator('[aria-invalid="true"]')).toHaveCount(0);
-
-    await open(page, '#1,1,12,12-4,7,10,10-40-mano', lang);
-    await expect(page.locator('#message')).toContainText(w.score40);
-    await expect(score).toHaveValue('40');
-    await expect(score).toHaveAttribute('aria-invalid', 'true');
-    await expect(slot(1, 3)).toHaveValue('12');
-
-    await open(page, '#1,1,x,12-4,7,10,10-20-postre', lang);
-    await expect(page.locator('#message')).toContainText(w.unreadCard);
-    await expect(slot(1, 3)).toHaveValue('');
-    await expect(slot(1, 3)).toHaveAttribute('aria-invalid', 'true');
-    await expect(slot(1, 4)).toHaveValue('12');
-    await expect(page.locator('#request').getByLabel(w.postre, { exact: true })).toBeChecked();
-
-    // Nothing readable: nothing shown, no card and no score of another request.
-    for (const address of ['#hola', '#%E0%A4%A']) {
-      await open(page, address, lang);
-      await expect(page.locator('#message')).toBeVisible();
-      await expect(slot(1, 1)).toHaveValue('');
-      await expect(score).toHaveValue('');
+      await open(page, '#4,4,4,4-4,7,10,10-20-mano', lang);
+      await expect(page.locator('#message')).toContainText(w.fiveFours);
+      for (const [p, c, v] of [
+        [1, 1, '4'],
+        [1, 4, '4'],
+        [2, 1, '4'],
+        [2, 2, '7'],
+        [2, 4, '10'],
+      ] as const) {
+        await expect(slot(p, c)).toHaveValue(v);
+      }
+      await expect(score).toHaveValue('20');
+      await expect(page.locator('select[aria-invalid="true"]')).toHaveCount(5);
       await expect(page.locator('#results')).toBeHidden();
-    }
-  });
+      // The first edit computes from the link's own cards.
+      await slot(2, 1).selectOption('12');
+      await expect(page).toHaveURL(/#4,4,4,4-12,7,10,10-20-mano$/);
+      await expect(page.locator('#results')).toBeVisible();
+      await expect(page.locator('[aria-invalid="true"]')).toHaveCount(0);
+
+      await open(page, '#1,1,12,12-4,7,10,10-40-mano', lang);
+      await expect(page.locator('#message')).toContainText(w.score40);
+      await expect(score).toHaveValue('40');
+      await expect(score).toHaveAttribute('aria-invalid', 'true');
+      await expect(slot(1, 3)).toHaveValue('12');
+
+      await open(page, '#1,1,x,12-4,7,10,10-20-postre', lang);
+      await expect(page.locator('#message')).toContainText(w.unreadCard);
+      await expect(slot(1, 3)).toHaveValue('');
+      await expect(slot(1, 3)).toHaveAttribute('aria-invalid', 'true');
+      await expect(slot(1, 4)).toHaveValue('12');
+      await expect(page.locator('#request').getByLabel(w.postre, { exact: true })).toBeChecked();
+
+      // Nothing readable: nothing shown, no card and no score of another request.
+      for (const address of ['#hola', '#%E0%A4%A']) {
+        await open(page, address, lang);
+        await expect(page.locator('#message')).toBeVisible();
+        await expect(slot(1, 1)).toHaveValue('');
+        await expect(score).toHaveValue('');
+        await expect(page.locator('#results')).toBeHidden();
+      }
+    },
+  );
 }
 
 // Defect 2: a mistyped score is the score box's own error, whatever the typing; the last results
 // stay, dimmed, until the score is valid again.
 for (const lang of LANGS) {
-  test(`a mistyped score is a field error and the results stay dimmed (${lang})`, async ({ page }) => {
-    desktopOnly();
-    const w = WORDS[lang];
-    await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
-    const score = page.getByLabel(w.score, { exact: true });
-    for (const typed of ['-5', '', '3.5', '1e1', '99999999999', '52']) {
-      await score.fill(typed);
-      await expect(page.locator('#score-error'), typed).toHaveText(w.scoreRange);
-      await expect(score).toHaveAttribute('aria-invalid', 'true');
-      await expect(page.locator('#message')).toBeHidden();
-      await expect(page.locator('#results')).toBeVisible();
-      await expect(page.locator('#results')).toHaveClass(/stale/);
-      await expect(page).toHaveURL(/-20-mano$/);
-    }
-    await score.fill('21');
-    await expect(page.locator('#score-error')).toBeHidden();
-    await expect(page.locator('#results')).not.toHaveClass(/stale/);
-    await expect(score).not.toHaveAttribute('aria-invalid');
-    await expect(page).toHaveURL(/-21-mano$/);
-  });
+  test(
+    `a mistyped score is a field error and the results stay dimmed (${lang})`,
+    ANY_SIZE,
+    async ({ page }) => {
+      const w = WORDS[lang];
+      await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
+      const score = page.getByLabel(w.score, { exact: true });
+      for (const typed of ['-5', '', '3.5', '1e1', '99999999999', '52']) {
+        await score.fill(typed);
+        await expect(page.locator('#score-error'), typed).toHaveText(w.scoreRange);
+        await expect(score).toHaveAttribute('aria-invalid', 'true');
+        await expect(page.locator('#message')).toBeHidden();
+        await expect(page.locator('#results')).toBeVisible();
+        await expect(page.locator('#results')).toHaveClass(/stale/);
+        await expect(page).toHaveURL(/-20-mano$/);
+      }
+      await score.fill('21');
+      await expect(page.locator('#score-error')).toBeHidden();
+      await expect(page.locator('#results')).not.toHaveClass(/stale/);
+      await expect(score).not.toHaveAttribute('aria-invalid');
+      await expect(page).toHaveURL(/-21-mano$/);
+    },
+  );
 }
 
 // Defect 4: the reason in place of a percentage, wherever the team cannot bet; the Punto named
 // where nobody holds juego.
 for (const lang of LANGS) {
-  test(`bets the team cannot make say why, never a percentage (${lang})`, async ({ page }) => {
-    desktopOnly();
+  test(`bets the team cannot make say why, never a percentage (${lang})`, ANY_SIZE, async ({ page }) => {
     const w = WORDS[lang];
     await open(page, '#1,4,5,6-7,10,11,12-20-mano', lang); // no pares; juego of 37
     const json = cli('#1,4,5,6-7,10,11,12-20-mano', { lang: 'es', explain: true });
@@ -317,8 +318,7 @@ for (const lang of LANGS) {
   });
 }
 
-test('at 38 and 39 only what the score offers, with the reason', async ({ page }) => {
-  desktopOnly();
+test('at 38 and 39 only what the score offers, with the reason', ANY_SIZE, async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-38-mano');
   await expect(page.locator('#opening .decision h3')).toHaveText(['Mayor', 'Pequeña']);
   await expect(page.locator('#opening-title')).toHaveText('Salida: Mayor o Pequeña');
@@ -342,8 +342,7 @@ test('at 38 and 39 only what the score offers, with the reason', async ({ page }
   await expect(page.locator('#offer-note')).toBeHidden();
 });
 
-test('a situation no deal reaches shows a dash and says why', async ({ page }) => {
-  desktopOnly();
+test('a situation no deal reaches shows a dash and says why', ANY_SIZE, async ({ page }) => {
   await open(page, '#10,10,10,10-11,11,11,11-5-mano');
   const cell = page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="1"]');
   await expect(cell.locator('.figure')).toHaveText('—');
@@ -417,8 +416,7 @@ test('the share button', async ({ page, context }) => {
 
 // The language follows the browser (es* Spanish, en* English, Spanish otherwise); the switch is
 // remembered; ?lang= forces one. The markup's own words follow too.
-test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL }) => {
-  desktopOnly();
+test('the language: the browser, the switch, ?lang=', ANY_SIZE, async ({ browser, baseURL }) => {
   for (const [locale, expected] of [
     ['en-GB', 'en'],
     ['es-MX', 'es'],
@@ -451,8 +449,7 @@ test('the language: the browser, the switch, ?lang=', async ({ browser, baseURL 
   }
 });
 
-test('from the keyboard alone', async ({ page }) => {
-  desktopOnly();
+test('from the keyboard alone', ANY_SIZE, async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
   // The language switch, the lances' names and the four section links first, then the first card.
   await page.locator('body').press('Tab');
@@ -505,8 +502,7 @@ test('tap targets of 44 px on a phone', async ({ page, isMobile }) => {
   }
 });
 
-test('opens and computes with no network after the first visit', async ({ page, context }) => {
-  desktopOnly();
+test('opens and computes with no network after the first visit', ANY_SIZE, async ({ page, context }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;

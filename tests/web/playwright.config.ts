@@ -36,7 +36,14 @@ export default defineConfig({
     },
   },
   projects: [
-    { name: 'phone', use: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true } },
+    // What does not depend on the size of the screen runs once, at desktop size: the tests marked
+    // ANY_SIZE (helpers.ts), the one-file page and the service worker's updates.
+    {
+      name: 'phone',
+      use: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+      grepInvert: /@any-size/,
+      testIgnore: ['single.test.ts', 'updates.test.ts'],
+    },
     { name: 'desktop', use: { ...devices['Desktop Chrome'], viewport: { width: 1280, height: 800 } } },
   ],
   webServer: {

@@ -6,7 +6,7 @@
 // an open one, and the lances by the names the player chose.
 import { type Page, expect, test } from '@playwright/test';
 
-import { type Lang, cli, desktopOnly, exactText, failOnPageErrors, reference } from './helpers';
+import { type Lang, cli, ANY_SIZE, exactText, failOnPageErrors, reference } from './helpers';
 
 failOnPageErrors();
 
@@ -165,8 +165,7 @@ test('my own cards: the answer first, then the plans by what the partner declare
 });
 
 // English as a native speaker writes it: percentage points never plain points.
-test('English: percentage points, never points', async ({ page }) => {
-  desktopOnly();
+test('English: percentage points, never points', ANY_SIZE, async ({ page }) => {
   // A margin has its decimal; card points (juego's 31) are whole and stay points.
   const plainPoints = /\d+\.\d+\s+points\b/;
   for (const address of ['#1,1,12,12-4,7,10,10-20-mano', '#mis-cartas/1,1,12,12-1-20-mano-reyes=2']) {
@@ -185,8 +184,7 @@ test('English: percentage points, never points', async ({ page }) => {
 });
 
 // On a desktop, a closed table beside an open one keeps to its own height.
-test('no empty panel beside an open one', async ({ page }) => {
-  desktopOnly();
+test('no empty panel beside an open one', ANY_SIZE, async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
   const open0 = page.locator('#juego details[data-pares="0"]');
   const closed1 = page.locator('#juego details[data-pares="1"]');
@@ -200,8 +198,7 @@ test('no empty panel beside an open one', async ({ page }) => {
 
 // The names of the first two lances, as the player calls them: remembered, in both languages, for
 // every word of every view, the figures the same.
-test('Grande and Chica, or Mayor and Pequeña', async ({ page }) => {
-  desktopOnly();
+test('Grande and Chica, or Mayor and Pequeña', ANY_SIZE, async ({ page }) => {
   const address = '#1,1,12,12-4,7,10,10-20-mano';
   await open(page, address);
   const exact = cli(address).opening.pequena;

@@ -9,7 +9,7 @@ import { type Page, expect, test } from '@playwright/test';
 import {
   type Lang,
   LANGS,
-  desktopOnly,
+  ANY_SIZE,
   expectAnalysisFigures,
   expectOwnHandFigures,
   failOnPageErrors,
@@ -60,38 +60,40 @@ const FORMS = [
 ] as const;
 
 for (const lang of LANGS) {
-  test(`the rivals' signs go to the address and come back, in both views (${lang})`, async ({ page }) => {
-    desktopOnly();
-    for (const f of FORMS) {
-      await open(page, f.from, lang);
-      // The two rivals' groups, named by where each sits, as the module names them.
-      const names = reference(`read-${lang} ${f.from}`)[0].rivalNames as string[];
-      await expect(page.locator(`${f.form} .rival-signs details > summary`)).toHaveText(names);
-      for (const [group, select, state] of f.chosen) {
-        const details = page.locator(group);
-        if (!(await details.evaluate((d) => (d as HTMLDetailsElement).open))) {
-          await details.locator('summary').click();
+  test(
+    `the rivals' signs go to the address and come back, in both views (${lang})`,
+    ANY_SIZE,
+    async ({ page }) => {
+      for (const f of FORMS) {
+        await open(page, f.from, lang);
+        // The two rivals' groups, named by where each sits, as the module names them.
+        const names = reference(`read-${lang} ${f.from}`)[0].rivalNames as string[];
+        await expect(page.locator(`${f.form} .rival-signs details > summary`)).toHaveText(names);
+        for (const [group, select, state] of f.chosen) {
+          const details = page.locator(group);
+          if (!(await details.evaluate((d) => (d as HTMLDetailsElement).open))) {
+            await details.locator('summary').click();
+          }
+          await page.locator(select).selectOption(state);
         }
-        await page.locator(select).selectOption(state);
+        await expect(page, f.view).toHaveURL(new RegExp(`${escaped(f.written)}$`));
+        await expect(page.locator(f.results)).toBeVisible();
+        const before = await choices(page, f.form);
+        await open(page, f.written, lang);
+        await expect(page.locator(f.results)).toBeVisible();
+        expect(await choices(page, f.form), f.view).toEqual(before);
+        for (const [group] of f.chosen) await expect(page.locator(group)).toHaveAttribute('open');
+        // What the analysis kept to, said as players say it.
+        const said = reference(`answer-${lang} ${f.written}`)[0].text.rivalSigns as string;
+        await expect(
+          page.locator(f.view === 'analysis' ? '#rival-signs-line' : '#oh-request-lines'),
+        ).toContainText(said);
       }
-      await expect(page, f.view).toHaveURL(new RegExp(`${escaped(f.written)}$`));
-      await expect(page.locator(f.results)).toBeVisible();
-      const before = await choices(page, f.form);
-      await open(page, f.written, lang);
-      await expect(page.locator(f.results)).toBeVisible();
-      expect(await choices(page, f.form), f.view).toEqual(before);
-      for (const [group] of f.chosen) await expect(page.locator(group)).toHaveAttribute('open');
-      // What the analysis kept to, said as players say it.
-      const said = reference(`answer-${lang} ${f.written}`)[0].text.rivalSigns as string;
-      await expect(
-        page.locator(f.view === 'analysis' ? '#rival-signs-line' : '#oh-request-lines'),
-      ).toContainText(said);
-    }
-  });
+    },
+  );
 }
 
-test("rival-sign addresses show exactly the command's figures", async ({ page }) => {
-  desktopOnly();
+test("rival-sign addresses show exactly the command's figures", ANY_SIZE, async ({ page }) => {
   await open(page, FORMS[0].written, 'es');
   await expectAnalysisFigures(page, FORMS[0].written);
   await open(page, FORMS[1].written, 'es');
@@ -103,8 +105,7 @@ test("rival-sign addresses show exactly the command's figures", async ({ page })
   );
 });
 
-test("signs no rival deal shows are refused, the rivals' groups marked", async ({ page }) => {
-  desktopOnly();
+test("signs no rival deal shows are refused, the rivals' groups marked", ANY_SIZE, async ({ page }) => {
   for (const [lang, address, form, marked] of [
     [
       'es',
@@ -145,8 +146,7 @@ test("signs no rival deal shows are refused, the rivals' groups marked", async (
 
 // Rival 1 and rival 2 are the seats after the mano and after the postre: who they are, and on
 // which side of me, follows the position and my seat.
-test('the rivals and my seat are named by where they sit', async ({ page }) => {
-  desktopOnly();
+test('the rivals and my seat are named by where they sit', ANY_SIZE, async ({ page }) => {
   await open(page, '#mis-cartas/1,1,12,12-1-20-mano', 'es');
   const seen = new Set<string>();
   for (const [position, seat] of [

@@ -33,8 +33,7 @@ async function open(page: Page, address: string) {
 }
 
 // The file's size, figures, address and rounds are the same at any size of screen: once, at
-// desktop size (the size the package test opens the installed file at).
-test.skip(({ isMobile }) => isMobile, 'the same at any size');
+// desktop size (the size the package test opens the installed file at; playwright.config.ts).
 
 test('at most 400 kB', () => {
   expect(statSync(FILE).size).toBeLessThanOrEqual(400_000);

@@ -8,11 +8,11 @@
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-import { type Lang, cli, desktopOnly, failOnPageErrors, reference } from './helpers';
+import { type Lang, cli, ANY_SIZE, failOnPageErrors, reference } from './helpers';
 
 failOnPageErrors();
 
-// Where the size of the screen changes nothing, a test runs once, at desktop size (desktopOnly):
+// Where the size of the screen changes nothing, a test runs once, at desktop size (ANY_SIZE):
 // the deal, its figures and words, the picks' logic, the record and the settings. What depends on
 // the layout (what is in view after the last pick, tap targets, accessibility) runs at both sizes.
 
@@ -51,8 +51,7 @@ async function waitThrough(page: Page) {
 // 12 plays the punto; 19 is at 37 tantos.
 const SEEDS = [20, 0, 1, 2, 12, 19];
 
-test("a real deal, and every value shown is the command line's", async ({ page }) => {
-  desktopOnly();
+test("a real deal, and every value shown is the command line's", ANY_SIZE, async ({ page }) => {
   for (const seed of SEEDS) {
     await openRound(page, seed);
     await waitThrough(page);
@@ -99,37 +98,39 @@ test("a real deal, and every value shown is the command line's", async ({ page }
 
 // Defect 4: a stage the team cannot bet at is not asked; the page says why.
 for (const lang of ['es', 'en'] as const) {
-  test(`a stage the team cannot bet at is not asked, and the page says why (${lang})`, async ({ page }) => {
-    desktopOnly();
-    const es = lang === 'es';
-    await openRound(page, 0, lang); // no pares: straight to juego
-    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-    await expect(page.locator('.step[data-stage="opening"] .note')).toHaveText(
-      es
-        ? 'Pares: sin pares; no hay apuesta a pares, solo se puede esperar.'
-        : 'Pares: no pares; there is no pares bet, you can only wait.',
-    );
-    await expect(page.locator('.step[data-stage="pares"]')).toHaveCount(0);
-    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(
-      es ? '¿Juego o Esperar?' : 'Juego or Wait?',
-    );
+  test(
+    `a stage the team cannot bet at is not asked, and the page says why (${lang})`,
+    ANY_SIZE,
+    async ({ page }) => {
+      const es = lang === 'es';
+      await openRound(page, 0, lang); // no pares: straight to juego
+      await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+      await expect(page.locator('.step[data-stage="opening"] .note')).toHaveText(
+        es
+          ? 'Pares: sin pares; no hay apuesta a pares, solo se puede esperar.'
+          : 'Pares: no pares; there is no pares bet, you can only wait.',
+      );
+      await expect(page.locator('.step[data-stage="pares"]')).toHaveCount(0);
+      await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(
+        es ? '¿Juego o Esperar?' : 'Juego or Wait?',
+      );
 
-    await openRound(page, 2, lang); // nothing to bet after the opening: the round ends there
-    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-    await expect(page.locator('.step[data-stage="opening"] .note')).toHaveCount(2);
-    await expect(page.locator('#reveal')).toBeVisible();
+      await openRound(page, 2, lang); // nothing to bet after the opening: the round ends there
+      await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+      await expect(page.locator('.step[data-stage="opening"] .note')).toHaveCount(2);
+      await expect(page.locator('#reveal')).toBeVisible();
 
-    await openRound(page, 12, lang); // nobody holds juego: the punto, named
-    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-    await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(
-      es ? '¿Punto o Esperar?' : 'Punto or Wait?',
-    );
-    await expect(page.locator('.step[data-stage="juego"] button[data-choice="bet"]')).toHaveText('Punto');
-  });
+      await openRound(page, 12, lang); // nobody holds juego: the punto, named
+      await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+      await expect(page.locator('.step[data-stage="juego"] h3')).toContainText(
+        es ? '¿Punto o Esperar?' : 'Punto or Wait?',
+      );
+      await expect(page.locator('.step[data-stage="juego"] button[data-choice="bet"]')).toHaveText('Punto');
+    },
+  );
 }
 
-test('a bet ends the round', async ({ page }) => {
-  desktopOnly();
+test('a bet ends the round', ANY_SIZE, async ({ page }) => {
   await openRound(page, 20);
   await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
   await expect(page.locator('#reveal')).toBeVisible();
@@ -146,8 +147,7 @@ test('a bet ends the round', async ({ page }) => {
 // it takes (seed 53: Esperar costs 0.523, dudosa; seed 187: Mayor costs 2.0015, mala), and the
 // thresholds are stated on the page.
 for (const lang of ['es', 'en'] as const) {
-  test(`the cost and the verdict of a pick agree (${lang})`, async ({ page }) => {
-    desktopOnly();
+  test(`the cost and the verdict of a pick agree (${lang})`, ANY_SIZE, async ({ page }) => {
     const es = lang === 'es';
     for (const [seed, key, cost, verdict] of [
       [53, 'esperar', es ? '0,52 p. p.' : '0.52 pp', es ? 'dudosa' : 'doubtful'],
@@ -186,40 +186,40 @@ test('after the last pick the verdict and the rival hands are in view', async ({
   await expect(page.locator('#next-round')).toBeFocused();
 });
 
-test('the record survives a reload, its costliest picks replay their round, and the button clears it', async ({
-  page,
-}) => {
-  desktopOnly();
-  await openRound(page, 187);
-  await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
-  await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
-  await page.reload();
-  await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
-  await expect(page.locator('#record-figures')).toContainText('Decisiones1');
-  const worst = page.locator('#worst li').first();
-  await expect(worst.locator('a.replay')).toHaveText('Reparto 187, Salida: Mayor (−2,002 p. p., mala)');
-  await expect(worst.locator('a.analysis')).toHaveAttribute('href', /^#[\d,]+-[\d,]+-\d+-(mano|postre)$/);
-  // The same entry reads in English after the switch: the record keeps keys, not words.
-  await page.getByRole('button', { name: 'English' }).click();
-  await expect(page.locator('#worst a.replay').first()).toHaveText(
-    'Deal 187, Opening: Mayor (−2.002 pp, bad)',
-  );
-  await page.getByRole('button', { name: 'Español' }).click();
-  await openRound(page, 20);
-  await page.locator('#worst a.replay').first().click();
-  await expect(page).toHaveURL(/#entrenador\/187$/);
-  await expect(page.locator('#deal .situation')).toContainText('Reparto n.º 187.');
-  page.once('dialog', (dialog) => dialog.accept());
-  await page.locator('#clear-record').click();
-  await expect(page.locator('#record-figures')).toContainText('Repartos jugados0');
-  await page.reload();
-  await expect(page.locator('#record-figures')).toContainText('Repartos jugados0');
-});
+test(
+  'the record survives a reload, its costliest picks replay their round, and the button clears it',
+  ANY_SIZE,
+  async ({ page }) => {
+    await openRound(page, 187);
+    await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+    await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
+    await page.reload();
+    await expect(page.locator('#record-figures')).toContainText('Repartos jugados1');
+    await expect(page.locator('#record-figures')).toContainText('Decisiones1');
+    const worst = page.locator('#worst li').first();
+    await expect(worst.locator('a.replay')).toHaveText('Reparto 187, Salida: Mayor (−2,002 p. p., mala)');
+    await expect(worst.locator('a.analysis')).toHaveAttribute('href', /^#[\d,]+-[\d,]+-\d+-(mano|postre)$/);
+    // The same entry reads in English after the switch: the record keeps keys, not words.
+    await page.getByRole('button', { name: 'English' }).click();
+    await expect(page.locator('#worst a.replay').first()).toHaveText(
+      'Deal 187, Opening: Mayor (−2.002 pp, bad)',
+    );
+    await page.getByRole('button', { name: 'Español' }).click();
+    await openRound(page, 20);
+    await page.locator('#worst a.replay').first().click();
+    await expect(page).toHaveURL(/#entrenador\/187$/);
+    await expect(page.locator('#deal .situation')).toContainText('Reparto n.º 187.');
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.locator('#clear-record').click();
+    await expect(page.locator('#record-figures')).toContainText('Repartos jugados0');
+    await page.reload();
+    await expect(page.locator('#record-figures')).toContainText('Repartos jugados0');
+  },
+);
 
 // The settings choose the next deals: the rivals' score in the range, the position asked; a series
 // of N deals ends in a summary by stage.
-test('settings and a series of deals with its summary', async ({ page }) => {
-  desktopOnly();
+test('settings and a series of deals with its summary', ANY_SIZE, async ({ page }) => {
   await openRound(page, 20);
   await page.locator('#settings summary').click();
   await page.getByLabel('Tantos del rival, desde').selectOption('30');
@@ -284,8 +284,7 @@ test('table mode: the picks count in the record and the series', async ({ page }
   await expect(page.locator('#deal .playing-card')).toHaveCount(4);
 });
 
-test('a whole round from the keyboard alone', async ({ page }) => {
-  desktopOnly();
+test('a whole round from the keyboard alone', ANY_SIZE, async ({ page }) => {
   await openRound(page, 20);
   // The first choice has the focus; each answer moves it to the next question.
   await expect(page.locator('.step[data-stage="opening"] button[data-choice="mayor"]')).toBeFocused();
@@ -303,8 +302,7 @@ test('a whole round from the keyboard alone', async ({ page }) => {
   await expect(page.locator('.step[data-stage="opening"] button').first()).toBeFocused();
 });
 
-test('a seed that is not one says so; no seed draws one', async ({ page }) => {
-  desktopOnly();
+test('a seed that is not one says so; no seed draws one', ANY_SIZE, async ({ page }) => {
   await page.goto('./#entrenador/dos');
   await expect(page.locator('#trainer-message')).toContainText('La semilla «dos» no es válida');
   await page.goto('./#entrenador');

@@ -4,7 +4,8 @@
 // each file once, and the visit after a new build says "Nueva versión disponible", then shows the
 // new page, under a new cache with the old one gone. The host is a small server here that serves
 // one build folder or the other as static hosts do; the second build is the page's own sources
-// with one word changed, built with the same Vite configuration.
+// with one word changed, built with the same Vite configuration. Once, at desktop size
+// (playwright.config.ts): the service worker is the same at any size.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
@@ -82,7 +83,6 @@ const requests = new Map<string, number>();
 let copy = '';
 
 test.beforeAll(async () => {
-  test.skip(test.info().project.name !== 'desktop', 'the service worker is the same at any size');
   test.setTimeout(120_000);
   served = site(join(repository, 'build/web'));
   server = createServer((request, response) => {

@@ -17,7 +17,7 @@ import {
   CLI,
   type Lang,
   cli,
-  desktopOnly,
+  ANY_SIZE,
   exactText,
   expectOwnHandFigures,
   failOnPageErrors,
@@ -56,8 +56,7 @@ for (const [lang, address] of [
   });
 }
 
-test('the form follows every change, and the newest request wins', async ({ page }) => {
-  desktopOnly();
+test('the form follows every change, and the newest request wins', ANY_SIZE, async ({ page }) => {
   await openOwnHand(page, '#mis-cartas/1,1,12,12-1-20-mano');
   // A quick run of changes: only the last one's figures may stay.
   const score = page.locator('#oh-score');
@@ -78,8 +77,7 @@ test('the form follows every change, and the newest request wins', async ({ page
   );
 });
 
-test('a refused own-hand address is shown as written, its field marked', async ({ page }) => {
-  desktopOnly();
+test('a refused own-hand address is shown as written, its field marked', ANY_SIZE, async ({ page }) => {
   for (const [lang, address, field, message] of [
     ['es', '#mis-cartas/1,1,13,12-1-20-mano', '#oh-card3', 'Mi carta 3 vale 13'],
     ['en', '#mis-cartas/1,1,12,12-3-20-mano', 'input[name="oh-seat"]', 'seat 3 is not a seat'],
@@ -96,62 +94,65 @@ test('a refused own-hand address is shown as written, its field marked', async (
   }
 });
 
-test('table mode: my cards and the signs, picks graded on what I was shown, then the reveal', async ({
-  page,
-}) => {
-  desktopOnly();
-  await page.goto('./?lang=es#entrenador/mesa/7');
-  await expect(page.locator('#table-mode')).toBeChecked();
-  await expect(page.locator('#deal .playing-card')).toHaveCount(4);
-  await expect(page.locator('#deal .signs-shown')).toBeVisible();
-  const own = cli((await page.locator('#round-own-hand').getAttribute('href'))!);
-  await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
-  for (const key of own.offered as string[]) {
-    const shown = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"]`);
-    expect(Number(await shown.getAttribute('data-exact'))).toBe(own.opening[key]);
-  }
-  for (const stage of ['pares', 'juego']) {
-    const wait = page.locator(`.step[data-stage="${stage}"] button[data-choice="wait"]:not(:disabled)`);
-    if ((await wait.count()) > 0) await wait.click();
-  }
-  await expect(page.locator('#reveal')).toBeVisible();
-  await expect(page.locator('#rivals .playing-card')).toHaveCount(12);
-  await expect(page.locator('#outcome li').first()).toContainText('Salida');
-  await expect(page.locator('.verdict').first()).toBeVisible();
-  // Back to the other mode.
-  await page.locator('#table-mode').uncheck();
-  await expect(page).toHaveURL(/#entrenador\/\d+$/);
-  await expect(page.locator('#deal .playing-card')).toHaveCount(8);
-});
+test(
+  'table mode: my cards and the signs, picks graded on what I was shown, then the reveal',
+  ANY_SIZE,
+  async ({ page }) => {
+    await page.goto('./?lang=es#entrenador/mesa/7');
+    await expect(page.locator('#table-mode')).toBeChecked();
+    await expect(page.locator('#deal .playing-card')).toHaveCount(4);
+    await expect(page.locator('#deal .signs-shown')).toBeVisible();
+    const own = cli((await page.locator('#round-own-hand').getAttribute('href'))!);
+    await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();
+    for (const key of own.offered as string[]) {
+      const shown = page.locator(`.step[data-stage="opening"] td.value[data-choice="${key}"]`);
+      expect(Number(await shown.getAttribute('data-exact'))).toBe(own.opening[key]);
+    }
+    for (const stage of ['pares', 'juego']) {
+      const wait = page.locator(`.step[data-stage="${stage}"] button[data-choice="wait"]:not(:disabled)`);
+      if ((await wait.count()) > 0) await wait.click();
+    }
+    await expect(page.locator('#reveal')).toBeVisible();
+    await expect(page.locator('#rivals .playing-card')).toHaveCount(12);
+    await expect(page.locator('#outcome li').first()).toContainText('Salida');
+    await expect(page.locator('.verdict').first()).toBeVisible();
+    // Back to the other mode.
+    await page.locator('#table-mode').uncheck();
+    await expect(page).toHaveURL(/#entrenador\/\d+$/);
+    await expect(page.locator('#deal .playing-card')).toHaveCount(8);
+  },
+);
 
-test('a cell of the cheat sheet is the own-hand analysis, and opens it by tap or key', async ({ page }) => {
-  desktopOnly();
-  await page.goto('./?lang=es#chuleta/postre-2');
-  const row = page.locator('tr', { has: page.locator('th.hand[data-hand="1,4,11,12"]') });
-  const cell = row.locator('td.cell[data-score="35"]');
-  await expect(cell).toBeVisible();
-  const json = cli('#mis-cartas/1,4,11,12-2-35-postre');
-  expect(await cell.getAttribute('data-best')).toBe(json.best.join(','));
-  const values = (json.offered as string[]).map((k) => json.opening[k] as number).sort((a, b) => b - a);
-  expect(Number(await cell.getAttribute('data-margin'))).toBe(Math.round(10_000 * (values[0] - values[1])));
-  await cell.click();
-  await expect(page).toHaveURL(/#mis-cartas\/1,4,11,12-2-35-postre$/);
-  await expect(page.locator('#oh-results')).toBeVisible();
-  await expect(page.locator('#oh-opening .value[data-decision="esperar"] .figure')).toBeVisible();
-  // From the keyboard: the sheet's cell in the tab order, the arrows, Enter.
-  await page.goBack();
-  await expect(page.locator('#atlas-view')).toBeVisible();
-  await page.locator('td.cell[tabindex="0"]').focus();
-  await page.keyboard.press('ArrowDown');
-  await page.keyboard.press('ArrowRight');
-  await page.keyboard.press('Enter');
-  const first = await page.locator('tbody tr:not(.group) th.hand').nth(1).getAttribute('data-hand');
-  await expect(page).toHaveURL(new RegExp(`#mis-cartas/${first}-2-1-postre$`));
-});
+test(
+  'a cell of the cheat sheet is the own-hand analysis, and opens it by tap or key',
+  ANY_SIZE,
+  async ({ page }) => {
+    await page.goto('./?lang=es#chuleta/postre-2');
+    const row = page.locator('tr', { has: page.locator('th.hand[data-hand="1,4,11,12"]') });
+    const cell = row.locator('td.cell[data-score="35"]');
+    await expect(cell).toBeVisible();
+    const json = cli('#mis-cartas/1,4,11,12-2-35-postre');
+    expect(await cell.getAttribute('data-best')).toBe(json.best.join(','));
+    const values = (json.offered as string[]).map((k) => json.opening[k] as number).sort((a, b) => b - a);
+    expect(Number(await cell.getAttribute('data-margin'))).toBe(Math.round(10_000 * (values[0] - values[1])));
+    await cell.click();
+    await expect(page).toHaveURL(/#mis-cartas\/1,4,11,12-2-35-postre$/);
+    await expect(page.locator('#oh-results')).toBeVisible();
+    await expect(page.locator('#oh-opening .value[data-decision="esperar"] .figure')).toBeVisible();
+    // From the keyboard: the sheet's cell in the tab order, the arrows, Enter.
+    await page.goBack();
+    await expect(page.locator('#atlas-view')).toBeVisible();
+    await page.locator('td.cell[tabindex="0"]').focus();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Enter');
+    const first = await page.locator('tbody tr:not(.group) th.hand').nth(1).getAttribute('data-hand');
+    await expect(page).toHaveURL(new RegExp(`#mis-cartas/${first}-2-1-postre$`));
+  },
+);
 
 // The trainer's table mode reuses the trainer's own steps, checked in trainer.test.ts.
-test('no serious accessibility violations in the own-hand view', async ({ page }) => {
-  desktopOnly();
+test('no serious accessibility violations in the own-hand view', ANY_SIZE, async ({ page }) => {
   await openOwnHand(page, '#mis-cartas/1,1,12,12-1-20-mano-reyes=2');
   const results = await new AxeBuilder({ page }).analyze();
   const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
@@ -163,8 +164,7 @@ const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // The links between the analyses are the module's: the own-hand analysis of player 1's cards, in
 // seat 1, at the request's score and position; the way back to the request left; the section
 // links to the last request of each view.
-test('from the analysis to my own cards and back, the request kept', async ({ page }) => {
-  desktopOnly();
+test('from the analysis to my own cards and back, the request kept', ANY_SIZE, async ({ page }) => {
   for (const [analysis, own] of [
     ['#12,1,5,4-10,7,7,7-33-postre', '#mis-cartas/12,1,5,4-1-33-postre'],
     ['#7,7,7,10-5,5,6,6-0-mano', '#mis-cartas/7,7,7,10-1-0-mano'],
@@ -197,8 +197,7 @@ test('from the analysis to my own cards and back, the request kept', async ({ pa
 
 // A change in a form writes the address the module writes for it: the canonical one, which opened
 // anew fills the form as it was.
-test('a form writes the address a link to its request has', async ({ page }) => {
-  desktopOnly();
+test('a form writes the address a link to its request has', ANY_SIZE, async ({ page }) => {
   const cases: Array<[string, string, string, (page: Page) => Promise<void>, string]> = [
     [
       'a card',
@@ -274,8 +273,7 @@ test('a form writes the address a link to its request has', async ({ page }) => 
 });
 
 // An address of the cheat sheet that names no sheet is the sheet's own refusal, in its view.
-test("a Chuleta address that names no sheet says so in the Chuleta's view", async ({ page }) => {
-  desktopOnly();
+test("a Chuleta address that names no sheet says so in the Chuleta's view", ANY_SIZE, async ({ page }) => {
   for (const [lang, address] of [
     ['es', '#chuleta/x-9'],
     ['es', '#chuleta/'],
@@ -300,8 +298,7 @@ test("a Chuleta address that names no sheet says so in the Chuleta's view", asyn
 
 // The sheet is the one the command prints (mus39 atlas --chart): every hand's label and every
 // cell's colour, by the printed sheet's colours (report/svg/atlas_sheet.cpp).
-test("the Chuleta's labels and colours are the command's printed sheet", async ({ page }) => {
-  desktopOnly();
+test("the Chuleta's labels and colours are the command's printed sheet", ANY_SIZE, async ({ page }) => {
   test.setTimeout(120_000);
   const OPENINGS: Record<string, string> = { '#b0008c': 'm', '#c98a00': 'e', '#1f5fd1': 'q' };
   const SHADES: Record<string, string> = { '0.22': '0', '0.45': '1', '0.70': '2', '1.00': '3' };
