@@ -28,23 +28,6 @@ bool contains(const std::vector<Choice>& choices, Choice c) {
     return std::find(choices.begin(), choices.end(), c) != choices.end();
 }
 
-// A choice list as the page offers it: "Mayor, Esperar o Pequeña".
-std::string choiceList(const std::vector<Opening>& openings, Language l) {
-    std::vector<std::string> names;
-    for (const Opening o : openings) {
-        names.emplace_back(openingName(o, l));
-    }
-    if (names.size() < 2) {
-        return names.empty() ? std::string() : names.front();
-    }
-    std::string head = names.front();
-    for (std::size_t i = 1; i + 1 < names.size(); ++i) {
-        head += text(l, Msg::kListMore);
-        head += names[i];
-    }
-    return say(l, Msg::kPageOr, {head, names.back()});
-}
-
 // An opening as said at the table ("Paso a la mayor y a la pequeña"), and as the thing done, after
 // "más que" ("pasar a la mayor y a la pequeña").
 std::string talk(Opening o, bool noun, Language l) {
@@ -59,19 +42,6 @@ std::string talk(Opening o, bool noun, Language l) {
             return say(l, noun ? Msg::kTalkPequenaNoun : Msg::kTalkPequena, {mayor, pequena});
     }
     return {};
-}
-
-// "a, b o c".
-std::string orList(const std::vector<std::string>& items, Language l) {
-    if (items.size() < 2) {
-        return items.empty() ? std::string() : items.front();
-    }
-    std::string head = items.front();
-    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-        head += text(l, Msg::kListMore);
-        head += items[i];
-    }
-    return say(l, Msg::kPageOr, {head, items.back()});
 }
 
 // The bet whose holdings the answer weighs: the runner-up when it is a bet, else the best.
@@ -269,7 +239,7 @@ std::string answerLine(const Ranking<Opening>& r, const DecisionValues& values,
         for (const Opening o : r.best) {
             nouns.push_back(talk(o, true, l));
         }
-        return say(l, Msg::kTalkTie, {orList(nouns, l), chance});
+        return say(l, Msg::kTalkTie, {joinedList(nouns, l, Msg::kPageOr), chance});
     }
     return say(l, Msg::kTalkBest,
                {talk(best, false, l), chance,
@@ -373,7 +343,8 @@ Json pageTextJson(const Answer& a, Language l) {
             {"title", say(l, Msg::kPageDocRequest,
                           {handSlots(cards.player1(), l), handSlots(cards.player2(), l),
                            std::to_string(a.score()), positionWord(cards.position(), l)})},
-            {"openingTitle", say(l, Msg::kPageOpeningTitle, {choiceList(a.offer.openings(), l)})},
+            {"openingTitle",
+             say(l, Msg::kPageOpeningTitle, {openingList(a.offer.openings(), l, Msg::kPageOr)})},
             {"answer", answerLine(a.why.opening, a.values, style)},
             {"rivalSigns", rivalSignsJson(a.analysis.rivals, cards.position(), std::nullopt, l)},
             {"plans", plansJson(a, l)},

@@ -60,22 +60,7 @@ int handIndex(const Hand& hand) {
 
 // The openings of a cell's bits, as the page names them: "Esperar", "Mayor o Pequeña".
 std::string choiceWords(std::uint8_t best, Language l) {
-    std::vector<std::string> names;
-    for (const Opening o : openingsOf(best & 7U)) {
-        names.emplace_back(openingName(o, l));
-    }
-    std::string choice = names.empty() ? std::string() : names.back();
-    if (names.size() > 1) {
-        std::string first;
-        for (std::size_t k = 0; k + 1 < names.size(); ++k) {
-            if (k > 0) {
-                first += text(l, Msg::kListMore);
-            }
-            first += names[k];
-        }
-        choice = say(l, Msg::kPageOr, {first, names.back()});
-    }
-    return choice;
+    return openingList(openingsOf(best & 7U), l, Msg::kPageOr);
 }
 
 // The colour of a run of scores: its opening's letter, a tie or no choice.

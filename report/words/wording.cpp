@@ -24,7 +24,7 @@ std::string_view positionWord(Position position, Language language) {
     return text(language, position == Position::kMano ? Msg::kMano : Msg::kPostre);
 }
 
-std::string joinedList(const std::vector<std::string>& items, Language language) {
+std::string joinedList(const std::vector<std::string>& items, Language language, Msg last) {
     if (items.empty()) {
         return {};
     }
@@ -33,15 +33,15 @@ std::string joinedList(const std::vector<std::string>& items, Language language)
         head += text(language, Msg::kListMore);
         head += items[i];
     }
-    return items.size() == 1 ? head : say(language, Msg::kList2, {head, items.back()});
+    return items.size() == 1 ? head : say(language, last, {head, items.back()});
 }
 
-std::string openingList(const std::vector<Opening>& openings, Language language) {
+std::string openingList(const std::vector<Opening>& openings, Language language, Msg last) {
     std::vector<std::string> names;
     for (const Opening o : openings) {
         names.emplace_back(openingName(o, language));
     }
-    return joinedList(names, language);
+    return joinedList(names, language, last);
 }
 
 std::string openingHeadline(const Ranking<Opening>& r, const NumberStyle& style) {

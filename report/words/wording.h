@@ -25,9 +25,11 @@ std::string_view positionWord(Position position, Language language);
 // the only decision offered, or the tie.
 std::string openingHeadline(const Ranking<Opening>& ranking, const NumberStyle& style);
 
-// "a, b y c" / "a, b and c".
-std::string joinedList(const std::vector<std::string>& items, Language language);
-std::string openingList(const std::vector<Opening>& openings, Language language);
+// "a, b y c" / "a, b and c"; with last = Msg::kPageOr, "a, b o c" / "a, b or c".
+std::string joinedList(const std::vector<std::string>& items, Language language,
+                       Msg last = Msg::kList2);
+std::string openingList(const std::vector<Opening>& openings, Language language,
+                        Msg last = Msg::kList2);
 
 // Who holds pares (what = Msg::kParesWord) or juego (Msg::kJuegoWord) in a situation 0 to 3.
 std::string holders(int situation, Msg what, Language language);
