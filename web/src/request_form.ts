@@ -72,6 +72,17 @@ interface Group {
   selects: Map<string, HTMLSelectElement>;
 }
 
+// The seat choices under root ([data-seat-name]), named as the module names them for the
+// position: by where each seat sits at the table.
+export function nameSeats(root: ParentNode, names: Names): void {
+  root.querySelectorAll<HTMLElement>('[data-seat-name]').forEach((label) => {
+    const name = names.seatNames?.[Number(label.dataset.seatName) - 1];
+    if (name === undefined) return;
+    delete label.dataset.msg; // the module's name, not the markup's
+    label.textContent = name;
+  });
+}
+
 export class RequestForm {
   private readonly players: HTMLSelectElement[][] = [];
   private readonly score: HTMLInputElement | null;
@@ -184,12 +195,7 @@ export class RequestForm {
       delete group.summary.dataset.msg; // the module's name, not the markup's
       group.summary.textContent = name;
     }
-    this.form.querySelectorAll<HTMLElement>('[data-seat-name]').forEach((label) => {
-      const name = names.seatNames?.[Number(label.dataset.seatName) - 1];
-      if (name === undefined) return;
-      delete label.dataset.msg;
-      label.textContent = name;
-    });
+    nameSeats(this.form, names);
   }
 
   // Each group's choices, a three-way one a sign (don't know, yes, no), in the page's language;

@@ -11,11 +11,12 @@
 
 import type { Mus39 } from 'mus39-module';
 
-import { type Names, type Reading, type Refused, isRefused, parseAnswer } from './answers';
+import { type Reading, type Refused, isRefused, parseAnswer } from './answers';
 import { element, make } from './dom';
 import { CARD_VALUES } from './figures';
 import { type Words, say, t } from './messages';
 import { readingOf } from './request_view';
+import { nameSeats } from './request_form';
 
 interface Legend {
   margin: string;
@@ -192,15 +193,6 @@ export class SheetView {
     element('atlas-retry').hidden = !retry;
   }
 
-  private setNames(names: Names): void {
-    document.querySelectorAll<HTMLElement>('#atlas-form [data-seat-name]').forEach((label) => {
-      const name = names.seatNames?.[Number(label.dataset.seatName) - 1];
-      if (name === undefined) return;
-      delete label.dataset.msg;
-      label.textContent = name;
-    });
-  }
-
   // Shows the sheet of the address's position and seat, or why the address names none.
   show(reading: Reading): void {
     document.title = t('atlasSheetTitle');
@@ -211,7 +203,7 @@ export class SheetView {
         r.checked = r.value === value;
       }
     }
-    this.setNames(reading);
+    nameSeats(element('atlas-form'), reading);
     this.showMessage(isRefused(reading) ? reading.error.message : null);
     if (isRefused(reading)) {
       this.address = '';

@@ -192,18 +192,15 @@ export class TrainerView {
     this.renderRecord();
   }
 
-  // The module's address of a round of the mode (no seed: a new one), with the rivals' signs in
-  // table mode when the settings ask for them.
-  private roundAddress(view: 'trainer' | 'trainerTable', seed: number | null) {
+  // The module's address of a round of the mode (no seed: a new one); the rivals' signs as the
+  // settings ask unless told, which the module writes in table mode only.
+  private roundAddress(
+    view: 'trainer' | 'trainerTable',
+    seed: number | null,
+    caughtSigns = this.store.settings.caughtSigns,
+  ) {
     return readingOf(
-      this.mus39.readForm(
-        {
-          view,
-          seed: seed === null ? '' : String(seed),
-          caughtSigns: view === 'trainerTable' && this.store.settings.caughtSigns,
-        },
-        this.language,
-      ),
+      this.mus39.readForm({ view, seed: seed === null ? '' : String(seed), caughtSigns }, this.language),
     );
   }
 
@@ -293,15 +290,10 @@ export class TrainerView {
     if (!isRefused(reading) && (reading.request.seed === null || reading.request.seed === undefined)) {
       const seed = this.nextSeed();
       if (seed === null) return;
-      const dealt = readingOf(
-        this.mus39.readForm(
-          {
-            view: this.view,
-            seed: String(seed),
-            caughtSigns: reading.request.caughtSigns === true || this.store.settings.caughtSigns,
-          },
-          this.language,
-        ),
+      const dealt = this.roundAddress(
+        this.view,
+        seed,
+        reading.request.caughtSigns === true || this.store.settings.caughtSigns,
       );
       if (!isRefused(dealt)) history.replaceState(null, '', dealt.address);
       this.show(dealt);
