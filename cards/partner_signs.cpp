@@ -144,6 +144,21 @@ std::variant<SignTest, SignError> parseSignTest(std::string_view text) {
     return SignTest{.sign = std::get<Sign>(parsed), .required = !excluded};
 }
 
+std::vector<Sign> everySign() {
+    std::vector<Sign> all;
+    for (const SignKind kind : {SignKind::kReyes, SignKind::kAses}) {
+        for (int count = 0; count <= kMaxSignCount; ++count) {
+            all.push_back({kind, count});
+        }
+    }
+    for (const SignKind kind :
+         {SignKind::kPares, SignKind::kMedias, SignKind::kDuples, SignKind::kJuego, SignKind::k31,
+          SignKind::k30, SignKind::k29, SignKind::kCiego}) {
+        all.push_back({kind, 0});
+    }
+    return all;
+}
+
 std::string signText(const Sign& sign) {
     std::string text(nameOf(sign.kind));
     if (sign.kind == SignKind::kReyes || sign.kind == SignKind::kAses) {

@@ -78,6 +78,10 @@ std::variant<SignTest, SignError> parseSignTest(std::string_view text);
 std::string signText(const Sign& sign);
 std::string signTestText(const SignTest& test);
 
+// Every sign there is: reyes=0 to 4, ases=0 to 4, then pares, medias, duples, juego, 31, 30, 29
+// and ciego, the order the choices are offered in.
+std::vector<Sign> everySign();
+
 // Whether a hand of four legal values, in any order, shows the sign.
 bool holdsSign(const Hand& hand, const Sign& sign);
 bool passes(const Hand& hand, const SignTest& test);

@@ -244,19 +244,8 @@ Json ownHandPageTextJson(const OwnHandAnswer& a, Language l) {
 }
 
 Json partnerSignsJson(Language l) {
-    std::vector<Sign> all;
-    for (const SignKind kind : {SignKind::kReyes, SignKind::kAses}) {
-        for (int count = 0; count <= kMaxSignCount; ++count) {
-            all.push_back({kind, count});
-        }
-    }
-    for (const SignKind kind :
-         {SignKind::kPares, SignKind::kMedias, SignKind::kDuples, SignKind::kJuego, SignKind::k31,
-          SignKind::k30, SignKind::k29, SignKind::kCiego}) {
-        all.push_back({kind, 0});
-    }
     Json signs = Json::array();
-    for (const Sign& sign : all) {
+    for (const Sign& sign : everySign()) {
         const std::string name = signText(sign);
         const bool counted = sign.kind == SignKind::kReyes || sign.kind == SignKind::kAses;
         signs.push_back({{"sign", name},
