@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "cards/hand_table.h"
+#include "solver/engine/engine.h"
 
 namespace mus39 {
 namespace {
@@ -88,7 +89,7 @@ PlanCode planCode(double bet, double wait, BetBlock block) {
     return best.bet ? PlanCode::kBet : PlanCode::kWait;
 }
 
-AtlasCase atlasCase(const AtlasGroup& group, const OwnHandValues& values) {
+AtlasCase atlasCase(const AtlasGroup& group, const TeamValues& values) {
     AtlasCase c;
     c.group = group;
     c.score = values.score;
@@ -112,14 +113,14 @@ AtlasCase atlasCase(const AtlasGroup& group, const OwnHandValues& values) {
         return c;
     }
     for (std::size_t pp = 0; pp < 2; ++pp) {
-        const OwnHandParesColumn& column = values.pares[pp];
+        const ParesColumn& column = values.pares[pp];
         for (int p = 0; p < 4; ++p) {
             const BetBlock block = paresBetBlock({column.ourPares, false}, p);
             c.pares[pp][at(p)] = planCode(column.bet[at(p)], column.wait[at(p)], block);
         }
     }
     for (std::size_t d = 0; d < kDeclarations; ++d) {
-        const OwnHandJuegoColumn& column = values.juego[d];
+        const JuegoColumn& column = values.juego[d];
         for (int s = 0; s < 16; ++s) {
             const BetBlock block = juegoBetBlock(column.ours, s);
             c.juego[d][at(s)] = planCode(column.bet[at(s)], column.wait[at(s)], block);
@@ -130,11 +131,14 @@ AtlasCase atlasCase(const AtlasGroup& group, const OwnHandValues& values) {
 
 std::array<AtlasCase, kScoreCount> atlasGroupCases(const AtlasGroup& group) {
     const Hand& hand = allHands().at(at(group.hand)).cards;
-    const auto analysed =
-        analyseOwnHand({{hand.begin(), hand.end()}, group.seat, group.position, {}});
-    // With no signs every hand has partner hands: no request error can arise here.
-    const OwnHandAnalysis& analysis = std::get<OwnHandAnalysis>(analysed);
-    const std::array<OwnHandValues, kScoreCount> sweep = sweepOwnHand(analysis);
+    Request request;
+    request.question = Question::kOwnHand;
+    request.player1 = hand;
+    request.seat = group.seat;
+    request.position = group.position;
+    const auto opened = Engine::open(request);
+    // With no signs every hand has partner hands: no refusal can arise here.
+    const std::array<TeamValues, kScoreCount> sweep = std::get<Engine>(opened).sweep();
     std::array<AtlasCase, kScoreCount> cases;
     for (std::size_t s = 0; s < sweep.size(); ++s) {
         cases[s] = atlasCase(group, sweep[s]);

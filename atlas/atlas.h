@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The atlas: the own-hand analysis (solver/own_hand/own_hand.h) of every case a player can face
+// The atlas: the own-hand analysis (solver/engine/engine.h) of every case a player can face
 // with no signs from the partner. A case is one of the 330 hands by value, my seat in our team (1
 // or 2), our position and the rival score 0..39: 330 x 2 x 2 x 40 = 52,800 cases. Each case keeps
 // the three opening values the score offers, the best of them (ties kept), the margin of the best
@@ -20,7 +20,7 @@
 #include "cards/card.h"
 #include "solver/analysis.h"
 #include "solver/choices.h"
-#include "solver/own_hand/own_hand.h"
+#include "solver/engine/team_analysis.h"
 #include "solver/position.h"
 
 namespace mus39 {
@@ -88,7 +88,7 @@ constexpr std::uint8_t openingBit(Opening o) {
 }
 
 // The case of one group at one score, from that score's own-hand values.
-AtlasCase atlasCase(const AtlasGroup& group, const OwnHandValues& values);
+AtlasCase atlasCase(const AtlasGroup& group, const TeamValues& values);
 
 // The forty cases of a group, from its own-hand analysis (about 8 ms).
 std::array<AtlasCase, kScoreCount> atlasGroupCases(const AtlasGroup& group);

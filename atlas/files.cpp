@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 #include "cards/hand_table.h"
+#include "report/json/json_value.h"
 #include "report/words/numbers.h"
 
 namespace mus39 {
@@ -48,8 +50,8 @@ Row rowOf(const AtlasCase& c) {
     return row;
 }
 
-// The cell as CSV and JSON write it; NULL is empty (CSV) or null (JSON).
-std::string cellText(const Cell& cell, bool json) {
+// The cell as CSV writes it; NULL is empty.
+std::string cellText(const Cell& cell) {
     if (const auto* i = std::get_if<std::int64_t>(&cell)) {
         return std::to_string(*i);
     }
@@ -58,9 +60,21 @@ std::string cellText(const Cell& cell, bool json) {
     }
     if (const auto* s = std::get_if<std::string>(&cell)) {
         // Hands and best lists hold commas; no text holds a quote.
-        return json || s->find(',') != std::string::npos ? "\"" + *s + "\"" : *s;
+        return s->find(',') != std::string::npos ? "\"" + *s + "\"" : *s;
     }
-    return json ? "null" : "";
+    return "";
+}
+
+Json cellJson(const Cell& cell) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return v;
+            }
+        },
+        cell);
 }
 
 struct CloseDatabase {
@@ -152,7 +166,7 @@ std::string atlasCsv(std::span<const AtlasCase> cases) {
         const Row row = rowOf(c);
         for (std::size_t i = 0; i < row.size(); ++i) {
             csv += i == 0 ? "" : ",";
-            csv += cellText(row[i], false);
+            csv += cellText(row[i]);
         }
         csv += "\n";
     }
@@ -164,32 +178,31 @@ std::string atlasJson(std::span<const AtlasCase> cases) {
     const char* separator = "\n";
     for (const AtlasCase& c : cases) {
         const Row row = rowOf(c);
-        json += separator;
-        json += "{";
+        Json object = Json::object();
         for (std::size_t i = 0; i < row.size(); ++i) {
-            json += i == 0 ? "\"" : ", \"";
-            json += kAtlasColumns[i].name;
-            json += "\": ";
-            json += cellText(row[i], true);
+            object[kAtlasColumns[i].name] = cellJson(row[i]);
         }
-        json += "}";
+        json += separator;
+        json += object.dump();
         separator = ",\n";
     }
     json += "\n]}\n";
     return json;
 }
 
-std::optional<std::string> writeAtlasSqlite(const std::string& path,
-                                            std::span<const AtlasCase> cases,
-                                            const std::atomic<bool>* stop) {
+FileWrite writeAtlasSqlite(const std::string& path, std::span<const AtlasCase> cases,
+                           const std::atomic<bool>* stop) {
     sqlite3* opened = nullptr;
     const int openStatus =
         sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const std::unique_ptr<sqlite3, CloseDatabase> db(opened);
     if (openStatus != SQLITE_OK) {
-        return std::string(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(openStatus));
+        return {FileWrite::End::kFailed,
+                db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(openStatus)};
     }
-    const auto failed = [&] { return std::optional<std::string>(sqlite3_errmsg(db.get())); };
+    const auto failed = [&] {
+        return FileWrite{FileWrite::End::kFailed, sqlite3_errmsg(db.get())};
+    };
     const auto exec = [&](const std::string& sql) {
         return sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     };
@@ -239,7 +252,7 @@ std::optional<std::string> writeAtlasSqlite(const std::string& path,
     constexpr std::size_t kStopCheck = 1024;
     for (std::size_t n = 0; n < cases.size(); ++n) {
         if (n % kStopCheck == 0 && stop != nullptr && stop->load()) {
-            return std::string("stopped");
+            return {FileWrite::End::kStopped, {}};
         }
         const Row row = rowOf(cases[n]);
         sqlite3_stmt* s = statement.get();
@@ -265,7 +278,7 @@ std::optional<std::string> writeAtlasSqlite(const std::string& path,
         !exec("COMMIT")) {
         return failed();
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace mus39

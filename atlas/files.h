@@ -52,12 +52,19 @@ std::string atlasBestText(const AtlasCase& c);
 std::string atlasPlanText(std::span<const PlanCode> codes);
 
 std::string atlasCsv(std::span<const AtlasCase> cases);
+// {"cases": [...]}, one case a line.
 std::string atlasJson(std::span<const AtlasCase> cases);
 
-// Writes the database into `path`, an empty or missing file, in one transaction. Stops early,
-// returning "stopped", when stop is set. nullopt when done, otherwise what went wrong.
-std::optional<std::string> writeAtlasSqlite(const std::string& path,
-                                            std::span<const AtlasCase> cases,
-                                            const std::atomic<bool>* stop = nullptr);
+// How writing a file ended: written, stopped when asked, or failed, saying why.
+struct FileWrite {
+    enum class End { kWritten, kStopped, kFailed };
+    End end = End::kWritten;
+    std::string failure;  // kFailed: what went wrong, in the library's words
+};
+
+// Writes the database into `path`, an empty or missing file, in one transaction; stops early when
+// stop is set.
+FileWrite writeAtlasSqlite(const std::string& path, std::span<const AtlasCase> cases,
+                           const std::atomic<bool>* stop = nullptr);
 
 }  // namespace mus39

@@ -13,8 +13,8 @@
 
 #include "bench/fingerprint.h"
 #include "solver/analysis.h"
+#include "solver/engine/engine.h"
 #include "solver/explain.h"
-#include "solver/own_hand/own_hand.h"
 #include "solver/partida.h"
 
 namespace {
@@ -71,16 +71,25 @@ void BM_ScoreSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-mus39::OwnHandRequest ownHandRequest(const Equipo& team) {
-    const mus39::Hand mine = team.getJugador1().hand();
-    return {{mine.begin(), mine.end()}, 1, mus39::positionOf(team.getMano()), {}};
+// My own hand: our first player's cards of the request, in seat 1, with no partner signs.
+mus39::Request ownHandRequest(const Equipo& team) {
+    mus39::Request r;
+    r.question = mus39::Question::kOwnHand;
+    r.player1 = team.getJugador1().hand();
+    r.seat = 1;
+    r.score = team.getTantos();
+    r.position = mus39::positionOf(team.getMano());
+    return r;
 }
 
-void ownHandAt(benchmark::State& state, const mus39::OwnHandRequest& request, int score) {
+mus39::Engine engineOf(const mus39::Request& request) {
+    return std::get<mus39::Engine>(mus39::Engine::open(request));
+}
+
+void ownHandAt(benchmark::State& state, const mus39::Request& request) {
     double checksum = 0.0;
     for (auto _ : state) {
-        const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
-        const auto values = std::get<mus39::OwnHandValues>(mus39::decideOwnHand(analysis, score));
+        const mus39::TeamValues values = engineOf(request).values();
         checksum = values.opening[0] + values.opening[1] + values.opening[2];
         benchmark::DoNotOptimize(checksum);
     }
@@ -89,26 +98,25 @@ void ownHandAt(benchmark::State& state, const mus39::OwnHandRequest& request, in
 
 void BM_OwnHand(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
-    ownHandAt(state, ownHandRequest(team), team.getTantos());
+    ownHandAt(state, ownHandRequest(team));
 }
 BENCHMARK(BM_OwnHand)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The same with the two signs caught from the rivals of BM_AnalysisRivalSigns.
 void BM_OwnHandRivalSigns(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
-    mus39::OwnHandRequest request = ownHandRequest(team);
+    mus39::Request request = ownHandRequest(team);
     request.rivals = caughtSigns();
-    ownHandAt(state, request, team.getTantos());
+    ownHandAt(state, request);
 }
 BENCHMARK(BM_OwnHandRivalSigns)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_OwnHandSweep(benchmark::State& state) {
     const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
-    const mus39::OwnHandRequest request = ownHandRequest(team);
+    const mus39::Request request = ownHandRequest(team);
     double checksum = 0.0;
     for (auto _ : state) {
-        const auto analysis = std::get<mus39::OwnHandAnalysis>(mus39::analyseOwnHand(request));
-        const auto values = mus39::sweepOwnHand(analysis);
+        const auto values = engineOf(request).sweep();
         checksum = 0.0;
         for (const auto& v : values) {
             checksum += v.opening[1];

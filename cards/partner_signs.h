@@ -16,13 +16,9 @@
 //   29       exactly 29 points
 //   ciego    neither pares nor juego
 //
-// Text forms: the names above, lower case; a sign test that excludes is written with a leading
-// "no-" ("no-juego", "no-reyes=2"). Parsing accepts surrounding blanks and any letter case;
-// writing back gives the canonical form, which parses to the same value.
+// Their text forms are in sign_text.h.
 
-#include <string>
-#include <string_view>
-#include <variant>
+#include <array>
 #include <vector>
 
 #include "cards/card.h"
@@ -51,32 +47,8 @@ struct SignTest {
 // Every test must hold; an empty list keeps every hand.
 using PartnerSigns = std::vector<SignTest>;
 
-enum class SignErrorKind {
-    kEmpty,             // no text where a sign was expected
-    kUnknown,           // text: no sign has this name
-    kMissingCount,      // text: reyes or ases without "=K"
-    kCountNotANumber,   // text: the count after "=" is not a whole number
-    kCountOutOfRange,   // count: a number outside 0..4
-    kUnexpectedCount,   // text: "=" after a sign that takes no count
-    kExcludedNotValid,  // text: "no-" where only a required sign is accepted
-};
-
-struct SignError {
-    SignErrorKind kind = SignErrorKind::kUnknown;
-    std::string text;  // the sign's text as given, blanks trimmed
-    int count = 0;
-
-    friend bool operator==(const SignError&, const SignError&) = default;
-};
-
-// One sign's text, without "no-": "reyes=2", "juego", "31".
-std::variant<Sign, SignError> parseSign(std::string_view text);
-// One sign test's text: a sign, or "no-" and a sign.
-std::variant<SignTest, SignError> parseSignTest(std::string_view text);
-
-// The canonical text: "reyes=2", "juego"; "no-juego" for an excluded test.
-std::string signText(const Sign& sign);
-std::string signTestText(const SignTest& test);
+// [0] rival 1's signs, [1] rival 2's: rival 1 is the rival seated first of the two.
+using RivalSigns = std::array<PartnerSigns, 2>;
 
 // Every sign there is: reyes=0 to 4, ases=0 to 4, then pares, medias, duples, juego, 31, 30, 29
 // and ciego, the order the choices are offered in.

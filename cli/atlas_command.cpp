@@ -22,11 +22,12 @@
 
 #include "atlas/files.h"
 #include "atlas/run.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "cli/refusal.h"
 #include "cli/safe_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/text/atlas_progress.h"
+#include "solver/request_text.h"
 
 namespace mus39::cli {
 namespace {
@@ -85,13 +86,14 @@ int defaultJobs() {
     return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
 }
 
-std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
-    const auto refuse = [&](Msg m, std::initializer_list<std::string_view> args = {}) {
-        return Refusal{say(l, m, args)};
+std::variant<Plan, Refusal> planOf(const AtlasInputs& in) {
+    const auto refuse = [](RefusalKind kind, std::string text = {}, std::string option = {}) {
+        return Refusal{.kind = kind, .text = std::move(text), .option = std::move(option)};
     };
     Plan plan;
     if (in.out.empty() == in.chart.empty()) {
-        return refuse(in.out.empty() ? Msg::kAtlasErrNoTarget : Msg::kAtlasErrBothTargets);
+        return refuse(in.out.empty() ? RefusalKind::kAtlasNoTarget
+                                     : RefusalKind::kAtlasBothTargets);
     }
     plan.chart = !in.chart.empty();
     plan.target = plan.chart ? in.chart : in.out;
@@ -99,7 +101,7 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
     if (!in.lang.empty()) {
         const std::optional<Language> chosen = languageFromCode(in.lang);
         if (!chosen) {
-            return refuse(Msg::kErrLang, {in.lang});
+            return refuse(RefusalKind::kBadLanguage, in.lang);
         }
         plan.sheetLanguage = *chosen;
     }
@@ -107,7 +109,9 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
     if (!in.jobs.empty()) {
         const std::optional<int> jobs = parseInteger(in.jobs);
         if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {
-            return refuse(Msg::kAtlasErrJobs, {in.jobs, std::to_string(kMaxJobs)});
+            Refusal refusal = refuse(RefusalKind::kAtlasJobs, in.jobs);
+            refusal.value = kMaxJobs;
+            return refusal;
         }
         plan.jobs = *jobs;
     }
@@ -115,37 +119,41 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in, Language l) {
         for (const auto& [given, name] :
              {std::pair{&in.position, "--position"}, std::pair{&in.seat, "--seat"}}) {
             if (!given->empty()) {
-                return refuse(Msg::kAtlasErrOnlyWith, {name, "--chart"});
+                return refuse(RefusalKind::kOnlyWith, "--chart", name);
             }
         }
         if (!in.format.empty()) {
             const std::optional<AtlasFormat> format = atlasFormatNamed(in.format);
             if (!format) {
-                return refuse(Msg::kAtlasErrFormat, {in.format});
+                return refuse(RefusalKind::kAtlasFormat, in.format);
             }
             plan.format = *format;
         }
         return plan;
     }
     if (!in.format.empty()) {
-        return refuse(Msg::kAtlasErrOnlyWith, {"--format", "--out"});
+        return refuse(RefusalKind::kOnlyWith, "--out", "--format");
     }
     if (in.position.empty() || in.seat.empty()) {
-        return refuse(Msg::kAtlasErrChartNeeds);
+        return refuse(RefusalKind::kAtlasChartNeeds);
     }
-    if (in.position != "mano" && in.position != "postre") {
-        return refuse(Msg::kAtlasErrPosition, {in.position});
+    const std::optional<Position> position = positionNamed(in.position);
+    if (!position) {
+        return refuse(RefusalKind::kBadPosition, in.position);
     }
-    plan.position = in.position == "mano" ? Position::kMano : Position::kPostre;
+    plan.position = *position;
     if (in.seat != "1" && in.seat != "2") {
-        return refuse(Msg::kAtlasErrSeat, {in.seat});
+        return refuse(RefusalKind::kAtlasSeat, in.seat);
     }
     plan.seat = in.seat == "1" ? 1 : 2;
     return plan;
 }
 
-Refusal cannotWrite(const Plan& plan, std::string_view reason, Language l) {
-    return {say(l, Msg::kErrCannotWrite, {plan.option, plan.target, reason})};
+Refusal cannotWrite(const Plan& plan, std::string reason) {
+    return Refusal{.kind = RefusalKind::kCannotWrite,
+                   .text = plan.target,
+                   .option = plan.option,
+                   .detail = std::move(reason)};
 }
 
 // Reports the run on stderr: a bar redrawn in place on a terminal, a line every few seconds
@@ -229,17 +237,17 @@ int interrupted(const std::string& temporary, const Plan& plan, std::ostream& er
 int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
                  std::string& temporaryPath) {
     const Language l = in.lang.empty() ? language : languageFromCode(in.lang).value_or(language);
-    const auto planned = planOf(in, l);
+    const auto planned = planOf(in);
     if (const auto* refusal = std::get_if<Refusal>(&planned)) {
-        err << "mus39: " << refusal->message << "\n";
+        printRefusal(err, *refusal, l);
         return kExitRefused;
     }
     const Plan& plan = std::get<Plan>(planned);
 
     const StopSignals signals;
     const auto made = temporaryBeside(plan.target, l);
-    if (const auto* failure = std::get_if<WriteFailure>(&made)) {
-        err << "mus39: " << cannotWrite(plan, failure->reason, l).message << "\n";
+    if (const auto* failure = std::get_if<Refusal>(&made)) {
+        printRefusal(err, cannotWrite(plan, failure->detail), l);
         return kExitRefused;
     }
     const std::string& temporary = std::get<std::string>(made);
@@ -263,7 +271,10 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
         failure = writeText(temporary,
                             atlasSheetSvg(sheetOf(plan, run.cases), styleOf(plan.sheetLanguage)));
     } else if (plan.format == AtlasFormat::kSqlite) {
-        failure = writeAtlasSqlite(temporary, run.cases, &gStop);
+        const FileWrite written = writeAtlasSqlite(temporary, run.cases, &gStop);
+        if (written.end == FileWrite::End::kFailed) {
+            failure = written.failure;
+        }
     } else {
         failure = writeText(temporary, plan.format == AtlasFormat::kCsv ? atlasCsv(run.cases)
                                                                         : atlasJson(run.cases));
@@ -273,12 +284,12 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
     }
     if (!failure) {
         if (const auto replaced = replaceTarget(temporary, plan.target)) {
-            failure = replaced->reason;
+            failure = replaced->detail;
         }
     }
     if (failure) {
         std::remove(temporary.c_str());
-        err << "mus39: " << cannotWrite(plan, *failure, l).message << "\n";
+        printRefusal(err, cannotWrite(plan, *failure), l);
         return kExitFailed;
     }
     err << atlasDoneLine(run.cases.size(), report.seconds(), plan.target, l) << "\n";
@@ -316,7 +327,7 @@ int runAtlasCommand(const AtlasInputs& in, std::ostream& /*out*/, std::ostream& 
         if (!temporary.empty()) {
             std::remove(temporary.c_str());
         }
-        err << "mus39: " << say(language, Msg::kErrInternal, {e.what()}) << "\n";
+        printRefusal(err, Refusal{.kind = RefusalKind::kInternal, .text = e.what()}, language);
         return kExitFailed;
     }
 }

@@ -22,15 +22,36 @@ namespace mus39::cli {
 namespace {
 
 // Options may come before the command (`mus39 --position mano analyze ...`): the command moves to
-// the front, where the parser looks for it. An option's value is never taken for the command.
-std::vector<std::string> commandFirst(const std::vector<std::string>& args) {
-    static const std::vector<std::string> kTakesValue{
-        "--score",       "--position", "--format",     "--svg",    "--lang",
-        "--out",         "--jobs",     "--chart",      "--seat",   "--partner",
-        "--partner-not", "--rival1",   "--rival1-not", "--rival2", "--rival2-not"};
+// the front, where the parser looks for it. An option's value is never taken for the command:
+// which options take one, the parser itself says.
+bool isCommand(const CLI::App& app, const std::string& name) {
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> commandFirst(const CLI::App& app, const std::vector<std::string>& args) {
+    std::vector<std::string> commands;
+    std::vector<std::string> takeValue;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        commands.push_back(command->get_name());
+        for (const CLI::Option* option : command->get_options()) {
+            if (option->get_type_size_max() > 0) {
+                for (const std::string& name : option->get_lnames()) {
+                    takeValue.push_back("--" + name);
+                }
+            }
+        }
+    }
+    const auto has = [](const std::vector<std::string>& names, const std::string& a) {
+        return std::find(names.begin(), names.end(), a) != names.end();
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "analyze" || a == "sweep" || a == "atlas") {
+        if (has(commands, a)) {
             std::vector<std::string> moved{a};
             moved.insert(moved.end(), args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
             moved.insert(moved.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -40,7 +61,7 @@ std::vector<std::string> commandFirst(const std::vector<std::string>& args) {
         if (a.rfind("--", 0) != 0) {
             return args;  // a value where the command should be: the parser says what is wrong
         }
-        if (std::find(kTakesValue.begin(), kTakesValue.end(), a) != kTakesValue.end()) {
+        if (has(takeValue, a)) {
             ++i;
         }
     }
@@ -83,16 +104,18 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     app.set_version_flag("--version", std::string("mus39 ") + MUS39_VERSION);
     app.require_subcommand(1);
 
-    Inputs in;
+    AnalysisOptions in;
+    RequestText& typed = in.request;
+    std::string seat;
     CLI::App* analyzeCmd =
         app.add_subcommand("analyze", "Every decision value for one rival score");
     analyzeCmd
-        ->add_option("player1", in.player1,
+        ->add_option("player1", typed.player1,
                      "Our first player's cards, e.g. 1,4,5,6; alone, my own cards (with --seat)")
         ->required();
-    analyzeCmd->add_option("player2", in.player2,
+    analyzeCmd->add_option("player2", typed.player2,
                            "Our second player's cards, e.g. 7,10,11,12; leave out for my own hand");
-    analyzeCmd->add_option("--score", in.score, "The rival's score, 0 to 39, e.g. --score 20")
+    analyzeCmd->add_option("--score", typed.score, "The rival's score, 0 to 39, e.g. --score 20")
         ->required();
     analyzeCmd
         ->add_option("--position", in.position,
@@ -107,10 +130,10 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     CLI::App* sweepCmd =
         app.add_subcommand("sweep", "The opening decision for every rival score 0 to 39");
     sweepCmd
-        ->add_option("player1", in.player1,
+        ->add_option("player1", typed.player1,
                      "Our first player's cards, e.g. 1,4,5,6; alone, my own cards (with --seat)")
         ->required();
-    sweepCmd->add_option("player2", in.player2,
+    sweepCmd->add_option("player2", typed.player2,
                          "Our second player's cards, e.g. 7,10,11,12; leave out for my own hand");
     sweepCmd->add_option("--position", in.position, "mano, postre or both, e.g. --position both")
         ->required();
@@ -123,11 +146,11 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         command->add_option("--lang", in.lang,
                             "Language of the text and the chart: es or en (default: from LANG, "
                             "Spanish for es*, English otherwise)");
-        command->add_option("--seat", in.seat,
+        command->add_option("--seat", seat,
                             "With one card list: my seat in our team, 1 (our first player) or 2 "
                             "(our second), e.g. --seat 1");
         command
-            ->add_option("--partner", in.partner,
+            ->add_option("--partner", typed.partner,
                          "With one card list: a sign my partner showed, e.g. --partner "
                          "reyes=2 (reyes=K, ases=K, pares, medias, duples, juego, 31, ciego; "
                          "no-SIGN excludes); repeat for more")
@@ -138,8 +161,8 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                          "--partner-not juego; repeat for more")
             ->allow_extra_args(false);
         for (const auto& [option, held, notHeld, who] :
-             {std::tuple{"--rival1", &in.rival1, &in.rival1Not, "rival 1 (seated first)"},
-              std::tuple{"--rival2", &in.rival2, &in.rival2Not, "rival 2"}}) {
+             {std::tuple{"--rival1", &typed.rivals[0], &in.rivalsNot[0], "rival 1 (seated first)"},
+              std::tuple{"--rival2", &typed.rivals[1], &in.rivalsNot[1], "rival 2"}}) {
             command
                 ->add_option(option, *held,
                              std::string("A sign caught from ") + who +
@@ -153,13 +176,12 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         }
     }
 
-    const std::vector<std::string> args = commandFirst(arguments);
-    if (args.empty() || (args[0] != "analyze" && args[0] != "sweep" && args[0] != "atlas" &&
-                         args[0].rfind('-', 0) != 0)) {
-        err << "mus39: "
-            << (args.empty() ? say(environment.language, Msg::kErrNoCommand)
-                             : say(environment.language, Msg::kErrNotACommand, {args[0]}))
-            << "\n";
+    const std::vector<std::string> args = commandFirst(app, arguments);
+    if (args.empty() || (!isCommand(app, args[0]) && args[0].rfind('-', 0) != 0)) {
+        printRefusal(err,
+                     args.empty() ? Refusal{.kind = RefusalKind::kNoCommand}
+                                  : Refusal{.kind = RefusalKind::kNotACommand, .text = args[0]},
+                     environment.language);
         return kExitRefused;
     }
     try {
@@ -187,49 +209,55 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     if (!in.lang.empty()) {
         const std::optional<Language> chosen = languageFromCode(in.lang);
         if (!chosen) {
-            err << "mus39: " << say(language, Msg::kErrLang, {in.lang}) << "\n";
+            printRefusal(err, Refusal{.kind = RefusalKind::kBadLanguage, .text = in.lang},
+                         language);
             return kExitRefused;
         }
         language = *chosen;
     }
     const NumberStyle style{language, environment.decimalSeparator};
 
+    const bool isSweep = sweepCmd->parsed();
+    CLI::App* command = isSweep ? sweepCmd : analyzeCmd;
+    const bool twoHands = command->count("player2") > 0;
+    typed.question = twoHands ? Question::kBothHands : Question::kOwnHand;
     try {
-        const bool isSweep = sweepCmd->parsed();
-        CLI::App* command = isSweep ? sweepCmd : analyzeCmd;
-        in.twoHands = command->count("player2") > 0;
-        in.seatGiven = command->count("--seat") > 0;
-        if (in.twoHands) {
+        if (twoHands) {
             for (const char* option : {"--seat", "--partner", "--partner-not"}) {
                 if (command->count(option) > 0) {
-                    err << "mus39: " << say(language, Msg::kErrOneHandOnly, {option}) << "\n";
+                    printRefusal(err, Refusal{.kind = RefusalKind::kOneHandOnly, .option = option},
+                                 language, typed.question);
                     return kExitRefused;
                 }
             }
         }
-        const auto asked = readInputs(in, isSweep, language);
-        if (const auto* refusal = std::get_if<Refusal>(&asked)) {
-            err << "mus39: " << refusal->message << "\n";
+        if (command->count("--seat") > 0) {
+            typed.seat = seat;
+        }
+        const auto requests = readRequests(in, isSweep);
+        if (const auto* refusal = std::get_if<Refusal>(&requests)) {
+            printRefusal(err, *refusal, language, typed.question);
             return kExitRefused;
         }
-        const auto output = analysisOutput(std::get<Asked>(asked), isSweep, !in.svg.empty(), style);
+        const auto output = analysisOutput(
+            std::get<std::vector<Request>>(requests), isSweep,
+            {.format = in.format, .explain = in.explain, .chart = !in.svg.empty()}, style);
         if (const auto* refusal = std::get_if<Refusal>(&output)) {
-            err << "mus39: " << refusal->message << "\n";
+            printRefusal(err, *refusal, language, typed.question);
             return kExitRefused;
         }
         const Output& o = std::get<Output>(output);
         if (o.svg) {
-            if (const auto failure = writeFileSafely(in.svg, *o.svg, language)) {
-                err << "mus39: "
-                    << say(language, Msg::kErrCannotWrite, {"--svg", in.svg, failure->reason})
-                    << "\n";
+            if (auto failure = writeFileSafely(in.svg, *o.svg, language)) {
+                failure->option = "--svg";
+                printRefusal(err, *failure, language);
                 return kExitRefused;
             }
         }
         out << o.out;
         return 0;
     } catch (const std::exception& e) {
-        err << "mus39: " << say(language, Msg::kErrInternal, {e.what()}) << "\n";
+        printRefusal(err, Refusal{.kind = RefusalKind::kInternal, .text = e.what()}, language);
         return kExitFailed;
     }
 }

@@ -1,49 +1,37 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The arguments of `analyze` and `sweep` read into the one request of every face
-// (solver/request.h): both our hands with two card lists, my own hand with one (and my seat and
-// the partner's signs), in either case the rivals' signs, one request per position asked. The
-// first fault found is refused with one line naming what is wrong and what is accepted.
+// The options of `analyze` and `sweep` as typed, read into the one request of every face
+// (solver/request.h) through the one reader of typed requests (solver/request_text.h): both our
+// hands with two card lists, my own hand with one (and my seat and the partner's signs), in
+// either case the rivals' signs; one request per position asked. The first fault found is
+// refused.
 
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "cli/refusal.h"
-#include "report/words/catalogue.h"
+#include "cards/refusal.h"
 #include "solver/request.h"
+#include "solver/request_text.h"
 
 namespace mus39::cli {
 
-// The options as typed.
-struct Inputs {
-    std::string player1;
-    std::string player2;  // empty: my own hand
-    bool twoHands = false;
-    std::string score;
-    std::string position;
+struct AnalysisOptions {
+    RequestText request;   // the cards, seat, score and position as typed; question: by
+                           // whether two card lists were given
+    std::string position;  // mano, postre, or with a sweep both
+    std::vector<std::string> partnerNot;  // signs the partner does not hold
+    std::array<std::vector<std::string>, 2> rivalsNot;
     std::string format = "text";
     std::string svg;
     std::string lang;
     bool explain = false;
-    bool seatGiven = false;
-    std::string seat;
-    std::vector<std::string> partner;
-    std::vector<std::string> partnerNot;
-    std::vector<std::string> rival1;
-    std::vector<std::string> rival1Not;
-    std::vector<std::string> rival2;
-    std::vector<std::string> rival2Not;
-};
-
-struct Asked {
-    std::vector<Request> requests;  // one per position: two for a sweep of both
-    std::string format;             // text, json or csv
-    bool explain = false;
 };
 
 // sweep: the score is not read, and the position may be "both".
-std::variant<Asked, Refusal> readInputs(const Inputs& inputs, bool sweep, Language language);
+std::variant<std::vector<Request>, Refusal> readRequests(const AnalysisOptions& options,
+                                                         bool sweep);
 
 }  // namespace mus39::cli

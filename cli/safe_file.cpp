@@ -14,25 +14,29 @@
 namespace mus39::cli {
 namespace {
 
-WriteFailure systemFailure() {
-    return {std::strerror(errno)};
+Refusal cannotWrite(const std::string& target, std::string why) {
+    return Refusal{.kind = RefusalKind::kCannotWrite, .text = target, .detail = std::move(why)};
+}
+
+Refusal systemFailure(const std::string& target) {
+    return cannotWrite(target, std::strerror(errno));
 }
 
 }  // namespace
 
-std::variant<std::string, WriteFailure> temporaryBeside(const std::string& target, Language l) {
+std::variant<std::string, Refusal> temporaryBeside(const std::string& target, Language l) {
     std::error_code ec;
     const auto status = std::filesystem::status(target, ec);
     if (std::filesystem::is_directory(status)) {
-        return WriteFailure{std::string(text(l, Msg::kReasonFolder))};
+        return cannotWrite(target, std::string(text(l, Msg::kReasonFolder)));
     }
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        return WriteFailure{std::string(text(l, Msg::kReasonNotAFile))};
+        return cannotWrite(target, std::string(text(l, Msg::kReasonNotAFile)));
     }
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        return systemFailure();
+        return systemFailure(target);
     }
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -41,17 +45,17 @@ std::variant<std::string, WriteFailure> temporaryBeside(const std::string& targe
     return temporary;
 }
 
-std::optional<WriteFailure> replaceTarget(const std::string& temporary, const std::string& target) {
+std::optional<Refusal> replaceTarget(const std::string& temporary, const std::string& target) {
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        const WriteFailure failure = systemFailure();
+        Refusal failure = systemFailure(target);
         std::remove(temporary.c_str());
         return failure;
     }
     return std::nullopt;
 }
 
-std::optional<WriteFailure> writeFileSafely(const std::string& target, const std::string& content,
-                                            Language l) {
+std::optional<Refusal> writeFileSafely(const std::string& target, const std::string& content,
+                                       Language l) {
     std::error_code ec;
     const auto status = std::filesystem::status(target, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
@@ -59,18 +63,18 @@ std::optional<WriteFailure> writeFileSafely(const std::string& target, const std
         std::ofstream device(target, std::ios::binary);
         device << content;
         device.flush();
-        return device ? std::nullopt : std::optional(systemFailure());
+        return device ? std::nullopt : std::optional(systemFailure(target));
     }
     auto made = temporaryBeside(target, l);
-    if (const auto* failure = std::get_if<WriteFailure>(&made)) {
-        return *failure;
+    if (auto* failure = std::get_if<Refusal>(&made)) {
+        return std::move(*failure);
     }
     const std::string& temporary = std::get<std::string>(made);
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file << content;
     file.close();
     if (!file) {
-        const WriteFailure failure = systemFailure();
+        Refusal failure = systemFailure(target);
         std::remove(temporary.c_str());
         return failure;
     }

@@ -10,25 +10,23 @@
 #include <string>
 #include <variant>
 
+#include "cards/refusal.h"
 #include "report/words/catalogue.h"
 
 namespace mus39::cli {
 
-// Why a file could not be written, in words.
-struct WriteFailure {
-    std::string reason;
-};
+// Each failure is the refusal kCannotWrite of the target (text) with why (detail); the caller
+// names the option that gave the target.
 
 // An empty file beside the target for the work in progress, with an ordinary new file's
 // permissions, or why not: the target is a folder, or something other than a regular file.
-std::variant<std::string, WriteFailure> temporaryBeside(const std::string& target,
-                                                        Language language);
+std::variant<std::string, Refusal> temporaryBeside(const std::string& target, Language language);
 
 // The finished work renamed over the target; the temporary file is removed if that fails.
-std::optional<WriteFailure> replaceTarget(const std::string& temporary, const std::string& target);
+std::optional<Refusal> replaceTarget(const std::string& temporary, const std::string& target);
 
 // content to target, through a file beside it; a device at the target is written in place.
-std::optional<WriteFailure> writeFileSafely(const std::string& target, const std::string& content,
-                                            Language language);
+std::optional<Refusal> writeFileSafely(const std::string& target, const std::string& content,
+                                       Language language);
 
 }  // namespace mus39::cli

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "cards/equipo.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "solver/decision.h"
 #include "solver/match_win_table.h"
 #include "solver/our_team.h"

@@ -56,15 +56,19 @@ double openingValue(const DecisionValues& values, Opening opening) {
     return std::nan("");
 }
 
-std::vector<Opening> bestOpenings(const DecisionValues& values) {
-    std::array<double, 3> byOpening{};
+OpeningValues openingValues(const DecisionValues& values) {
+    OpeningValues byOpening{};
     for (const Opening o : kOpenings) {
         byOpening[static_cast<std::size_t>(o)] = openingValue(values, o);
     }
-    return bestOpenings(byOpening, values.score);
+    return byOpening;
 }
 
-std::vector<Opening> bestOpenings(const std::array<double, 3>& byOpening, int score) {
+std::vector<Opening> bestOpenings(const DecisionValues& values) {
+    return bestOpenings(openingValues(values), values.score);
+}
+
+std::vector<Opening> bestOpenings(const OpeningValues& byOpening, int score) {
     const std::vector<Opening> open = offeredDecisions(score).openings();
     const auto value = [&](Opening o) { return byOpening[static_cast<std::size_t>(o)]; };
     double top = -INFINITY;

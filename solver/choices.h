@@ -34,11 +34,15 @@ Offer offeredDecisions(int score);
 
 double openingValue(const DecisionValues& values, Opening opening);
 
+// The three opening values by Opening: Mayor, Esperar, Pequeña.
+using OpeningValues = std::array<double, 3>;
+OpeningValues openingValues(const DecisionValues& values);
+
 // The best opening decisions: every offered decision whose value is the largest. Ties are all
 // best; a decision without a value is never best. In the order of kOpenings.
 std::vector<Opening> bestOpenings(const DecisionValues& values);
 // The same from the three values by Opening, at a score.
-std::vector<Opening> bestOpenings(const std::array<double, 3>& byOpening, int score);
+std::vector<Opening> bestOpenings(const OpeningValues& byOpening, int score);
 
 // What our team can bet after waiting, as the decision chain takes it. Only where it weighs betting
 // against waiting is there a bet; anywhere else the hand goes on without one, and the bet's value,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cards/lances.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "solver/exact_share.h"
 
 namespace mus39 {

@@ -99,11 +99,15 @@ std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf) {
 }  // namespace
 
 Ranking<Opening> rankOpening(const DecisionValues& values) {
+    return rankOpening(openingValues(values), values.score);
+}
+
+Ranking<Opening> rankOpening(const OpeningValues& byOpening, int score) {
     std::vector<std::pair<Opening, double>> offered;
-    for (const Opening o : offeredDecisions(values.score).openings()) {
-        offered.emplace_back(o, openingValue(values, o));
+    for (const Opening o : offeredDecisions(score).openings()) {
+        offered.emplace_back(o, byOpening[static_cast<std::size_t>(o)]);
     }
-    return rank(offered, bestOpenings(values));
+    return rank(offered, bestOpenings(byOpening, score));
 }
 
 Ranking<Choice> rankColumn(double bet, double wait, bool betAvailable) {
@@ -240,13 +244,22 @@ Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues
 }
 
 std::vector<BestRange> bestRanges(const std::array<DecisionValues, kScoreCount>& sweep) {
+    std::array<OpeningValues, kScoreCount> byScore{};
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        byScore[i] = openingValues(sweep[i]);
+    }
+    return bestRanges(byScore);
+}
+
+std::vector<BestRange> bestRanges(const std::array<OpeningValues, kScoreCount>& byScore) {
     std::vector<BestRange> ranges;
-    for (const DecisionValues& d : sweep) {
-        const std::vector<Opening> best = bestOpenings(d);
-        if (!ranges.empty() && ranges.back().best == best && ranges.back().to + 1 == d.score) {
-            ranges.back().to = d.score;
+    for (int score = kMinScore; score <= kMaxScore; ++score) {
+        const std::vector<Opening> best =
+            bestOpenings(byScore[static_cast<std::size_t>(score - kMinScore)], score);
+        if (!ranges.empty() && ranges.back().best == best && ranges.back().to + 1 == score) {
+            ranges.back().to = score;
         } else {
-            ranges.push_back({d.score, d.score, best});
+            ranges.push_back({score, score, best});
         }
     }
     return ranges;

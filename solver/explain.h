@@ -91,6 +91,7 @@ Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values)
 Explanation explainDecisions(const HandsAnalysis& analysis, const DecisionValues& values);
 
 Ranking<Opening> rankOpening(const DecisionValues& values);
+Ranking<Opening> rankOpening(const OpeningValues& byOpening, int score);
 Ranking<Choice> rankColumn(double bet, double wait, bool betAvailable = true);
 
 // Consecutive scores over which the same opening decisions are best, from a sweep: for example
@@ -101,5 +102,7 @@ struct BestRange {
     std::vector<Opening> best;
 };
 std::vector<BestRange> bestRanges(const std::array<DecisionValues, kScoreCount>& sweep);
+// The same from the opening values at each score 0..39, index = score.
+std::vector<BestRange> bestRanges(const std::array<OpeningValues, kScoreCount>& byScore);
 
 }  // namespace mus39

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cards/lances.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 
 namespace mus39 {
 namespace {

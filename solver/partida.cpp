@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cards/combinaciones.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 
 namespace mus39 {
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 // The one request every face asks with: which question, and what it needs to be answered. The
 // command builds it from its arguments, the page reads it from its address (report/page/
-// address.h), and the analyses take their inputs from it; a field a question does not read keeps
-// its default.
+// address.h), the window from its boxes, and the engine (engine/engine.h) takes it whole; a field
+// a question does not read keeps its default.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "cards/card.h"
 #include "cards/partner_signs.h"
+#include "cards/refusal.h"
 #include "solver/our_team.h"
 #include "solver/position.h"
 #include "solver/rival_signs.h"
@@ -46,8 +47,13 @@ constexpr bool isAnalysis(Question q) {
     return q == Question::kBothHands || q == Question::kOwnHand;
 }
 
-// Our cards for the analysis of both hands. Throws std::invalid_argument for an illegal value,
-// as OurCards does. (The own-hand analysis takes its inputs with ownHandRequest, own_hand.h.)
+// What an analysis refuses before any work: a card that is no legal value (player, card), our
+// cards more of a value than one deck holds, a seat other than 1 or 2 (my own hand), a score
+// outside 0..39, in that order. The faces read their input into a request and ask here; what no
+// deal can show (no partner hand, no rival deal) the engine refuses (engine/engine.h).
+std::optional<Refusal> checkRequest(const Request& request);
+
+// Our cards for the analysis of both hands, as checkRequest passed them.
 OurCards ourCards(const Request& request);
 
 }  // namespace mus39

@@ -15,9 +15,6 @@
 
 namespace mus39 {
 
-// [0] rival 1's signs, [1] rival 2's.
-using RivalSigns = std::array<PartnerSigns, 2>;
-
 // Which of the 330 hands each rival may hold, by index into allHands().
 struct RivalHands {
     std::array<std::bitset<kHandCount>, 2> kept;

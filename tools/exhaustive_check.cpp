@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "cards/hand_table.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "reference/reference_analysis.h"
 #include "solver/analysis.h"
 
@@ -142,9 +142,7 @@ int main(int argc, char** argv) {
     long requests = 0;
     for (const HandFacts& first : allHands()) {
         for (const HandFacts& second : allHands()) {
-            const auto checked = checkRequest({first.cards.begin(), first.cards.end()},
-                                              {second.cards.begin(), second.cards.end()}, 0);
-            if (!std::holds_alternative<CheckedRequest>(checked)) {
+            if (checkDeck({first.cards, second.cards})) {
                 continue;  // one deck cannot deal these eight cards
             }
             ++pairs;

@@ -8,11 +8,12 @@
 #include <optional>
 #include <variant>
 
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "report/text/tips.h"
 #include "report/words/refusals.h"
 #include "report/words/wording.h"
 #include "solver/choices.h"
+#include "solver/engine/engine.h"
 #include "ui/Unit2.h"
 
 namespace mus39::ui {
@@ -121,7 +122,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::setForm2(TForm2* form2) {
     form2_ = form2;
     if (form2_ != nullptr) {
-        form2_->setAnalysis([this] { return partida.get(); });
         form2_->setAnswer([this] { return answer ? &*answer : nullptr; });
     }
 }
@@ -134,46 +134,39 @@ void TForm1::Button1Click() {
         const QString text = comboBox(n)->currentText();
         const std::optional<int> value = parseInteger(text.toStdString());
         if (!value) {
-            const RequestError error{.kind = RequestErrorKind::kNotAnInteger,
-                                     .text = text.toStdString()};
-            showError_(QString::fromStdString(describe(error, Language::kSpanish)));
+            refuse(Refusal{.kind = RefusalKind::kNotANumber, .text = text.toStdString()});
             return;
         }
         values.push_back(*value);
     }
-    const int mano = RadioGroup1Items->checkedId() == 0 ? 1 : 0;
+    Request request;
+    request.question = Question::kBothHands;
+    request.player1 = handOf({values.begin(), values.begin() + 4});
+    request.player2 = handOf({values.begin() + 4, values.begin() + 8});
+    request.score = values[8];
+    request.position = RadioGroup1Items->checkedId() == 0 ? Position::kMano : Position::kPostre;
 
     // Cards the deck does not hold, more cards of a value than one deck has, or a score outside
-    // the match-win table are refused here; each hand is analysed in non-decreasing order.
-    const auto checked = checkRequest({values.begin(), values.begin() + 4},
-                                      {values.begin() + 4, values.begin() + 8}, values[8]);
-    if (const auto* error = std::get_if<RequestError>(&checked)) {
-        showError_(QString::fromStdString(describe(*error, Language::kSpanish)));
+    // the match-win table are refused here; each hand is analysed in non-decreasing order. The
+    // tooltips of the results window say why each value is what it is: the holdings too.
+    const auto opened = Engine::open(request);
+    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
+        refuse(*refusal);
         return;
     }
-    const CheckedRequest& request = std::get<CheckedRequest>(checked);
-    std::unique_ptr<Partida> analysis;
-    try {
-        analysis = std::make_unique<Partida>(
-            Equipo(Jugador(request.player1), Jugador(request.player2), request.score, mano));
-    } catch (const std::exception& e) {
-        showError_(QString::fromStdString(e.what()));
-        return;
-    }
-    partida = std::move(analysis);
-    // The tooltips of the results window say why each value is what it is.
-    answer = answerFrom(partida->getAnalysis(), partida->getDecisionValues(), Holdings::kInclude);
+    answer = answerOf(std::get<Engine>(opened), Holdings::kInclude);
     if (form2_ != nullptr) {
-        showOpening(*partida);
+        showOpening(*answer);
         showModal_(*form2_);
     }
 }
 
-void TForm1::showOpening(const Partida& analysis) {
+void TForm1::refuse(const Refusal& refusal) {
+    showError_(QString::fromStdString(describe(refusal, Language::kSpanish, Source::kWindow)));
+}
+
+void TForm1::showOpening(const Answer& a) {
     TForm2& f = *form2_;
-    const Offer offer = offeredDecisions(analysis.getEnteredTantos());
-    const DecisionValues& values = analysis.getDecisionValues();
-    const std::vector<Opening> best = bestOpenings(values);
     const NumberStyle style = TForm2::numberStyle();
     const std::array<std::pair<QLineEdit*, QLabel*>, 3> boxes{
         {{f.Edit1, f.Label1}, {f.Edit2, f.Label2}, {f.Edit3, f.Label3}}};
@@ -181,16 +174,16 @@ void TForm1::showOpening(const Partida& analysis) {
     // A decision the score does not offer keeps whatever text its hidden box had.
     for (const Opening o : kOpenings) {
         const auto [box, caption] = boxes[static_cast<std::size_t>(o)];
-        const bool offered = offer.offers(o);
+        const bool offered = a.offer.offers(o);
         if (offered) {
-            box->setText(TForm2::display(openingValue(values, o)));
+            box->setText(TForm2::display(a.openingValue(o)));
         }
         box->setVisible(offered);
         caption->setVisible(offered);
-        TForm2::markBest(box, std::find(best.begin(), best.end(), o) != best.end());
-        box->setToolTip(answer ? QString::fromStdString(openingTip(*answer, o, style)) : QString());
+        TForm2::markBest(box, a.isBest(o));
+        box->setToolTip(QString::fromStdString(openingTip(a, o, style)));
     }
-    f.Button1->setVisible(offer.paresAndJuego);
+    f.Button1->setVisible(a.offer.paresAndJuego);
     for (int n = 4; n <= 19; ++n) {
         f.edit(n)->setVisible(false);
     }

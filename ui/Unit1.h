@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "report/answer/answer.h"
-#include "solver/partida.h"
 #include "ui/vcl.h"
 
 namespace mus39::ui {
@@ -48,9 +47,8 @@ class TForm1 : public QWidget {
     QGroupBox* RadioGroup1;
     QButtonGroup* RadioGroup1Items;  // ids 0 "Mano", 1 "Postre"; none checked at start
 
-    // The analysis of the last accepted request and the answer made of it (what is best, why,
-    // what the team can bet); the results window reads them.
-    std::unique_ptr<Partida> partida;
+    // The answer to the last accepted request (the values, what is best, why, what the team can
+    // bet), from the engine every face asks; the results window reads it.
     std::optional<Answer> answer;
 
   public slots:
@@ -60,7 +58,8 @@ class TForm1 : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void showOpening(const Partida& analysis);
+    void refuse(const Refusal& refusal);
+    void showOpening(const Answer& answer);
 
     TForm2* form2_ = nullptr;
     ErrorSink showError_;

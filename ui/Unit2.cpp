@@ -11,7 +11,6 @@
 #include "report/text/value_format.h"
 #include "report/words/wording.h"
 #include "solver/choices.h"
-#include "solver/partida.h"
 #include "ui/vcl.h"
 
 namespace mus39::ui {
@@ -165,17 +164,17 @@ void TForm2::showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, doubl
     markBest(waitBox, best.wait);
 }
 
-const Partida* TForm2::actionable() const {
-    const Partida* p = analysis_ ? analysis_() : nullptr;
-    if (p == nullptr || !offeredDecisions(p->getEnteredTantos()).paresAndJuego) {
+const Answer* TForm2::actionable() const {
+    const Answer* a = answer_ ? answer_() : nullptr;
+    if (a == nullptr || !a->offer.paresAndJuego) {
         return nullptr;
     }
-    return p;
+    return a;
 }
 
 void TForm2::Button1Click() {
-    const Partida* p = actionable();
-    if (p == nullptr) {
+    const Answer* a = actionable();
+    if (a == nullptr) {
         return;
     }
     for (int n = 1; n <= 11; ++n) {
@@ -185,24 +184,19 @@ void TForm2::Button1Click() {
              Label5, Label6, Label7, Label8, Label9, Label10, Button2, Button3, Button4, Button5}) {
         w->setVisible(true);
     }
-    const std::vector<double> bet = p->getProbPares();
-    const std::vector<double> wait = p->getProbParesWait();
-    const TeamHolds team = teamHolds(p->getAnalysis().ours);
-    const Answer* a = answer_ ? answer_() : nullptr;
+    const ParesTable& t = a->pares.front();
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        showColumn(edit(4 + i), edit(8 + i), bet[k], wait[k],
-                   paresBetBlock(team, i) == BetBlock::kNone);
-        if (a != nullptr) {
-            edit(4 + i)->setToolTip(words(paresTip(*a, i, Choice::kBet, numberStyle())));
-            edit(8 + i)->setToolTip(words(paresTip(*a, i, Choice::kWait, numberStyle())));
-        }
+        showColumn(edit(4 + i), edit(8 + i), t.column.bet[k], t.column.wait[k],
+                   t.situations[k].betBlock == BetBlock::kNone);
+        edit(4 + i)->setToolTip(words(paresTip(*a, i, Choice::kBet, numberStyle())));
+        edit(8 + i)->setToolTip(words(paresTip(*a, i, Choice::kWait, numberStyle())));
     }
 }
 
 void TForm2::showJuego(int p) {
-    const Partida* analysis = actionable();
-    if (analysis == nullptr || p < 0 || p > 3) {
+    const Answer* a = actionable();
+    if (a == nullptr || p < 0 || p > 3) {
         return;
     }
     for (int n = 12; n <= 19; ++n) {
@@ -212,19 +206,14 @@ void TForm2::showJuego(int p) {
          std::initializer_list<QWidget*>{Label11, Label12, Label13, Label14, Label16, Label18}) {
         w->setVisible(true);
     }
-    const std::vector<double> bet = analysis->getProbJuego();
-    const std::vector<double> wait = analysis->getProbJuegoWait();
-    const TeamHolds team = teamHolds(analysis->getAnalysis().ours);
-    const Answer* a = answer_ ? answer_() : nullptr;
+    const JuegoTable& t = a->juego.front();
     for (int j = 0; j < 4; ++j) {
         const int c = 4 * p + j;
         const auto k = static_cast<std::size_t>(c);
-        showColumn(edit(12 + j), edit(16 + j), bet[k], wait[k],
-                   juegoBetBlock(team, c) == BetBlock::kNone);
-        if (a != nullptr) {
-            edit(12 + j)->setToolTip(words(juegoTip(*a, c, Choice::kBet, numberStyle())));
-            edit(16 + j)->setToolTip(words(juegoTip(*a, c, Choice::kWait, numberStyle())));
-        }
+        showColumn(edit(12 + j), edit(16 + j), t.column.bet[k], t.column.wait[k],
+                   t.situations[k].betBlock == BetBlock::kNone);
+        edit(12 + j)->setToolTip(words(juegoTip(*a, c, Choice::kBet, numberStyle())));
+        edit(16 + j)->setToolTip(words(juegoTip(*a, c, Choice::kWait, numberStyle())));
     }
 }
 

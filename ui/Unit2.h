@@ -14,7 +14,6 @@
 #include "report/words/numbers.h"
 
 namespace mus39 {
-class Partida;
 struct Answer;
 }  // namespace mus39
 
@@ -27,9 +26,8 @@ class TForm2 : public QDialog {
     // Throws StartupError when Imagen2.bmp cannot be loaded.
     explicit TForm2(QWidget* owner = nullptr);
 
-    // Where the buttons read the current analysis: the input window's partida.
-    void setAnalysis(std::function<const Partida*()> current) { analysis_ = std::move(current); }
-    // Where the marks and tooltips read what is best and why: the answer made of that analysis.
+    // Where the buttons read the current answer (its values, what is best and why): the input
+    // window's.
     void setAnswer(std::function<const Answer*()> current) { answer_ = std::move(current); }
 
     // Writes a value in the window's number format; "—" for a situation no deal reaches.
@@ -73,15 +71,14 @@ class TForm2 : public QDialog {
     void Button5Click() { showJuego(3); }
 
   private:
-    // The analysis the buttons may act on: none, or one whose score leaves only Mayor/Pequeña.
-    const Partida* actionable() const;
+    // The answer the buttons may act on: none, or one whose score opens the Pares and Juego.
+    const Answer* actionable() const;
     void showJuego(int paresSituation);
     // One Pares or Juego column: both values, the best of the two marked (a bet the team cannot
     // make is never best).
     static void showColumn(QLineEdit* betBox, QLineEdit* waitBox, double bet, double wait,
                            bool betAvailable);
 
-    std::function<const Partida*()> analysis_;
     std::function<const Answer*()> answer_;
     std::array<QLineEdit*, 20> edits_{};
 };

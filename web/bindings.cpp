@@ -31,14 +31,24 @@ std::vector<std::string> textsOf(const val& list) {
     return out;
 }
 
-std::vector<mus39::SignChoice> choicesOf(const val& list) {
-    std::vector<mus39::SignChoice> out;
+// Each sign chosen as the request reads it: {sign, required} as "reyes=2" or "no-reyes=2".
+std::vector<std::string> choicesOf(const val& list) {
+    std::vector<std::string> out;
     if (!list.isArray()) {
         return out;
     }
     const auto n = list["length"].as<unsigned>();
     for (unsigned i = 0; i < n; ++i) {
-        out.push_back({textOf(list[i]["sign"]), list[i]["required"].isTrue()});
+        out.push_back((list[i]["required"].isTrue() ? "" : "no-") + textOf(list[i]["sign"]));
+    }
+    return out;
+}
+
+// The cards of a form's slots, as a card list: "1,1,12,12".
+std::string cardsOf(const val& list) {
+    std::string out;
+    for (const std::string& card : textsOf(list)) {
+        out += out.empty() ? card : "," + card;
     }
     return out;
 }
@@ -59,16 +69,17 @@ mus39::Question questionOf(const std::string& view) {
 // position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing or of
 // another type reads as empty, which the address reader then refuses by name.
 std::string readForm(const val& form, const std::string& language) {
-    mus39::AddressForm f;
-    f.question = questionOf(textOf(form["view"]));
-    f.player1 = textsOf(form["player1"]);
-    f.player2 = textsOf(form["player2"]);
-    f.seat = textOf(form["seat"]);
-    f.score = textOf(form["score"]);
-    f.position = textOf(form["position"]);
-    f.partner = choicesOf(form["partner"]);
-    f.rival1 = choicesOf(form["rival1"]);
-    f.rival2 = choicesOf(form["rival2"]);
+    mus39::web::PageForm f;
+    mus39::RequestText& r = f.request;
+    r.question = questionOf(textOf(form["view"]));
+    r.player1 = cardsOf(form["player1"]);
+    r.player2 = cardsOf(form["player2"]);
+    r.seat = textOf(form["seat"]);
+    r.score = textOf(form["score"]);
+    r.position = textOf(form["position"]);
+    r.partner = choicesOf(form["partner"]);
+    r.rivals[0] = choicesOf(form["rival1"]);
+    r.rivals[1] = choicesOf(form["rival2"]);
     f.seed = textOf(form["seed"]);
     f.caughtSigns = form["caughtSigns"].isTrue();
     return mus39::web::readForm(f, language);

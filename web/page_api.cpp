@@ -10,18 +10,18 @@
 #include <variant>
 #include <vector>
 
+#include "cards/typed_input.h"
 #include "report/answer/answer.h"
-#include "report/answer/own_hand_answer.h"
 #include "report/json/json.h"
-#include "report/json/own_hand_json.h"
-#include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
+#include "report/page/refusal_json.h"
 #include "report/page/sheet_page.h"
+#include "report/page/sign_choices.h"
 #include "report/svg/chart.h"
 #include "report/trainer/trainer_json.h"
 #include "report/trainer/trainer_record.h"
-#include "report/words/own_hand_words.h"
 #include "report/words/wording.h"
+#include "solver/engine/engine.h"
 #include "solver/trainer/trainer_settings.h"
 
 namespace mus39::web {
@@ -38,77 +38,14 @@ std::string guarded(Language language, Answer answer) noexcept {
         try {
             return answer();
         } catch (const std::exception& e) {
-            return dumped(errorJson("internal", say(language, Msg::kErrInternal, {e.what()})));
+            return dumped(internalErrorJson(e.what(), language));
         } catch (...) {
-            return dumped(errorJson("internal", say(language, Msg::kErrInternal, {"?"})));
+            return dumped(internalErrorJson("?", language));
         }
     } catch (...) {
         // Not even the message could be written (no memory left): a fixed text needs none.
         return R"({"error":{"kind":"internal","message":"Error interno"}})";
     }
-}
-
-const char* requestErrorKind(RequestErrorKind kind) {
-    switch (kind) {
-        case RequestErrorKind::kNotAnInteger:
-            return "notAnInteger";
-        case RequestErrorKind::kWrongCardCount:
-            return "wrongCardCount";
-        case RequestErrorKind::kIllegalValue:
-            return "illegalValue";
-        case RequestErrorKind::kTooManyOfValue:
-            return "tooManyOfValue";
-        case RequestErrorKind::kScoreOutOfRange:
-            return "scoreOutOfRange";
-    }
-    return "address";
-}
-
-const char* ownHandErrorKind(OwnHandErrorKind kind) {
-    switch (kind) {
-        case OwnHandErrorKind::kWrongCardCount:
-            return "wrongCardCount";
-        case OwnHandErrorKind::kIllegalValue:
-            return "illegalValue";
-        case OwnHandErrorKind::kSeatOutOfRange:
-            return "seatOutOfRange";
-        case OwnHandErrorKind::kScoreOutOfRange:
-            return "scoreOutOfRange";
-        case OwnHandErrorKind::kNoPartnerHand:
-            return "noPartnerHand";
-        case OwnHandErrorKind::kNoRivalDeal:
-            return "noRivalDeal";
-    }
-    return "address";
-}
-
-const char* errorKind(const AddressError& e) {
-    switch (e.kind) {
-        case AddressErrorKind::kCards:
-            return e.cards ? requestErrorKind(e.cards->kind) : "address";
-        case AddressErrorKind::kOwnHand:
-            return e.ownHand ? ownHandErrorKind(e.ownHand->kind) : "address";
-        case AddressErrorKind::kSign:
-        case AddressErrorKind::kPartnerSignHere:
-            return "sign";
-        case AddressErrorKind::kNoRivalDeal:
-            return "noRivalDeal";
-        case AddressErrorKind::kSeed:
-            return "seed";
-        case AddressErrorKind::kSheet:
-            return "sheet";
-        default:
-            break;
-    }
-    return "address";
-}
-
-Json cardsJson(const std::vector<std::optional<int>>& cards) {
-    Json a = Json::array();
-    for (const std::optional<int>& c : cards) {
-        a.push_back(c ? Json(*c) : Json(nullptr));
-    }
-    return a;
 }
 
 Json signsJson(const PartnerSigns& signs, Language l) {
@@ -117,19 +54,6 @@ Json signsJson(const PartnerSigns& signs, Language l) {
         a.push_back(signTestJson(test, l));
     }
     return a;
-}
-
-// What an address held as far as it could be read, in the request's shape.
-Json readJson(const AddressFields& f, Language l) {
-    const auto number = [](const std::optional<int>& v) { return v ? Json(*v) : Json(nullptr); };
-    return {{"player1", cardsJson(f.player1)},
-            {"player2", cardsJson(f.player2)},
-            {"seat", number(f.seat)},
-            {"score", number(f.score)},
-            {"position", f.position ? Json(positionName(*f.position)) : Json(nullptr)},
-            {"partner", signsJson(f.partner, l)},
-            {"rival1", signsJson(f.rivals[0], l)},
-            {"rival2", signsJson(f.rivals[1], l)}};
 }
 
 Json requestJson(const Request& r, Language l) {
@@ -159,73 +83,41 @@ Json requestJson(const Request& r, Language l) {
     return Json::object();
 }
 
-// The one shape of a refusal.
-Json refusal(const AddressError& e, Question question, Language l) {
-    Json j = errorJson(errorKind(e), describe(e, question, l));
-    Json& error = j["error"];
-    error["field"] = fieldKey(fieldOf(e));
-    int player = e.player;
-    int card = e.card;
-    int value = 0;
-    if (e.cards) {
-        player = e.cards->player;
-        card = e.cards->card;
-        value = e.cards->value;
-    }
-    if (e.ownHand) {
-        card = e.ownHand->card;
-        value = e.ownHand->value;
-    }
-    error["player"] = player;
-    error["card"] = card;
-    error["value"] = value;
-    if (e.sign) {
-        error["sign"] = e.sign->text;
-    }
-    j["view"] = questionKey(question);
-    return j;
-}
-
-// Who the rivals are at the table, for an analysis's sign groups: from the position and my seat
+// The names a view's form gives the rivals and the seats, which follow the position and the seat
 // as far as they are known (mano and seat 1 otherwise).
-Json rivalNames(Question question, std::optional<Position> position, std::optional<int> seat,
-                Language l) {
-    const bool own = question == Question::kOwnHand;
-    return rivalNamesJson(position.value_or(Position::kMano),
-                          own ? std::optional<int>(seat == 2 ? 2 : 1) : std::nullopt, l);
-}
-
-// What my seat in our team means at the table, for the forms that ask it: by the position as far
-// as it is known (mano otherwise).
-Json seatNames(std::optional<Position> position, Language l) {
-    const Position at = position.value_or(Position::kMano);
-    return Json::array({seatName(1, at, l), seatName(2, at, l)});
-}
-
-// The names a view's form gives the rivals and the seats, which follow the position and the seat.
-void names(Json& j, Question question, std::optional<Position> position, std::optional<int> seat,
-           Language l) {
+void names(Json& j, Question question, const RequestText& text, Language l) {
+    const Position position = positionNamed(text.position).value_or(Position::kMano);
     if (isAnalysis(question)) {
-        j["rivalNames"] = rivalNames(question, position, seat, l);
+        const bool own = question == Question::kOwnHand;
+        const std::optional<int> seat = text.seat ? parseInteger(*text.seat) : std::nullopt;
+        j["rivalNames"] =
+            rivalNamesJson(position, own ? std::optional<int>(seat == 2 ? 2 : 1) : std::nullopt, l);
     }
     if (question == Question::kOwnHand || question == Question::kSheet) {
-        j["seatNames"] = seatNames(position, l);
+        j["seatNames"] = seatNamesJson(position, l);
     }
 }
 
-Json readingJson(const AddressReading& reading, Language l) {
+Json readingJson(const AddressReading& reading, Source source, Language l) {
     if (const auto* r = std::get_if<Request>(&reading.result)) {
         Json j = {{"view", questionKey(r->question)},
                   {"request", requestJson(*r, l)},
                   {"address", writeAddress(*r)}};
-        names(j, r->question, r->position, r->seat, l);
+        RequestText named;
+        named.position = positionName(r->position);
+        named.seat = std::to_string(r->seat);
+        names(j, r->question, named, l);
         return j;
     }
-    const AddressFields& f = reading.fields;
-    Json j = refusal(std::get<AddressError>(reading.result), f.question, l);
-    j["read"] = readJson(f, l);
-    names(j, f.question, f.position, f.seat, l);
+    Json j = refusalJson(std::get<Refusal>(reading.result), source, reading.text, l);
+    names(j, reading.text.question, reading.text, l);
     return j;
+}
+
+Json refusedJson(const Refusal& refusal, const Request& r, Language l) {
+    RequestText text;
+    text.question = r.question;
+    return refusalJson(refusal, Source::kAddress, text, l);
 }
 
 // The one reading of a request: the address read, its view checked against those the call
@@ -235,70 +127,25 @@ std::string withRequest(const std::string& address, Language l,
                         std::initializer_list<Question> answered, Answer answer) noexcept {
     return guarded(l, [&]() -> std::string {
         const AddressReading reading = mus39::readAddress(address);
-        if (std::holds_alternative<AddressError>(reading.result)) {
-            return dumped(readingJson(reading, l));
+        if (std::holds_alternative<Refusal>(reading.result)) {
+            return dumped(readingJson(reading, Source::kAddress, l));
         }
         const Request& r = std::get<Request>(reading.result);
         if (std::find(answered.begin(), answered.end(), r.question) == answered.end()) {
-            return dumped(
-                refusal(AddressError{.kind = AddressErrorKind::kWrongView}, r.question, l));
+            return dumped(refusedJson(Refusal{.kind = RefusalKind::kWrongView}, r, l));
         }
         return answer(r);
     });
 }
 
-// An analysis, or the refusal to answer instead: signs caught from the rivals that no rival deal
-// shows (the address reader has run every other check).
-template <typename Analysis>
-using Analysed = std::variant<Analysis, std::string>;
-
-Analysed<HandsAnalysis> bothHands(const Request& r, Language l) {
-    HandsAnalysis a = analyseHands(ourCards(r), r.rivals);
-    if (!hasRivalDeal(a)) {
-        return dumped(
-            refusal(AddressError{.kind = AddressErrorKind::kNoRivalDeal, .rivals = r.rivals},
-                    r.question, l));
+// The engine of an analysis's request, or the refusal to answer instead.
+template <typename Answer>
+std::string withEngine(const Request& r, Language l, Answer answer) {
+    auto opened = Engine::open(r);
+    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
+        return dumped(refusedJson(*refusal, r, l));
     }
-    return a;
-}
-
-Analysed<OwnHandAnalysis> ownHand(const Request& r, Language l) {
-    auto analysed = analyseOwnHand(ownHandRequest(r));
-    if (const auto* error = std::get_if<OwnHandError>(&analysed)) {
-        return dumped(refusal(AddressError{.kind = AddressErrorKind::kOwnHand,
-                                           .ownHand = *error,
-                                           .signs = r.partner,
-                                           .rivals = r.rivals},
-                              r.question, l));
-    }
-    return std::get<OwnHandAnalysis>(std::move(analysed));
-}
-
-// Runs answer on the analysis, or answers the refusal.
-template <typename Analysis, typename Answer>
-std::string either(Analysed<Analysis> analysed, Answer answer) {
-    if (const auto* refused = std::get_if<std::string>(&analysed)) {
-        return *refused;
-    }
-    return answer(std::get<Analysis>(analysed));
-}
-
-OwnHandAnswer ownHandAnswerAt(const OwnHandAnalysis& analysis, int score) {
-    return ownHandAnswer(analysis, std::get<OwnHandValues>(decideOwnHand(analysis, score)));
-}
-
-template <typename Values, typename Write>
-Json sweepJson(const std::vector<Values>& values, const std::vector<BestRange>& ranges,
-               Write write) {
-    Json scores = Json::array();
-    for (const Values& v : values) {
-        scores.push_back(write(v));
-    }
-    Json bestRanges = Json::array();
-    for (const BestRange& range : ranges) {
-        bestRanges.push_back(bestRangeJson(range));
-    }
-    return {{"scores", scores}, {"bestRanges", bestRanges}};
+    return answer(std::get<Engine>(opened));
 }
 
 std::string records(const TrainerRecord& record, const std::optional<TrainerSeries>& series) {
@@ -311,24 +158,48 @@ std::optional<SheetData>& keptSheet() {
     return kept;
 }
 
+Json sheetError(Language l) {
+    return {{"error", {{"kind", "sheet"}, {"message", text(l, Msg::kAtlasLoadFailed)}}}};
+}
+
 }  // namespace
 
 std::string readAddress(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
-    return guarded(l, [&] { return dumped(readingJson(mus39::readAddress(address), l)); });
+    return guarded(
+        l, [&] { return dumped(readingJson(mus39::readAddress(address), Source::kAddress, l)); });
 }
 
-std::string readForm(const AddressForm& form, const std::string& language) {
+std::string readForm(const PageForm& form, const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        if (isAnalysis(form.question) &&
-            std::holds_alternative<RequestError>(mus39::readScore(form.score))) {
-            Json e = errorJson("score", std::string(text(l, Msg::kPageScoreRange)));
-            e["error"]["field"] = "score";
-            e["view"] = questionKey(form.question);
-            return dumped(e);
+        const Question question = form.request.question;
+        AddressReading reading{form.request, Refusal{}};
+        if (isAnalysis(question)) {
+            // The score box's own error comes first, whatever else the form holds.
+            const auto score = readScore(form.request.score);
+            reading.result = std::holds_alternative<Refusal>(score)
+                                 ? std::variant<Request, Refusal>(std::get<Refusal>(score))
+                                 : readRequest(form.request);
+        } else if (question == Question::kSheet) {
+            Request r;
+            r.question = question;
+            r.position = positionNamed(form.request.position).value_or(Position::kMano);
+            r.seat = form.request.seat == "2" ? 2 : 1;
+            reading.result = r;
+        } else {
+            Request r;
+            r.question = question;
+            r.caughtSigns = question == Question::kTrainerTable && form.caughtSigns;
+            r.seed = parseDigits<std::uint32_t>(form.seed);
+            if (!form.seed.empty() && !r.seed) {
+                reading.result =
+                    Refusal{.kind = RefusalKind::kSeed, .field = Field::kSeed, .text = form.seed};
+            } else {
+                reading.result = r;
+            }
         }
-        return dumped(readingJson(mus39::readAddress(formAddress(form)), l));
+        return dumped(readingJson(reading, Source::kForm, l));
     });
 }
 
@@ -338,49 +209,29 @@ std::string answer(const std::string& address, const std::string& language) {
         address, l,
         {Question::kBothHands, Question::kOwnHand, Question::kTrainer, Question::kTrainerTable},
         [&](const Request& r) -> std::string {
-            switch (r.question) {
-                case Question::kOwnHand:
-                    return either(ownHand(r, l), [&](const OwnHandAnalysis& analysis) {
-                        const OwnHandAnswer a = ownHandAnswerAt(analysis, r.score);
-                        Json j = ownHandJson(a);
-                        j["address"] = writeAddress(r);
-                        j["text"] = ownHandPageTextJson(a, l);
-                        return dumped(j);
-                    });
-                case Question::kTrainer:
-                case Question::kTrainerTable: {
-                    if (!r.seed) {
-                        return dumped(
-                            refusal(AddressError{.kind = AddressErrorKind::kSeed}, r.question, l));
-                    }
-                    return dumped(r.question == Question::kTrainer
-                                      ? trainerJson(*r.seed, l)
-                                      : trainerTableJson(*r.seed, r.caughtSigns, l));
+            if (!isAnalysis(r.question)) {
+                if (!r.seed) {
+                    return dumped(refusedJson(Refusal{.kind = RefusalKind::kSeed}, r, l));
                 }
-                default:
-                    return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
-                        const Answer a = answerAt(analysis, r.score, Holdings::kLeaveOut);
-                        Json j = analysisJson(a, {.tallies = true, .explain = true});
-                        j["text"] = pageTextJson(a, l);
-                        return dumped(j);
-                    });
+                return dumped(trainerRoundJson(gradedRound(r), l));
             }
+            return withEngine(r, l, [&](const Engine& engine) {
+                const Answer a = answerOf(engine);
+                Json j = analysisJson(a, {.tallies = true, .explain = a.facts.partnerKnown()});
+                j["address"] = writeAddress(r);
+                j["text"] = pageTextJson(a, l);
+                return dumped(j);
+            });
         });
 }
 
 std::string analyze(const std::string& address, bool withExplanation) {
+    const Language l = Language::kSpanish;
     return withRequest(
-        address, Language::kSpanish, {Question::kBothHands, Question::kOwnHand},
-        [&](const Request& r) {
-            const Language l = Language::kSpanish;
-            if (r.question == Question::kOwnHand) {
-                return either(ownHand(r, l), [&](const OwnHandAnalysis& analysis) {
-                    return dumped(ownHandJson(ownHandAnswerAt(analysis, r.score)));
-                });
-            }
-            return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
-                const Answer a = answerAt(
-                    analysis, r.score, withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
+        address, l, {Question::kBothHands, Question::kOwnHand}, [&](const Request& r) {
+            return withEngine(r, l, [&](const Engine& engine) {
+                const Answer a =
+                    answerOf(engine, withExplanation ? Holdings::kInclude : Holdings::kLeaveOut);
                 return dumped(analysisJson(a, {.tallies = true, .explain = withExplanation}));
             });
         });
@@ -389,50 +240,40 @@ std::string analyze(const std::string& address, bool withExplanation) {
 std::string beatenBy(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
     return withRequest(address, l, {Question::kBothHands}, [&](const Request& r) {
-        return either(bothHands(r, l), [&](const HandsAnalysis& analysis) {
-            const Answer a = answerAt(analysis, r.score, Holdings::kInclude);
+        return withEngine(r, l, [&](const Engine& engine) {
+            const Answer a = answerOf(engine, Holdings::kInclude);
             return dumped(
-                Json{{"beatenBy", beatenByJson(a.why.beatenBy)}, {"text", holdingsTextJson(a, l)}});
+                Json{{"beatenBy", beatenByJson(*a.beatenBy)}, {"text", holdingsTextJson(a, l)}});
         });
     });
 }
 
 std::string sweep(const std::string& address) {
-    return withRequest(
-        address, Language::kSpanish, {Question::kBothHands, Question::kOwnHand},
-        [](const Request& r) {
-            const Language l = Language::kSpanish;
-            if (r.question == Question::kOwnHand) {
-                return either(ownHand(r, l), [](const OwnHandAnalysis& analysis) {
-                    const OwnHandSweepAnswer s = ownHandSweepAnswer(analysis);
-                    const std::vector<OwnHandValues> values(s.values.begin(), s.values.end());
-                    return dumped(sweepJson(values, s.ranges, [&](const OwnHandValues& v) {
-                        return ownHandJson(ownHandAnswer(s.facts, v));
-                    }));
-                });
-            }
-            return either(bothHands(r, l), [](const HandsAnalysis& analysis) {
-                const SweepAnswer s = sweepAnswer(analysis);
-                const std::vector<DecisionValues> values(s.values.begin(), s.values.end());
-                return dumped(sweepJson(values, s.ranges, [&](const DecisionValues& d) {
-                    return analysisJson(answerFrom(s.analysis, d, Holdings::kLeaveOut));
-                }));
-            });
-        });
+    const Language l = Language::kSpanish;
+    return withRequest(address, l, {Question::kBothHands, Question::kOwnHand},
+                       [&](const Request& r) {
+                           return withEngine(r, l, [&](const Engine& engine) {
+                               const SweepAnswer s = sweepAnswer(engine);
+                               Json scores = Json::array();
+                               for (const Answer& a : s.scores) {
+                                   scores.push_back(analysisJson(a));
+                               }
+                               Json ranges = Json::array();
+                               for (const BestRange& range : s.ranges) {
+                                   ranges.push_back(bestRangeJson(range));
+                               }
+                               return dumped(Json{{"scores", scores}, {"bestRanges", ranges}});
+                           });
+                       });
 }
 
 std::string chart(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
     return withRequest(
         address, l, {Question::kBothHands, Question::kOwnHand}, [&](const Request& r) {
-            if (r.question == Question::kOwnHand) {
-                return either(ownHand(r, l), [&](const OwnHandAnalysis& a) {
-                    return dumped(
-                        Json{{"svg", ownHandChart({ownHandSweepAnswer(a)}, styleOf(l), r.score)}});
-                });
-            }
-            return either(bothHands(r, l), [&](const HandsAnalysis& a) {
-                return dumped(Json{{"svg", sweepChart({sweepAnswer(a)}, styleOf(l), r.score)}});
+            return withEngine(r, l, [&](const Engine& engine) {
+                return dumped(
+                    Json{{"svg", sweepChart({sweepAnswer(engine)}, styleOf(l), r.score)}});
             });
         });
 }
@@ -457,7 +298,7 @@ std::string pageLanguage(const std::string& forced, const std::string& chosen,
 
 std::string signs(const std::string& language) {
     const Language l = languageOf(language);
-    return guarded(l, [&] { return dumped(partnerSignsJson(l)); });
+    return guarded(l, [&] { return dumped(signChoicesJson(l)); });
 }
 
 std::string sheetLoad(const std::string& bytes, const std::string& language) {
@@ -465,7 +306,7 @@ std::string sheetLoad(const std::string& bytes, const std::string& language) {
     return guarded(l, [&]() -> std::string {
         std::optional<SheetData> data = readSheetFile(bytes);
         if (!data) {
-            return dumped(errorJson("sheet", std::string(text(l, Msg::kAtlasLoadFailed))));
+            return dumped(sheetError(l));
         }
         const bool margins = !data->margins.empty();
         keptSheet() = std::move(data);
@@ -477,7 +318,7 @@ std::string sheet(const std::string& address, const std::string& language) {
     const Language l = languageOf(language);
     return withRequest(address, l, {Question::kSheet}, [&](const Request& r) {
         if (!keptSheet()) {
-            Json e = errorJson("sheet", std::string(text(l, Msg::kAtlasLoadFailed)));
+            Json e = sheetError(l);
             e["legend"] = sheetLegendJson(l);
             return dumped(e);
         }
@@ -490,8 +331,7 @@ std::string sheetCell(const std::string& address, int row, int score, const std:
     return withRequest(address, l, {Question::kSheet}, [&](const Request& r) {
         const std::optional<Json> cell =
             keptSheet() ? sheetCellJson(*keptSheet(), r, row, score, l) : std::nullopt;
-        return cell ? dumped(*cell)
-                    : dumped(errorJson("sheet", std::string(text(l, Msg::kAtlasLoadFailed))));
+        return cell ? dumped(*cell) : dumped(sheetError(l));
     });
 }
 
@@ -506,16 +346,13 @@ std::string trainerSeed(std::uint32_t from, int scoreFrom, int scoreTo, const st
                         const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        TrainerSettings settings{scoreFrom, scoreTo, std::nullopt};
-        if (position == positionName(Position::kMano)) {
-            settings.position = Position::kMano;
-        } else if (position == positionName(Position::kPostre)) {
-            settings.position = Position::kPostre;
-        }
+        const TrainerSettings settings{scoreFrom, scoreTo, positionNamed(position)};
         const std::optional<std::uint32_t> seed = seedFitting(from, settings);
         if (!seed) {
             const std::string range = std::to_string(scoreFrom) + "–" + std::to_string(scoreTo);
-            return dumped(errorJson("settings", say(l, Msg::kTrSettingsNone, {range})));
+            return dumped(
+                Json{{"error",
+                      {{"kind", "settings"}, {"message", say(l, Msg::kTrSettingsNone, {range})}}}});
         }
         return dumped(Json{{"seed", *seed}});
     });

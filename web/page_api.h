@@ -23,6 +23,7 @@
 #include <string>
 
 #include "report/page/address.h"
+#include "solver/request_text.h"
 
 namespace mus39::web {
 
@@ -41,7 +42,12 @@ std::string readAddress(const std::string& address, const std::string& language)
 // readAddress. An analysis's score box that holds no score from 0 to 39 is refused first, as the
 // score box's own error ({"error": {"kind": "score", "field": "score", "message"}}). The trainer's
 // form holds its mode and seed, the sheet's its position and seat.
-std::string readForm(const AddressForm& form, const std::string& language);
+struct PageForm {
+    RequestText request;       // an analysis's fields; its question is the form's view
+    std::string seed;          // the trainer's; empty for a new round
+    bool caughtSigns = false;  // table mode: the rivals' signs now and then
+};
+std::string readForm(const PageForm& form, const std::string& language);
 
 // What a view shows first, written out in the language: the analysis of both hands with its
 // tallies, the explanation's rankings, margins and likelihoods and "text"; the own-hand analysis

@@ -1,48 +1,105 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The one answer every face renders for a request: the values at the score, what the score offers
-// and what the team can bet (and why not), the best options with their margins, how likely each
-// situation is, and, when asked for, the rival holdings that beat each bet. Everything here comes
-// from the solver; the faces only write it out.
+// The one answer every face renders for a request of either analysis, organised by what our team
+// knows when it decides: the values at the score, what the score offers, the best opening with its
+// margin, and for each thing the team may know of the partner's hand at Pares and at Juego a
+// table of what it can bet in each situation (and why not), the best choices with their margins
+// and how likely each situation is. With both hands the team knows the partner's whole hand: one
+// Pares table and one Juego table. With my own hand it knows what the partner declares: two Pares
+// tables (without and with pares) and four Juego tables (pares and juego). Everything here comes
+// from the engine and the solver's rules; the faces only write it out.
 
 #include <array>
+#include <optional>
+#include <vector>
 
-#include "solver/analysis.h"
 #include "solver/choices.h"
+#include "solver/engine/engine.h"
 #include "solver/explain.h"
 
 namespace mus39 {
 
 enum class Holdings { kLeaveOut, kInclude };
 
+// The request as analysed.
+struct AnswerFacts {
+    Question question = Question::kBothHands;
+    Hand player1{};  // sorted: our first player's cards with both hands, mine with my own hand
+    Hand player2{};  // sorted: our second player's, with both hands only
+    int seat = 1;    // mine, with my own hand
+    Position position = Position::kMano;
+    PartnerSigns partner;  // with my own hand
+    RivalSigns rivals;
+    Weight totalWeight = 0;
+    int partnerHands = 0;                                 // partner hands kept (1 with both hands)
+    std::array<int, kDeclarations> handsByDeclaration{};  // of them, those that declare so
+
+    bool partnerKnown() const { return question == Question::kBothHands; }
+};
+
+// One Pares table: the team knows whether the partner holds pares; by the rivals' Pares situation
+// p, with the team's P that it fixes. A situation's withinPares is its likelihood.
+struct ParesTable {
+    bool partnerPares = false;
+    double likelihood = 0.0;  // of all deals: the partner declares so (1 with both hands)
+    bool reached = false;     // some kept partner hand declares so
+    ParesColumn column;
+    std::array<SituationExplanation, 4> situations{};
+};
+
+// One Juego table: the team knows the partner's pares and juego; by the combined situation c, a
+// situation's withinPares being its share of the Pares situation it comes from.
+struct JuegoTable {
+    bool partnerPares = false;
+    bool partnerJuego = false;
+    double likelihood = 0.0;
+    bool reached = false;
+    JuegoColumn column;
+    std::array<SituationExplanation, 16> situations{};
+};
+
 struct Answer {
-    HandsAnalysis analysis;    // our cards as analysed (sorted), position, tallies
-    DecisionValues values;     // at the score
-    Offer offer;               // what the score offers
-    Explanation why;           // rankings, margins, likelihoods, bets the team cannot make
-    bool hasHoldings = false;  // why.beatenBy is filled
+    AnswerFacts facts;
+    TeamValues values;
+    Offer offer;
+    Ranking<Opening> opening;
+    std::vector<ParesTable> pares;  // with both hands the partner's; else without, with pares
+    std::vector<JuegoTable> juego;  // with both hands the partner's; else the four declarations
+    // With my own hand, what knowing the partner's whole hand would be worth at the opening, as a
+    // share (x 100 for points): the partner-weighted mean of the two-hand best opening minus the
+    // best opening here; none with both hands.
+    std::optional<double> worth;
+    // With both hands, every tally of the rival deals (the partner's hand's), and when asked for,
+    // the rival holdings that beat each bet.
+    std::optional<RivalDealTallies> tallies;
+    std::optional<BeatenBy> beatenBy;
 
     int score() const { return values.score; }
-    const SituationExplanation& pares(int p) const {
-        return why.pares[static_cast<std::size_t>(p)];
-    }
-    const SituationExplanation& juego(int c) const {
-        return why.juego[static_cast<std::size_t>(c)];
-    }
+    double openingValue(Opening o) const { return values.opening[static_cast<std::size_t>(o)]; }
     bool isBest(Opening opening) const;
+    // The tables of what the partner declares (with both hands, the partner's own tables).
+    const ParesTable& paresTable(bool partnerPares) const;
+    const JuegoTable& juegoTable(bool partnerPares, bool partnerJuego) const;
+    // The Pares table a Juego table's Pares situations come from.
+    const ParesTable& paresOf(const JuegoTable& table) const;
 };
 
-// Throws std::invalid_argument for a score outside 0..39 (checked requests never have one).
-Answer answerAt(const HandsAnalysis& analysis, int score, Holdings holdings);
-Answer answerFrom(const HandsAnalysis& analysis, const DecisionValues& values, Holdings holdings);
+AnswerFacts answerFacts(const Engine& engine);
+// At a rival score 0..39; with the holdings only when asked (a second walk of the deals).
+Answer answerAt(const Engine& engine, int score, Holdings holdings = Holdings::kLeaveOut);
+inline Answer answerOf(const Engine& engine, Holdings holdings = Holdings::kLeaveOut) {
+    return answerAt(engine, engine.request().score, holdings);
+}
+Answer answerFrom(const AnswerFacts& facts, const Engine& engine, const TeamValues& values);
 
-// One position's answers for every score 0..39, from one enumeration; no holdings.
+// One position's answers for every score 0..39, from one analysis; no holdings.
 struct SweepAnswer {
-    HandsAnalysis analysis;
-    std::array<DecisionValues, kScoreCount> values{};
+    AnswerFacts facts;
+    std::vector<Answer> scores;  // index = score
+    std::array<OpeningValues, kScoreCount> openings{};
     std::vector<BestRange> ranges;  // consecutive scores with the same best openings
 };
-SweepAnswer sweepAnswer(const HandsAnalysis& analysis);
+SweepAnswer sweepAnswer(const Engine& engine);
 
 }  // namespace mus39

@@ -11,38 +11,75 @@ namespace {
 
 using namespace json_parts;
 
-Json requestJson(const HandsAnalysis& analysis, int score) {
-    const OurCards& cards = analysis.cards;
+Json requestJson(const AnswerFacts& f, int score) {
     Json r;
-    r["player1"] = cards.player1();
-    r["player2"] = cards.player2();
+    if (f.partnerKnown()) {
+        r["player1"] = f.player1;
+        r["player2"] = f.player2;
+    } else {
+        r["cards"] = f.player1;
+        r["seat"] = f.seat;
+    }
     r["score"] = score;
-    r["position"] = positionName(cards.position());
-    addRivalSigns(r, analysis.rivals);
+    r["position"] = positionName(f.position);
+    if (!f.partnerKnown()) {
+        addSigns(r, "partner", f.partner);
+    }
+    addRivalSigns(r, f.rivals);
     return r;
 }
 
-template <std::size_t N>
-Json stageJson(bool offered, const std::array<double, N>& bet, const std::array<double, N>& wait,
-               const std::array<SituationExplanation, N>& why, bool withLance) {
-    Json j{{"offered", offered}, {"bet", doubles(bet)}, {"wait", doubles(wait)}};
-    addAvailability(j, why, withLance);
+// One table's columns: what the team knows of the partner first, where it knows only his
+// declaration, then the values and the choices of each situation.
+template <typename Table>
+Json tableJson(const Table& t, bool partnerKnown, bool juego) {
+    Json j = Json::object();
+    if (!partnerKnown) {
+        j["partnerPares"] = t.partnerPares;
+        if constexpr (requires { t.partnerJuego; }) {
+            j["partnerJuego"] = t.partnerJuego;
+        }
+        j["weight"] = weights(t.column.weight);
+    }
+    j["bet"] = doubles(t.column.bet);
+    j["wait"] = doubles(t.column.wait);
+    addAvailability(j, t.situations, juego);
+    return j;
+}
+
+template <typename Table>
+Json stageJson(const Answer& a, const std::vector<Table>& tables, bool juego) {
+    Json j{{"offered", a.offer.paresAndJuego}};
+    if (a.facts.partnerKnown()) {
+        j.update(tableJson(tables.front(), true, juego));
+        return j;
+    }
+    Json byPartner = Json::array();
+    for (const Table& t : tables) {
+        byPartner.push_back(tableJson(t, false, juego));
+    }
+    j["byPartner"] = byPartner;
     return j;
 }
 
 Json valuesJson(const Answer& a) {
-    const DecisionValues& d = a.values;
     Json j;
-    j["request"] = requestJson(a.analysis, d.score);
-    j["opening"] = {{"mayor", d.probMayor}, {"esperar", d.probEsperar}, {"pequena", d.probPequena}};
+    j["request"] = requestJson(a.facts, a.score());
+    j["opening"] = {{"mayor", doubleOrNull(a.openingValue(Opening::kMayor))},
+                    {"esperar", doubleOrNull(a.openingValue(Opening::kEsperar))},
+                    {"pequena", doubleOrNull(a.openingValue(Opening::kPequena))}};
     j["offered"] = openingKeys(a.offer.openings());
-    j["best"] = openingKeys(a.why.opening.best);
-    j["pares"] = stageJson(a.offer.paresAndJuego, d.probPares, d.probParesWait, a.why.pares, false);
-    j["juego"] = stageJson(a.offer.paresAndJuego, d.probJuego, d.probJuegoWait, a.why.juego, true);
+    j["best"] = openingKeys(a.opening.best);
+    j["pares"] = stageJson(a, a.pares, false);
+    j["juego"] = stageJson(a, a.juego, true);
     return j;
 }
 
-Json talliesJson(const RivalDealTallies& t, const DecisionValues& d) {
+Json talliesJson(const Answer& a) {
+    if (!a.tallies) {
+        return {{"totalWeight", a.facts.totalWeight}, {"partnerHands", a.facts.partnerHands}};
+    }
+    const RivalDealTallies& t = *a.tallies;
     return {{"totalWeight", t.totalWeight},
             {"winsMayor", t.winsMayor},
             {"winsPequena", t.winsPequena},
@@ -50,8 +87,8 @@ Json talliesJson(const RivalDealTallies& t, const DecisionValues& d) {
             {"juegoCaseWeight", weights(t.juegoCaseWeight)},
             {"paresWins", weights(t.paresWins)},
             {"juegoWins", weights(t.juegoWins)},
-            {"paresWaitWins", weights(d.paresWaitWins)},
-            {"juegoWaitWins", weights(d.juegoWaitWins)}};
+            {"paresWaitWins", weights(a.pares.front().column.waitWins)},
+            {"juegoWaitWins", weights(a.juego.front().column.waitWins)}};
 }
 
 // The name of a holding in every language: {"en": ..., "es": ...}.
@@ -101,21 +138,23 @@ Json valueGroupsJson(const std::array<std::vector<ValueGroup>, N>& lists, const 
     return all;
 }
 
-Json explanationJson(const Explanation& e, bool withHoldings) {
+// The explanation of the one Pares and Juego tables the team knows.
+Json explanationJson(const Answer& a) {
     Json j;
-    j["opening"] = {{"best", openingKeys(e.opening.best)},
-                    {"margin", marginJson(e.opening.margin)}};
+    j["opening"] = {{"best", openingKeys(a.opening.best)},
+                    {"margin", marginJson(a.opening.margin)}};
     j["pares"] = Json::array();
     for (std::size_t p = 0; p < 4; ++p) {
-        j["pares"].push_back(situationJson(situationName(static_cast<int>(p)), e.pares[p], false));
+        j["pares"].push_back(situationJson(situationName(static_cast<int>(p)),
+                                           a.pares.front().situations[p], false));
     }
     j["juego"] = Json::array();
     for (std::size_t c = 0; c < 16; ++c) {
-        j["juego"].push_back(
-            situationJson(combinedSituationName(static_cast<int>(c)), e.juego[c], true));
+        j["juego"].push_back(situationJson(combinedSituationName(static_cast<int>(c)),
+                                           a.juego.front().situations[c], true));
     }
-    if (withHoldings) {
-        j["beatenBy"] = beatenByJson(e.beatenBy);
+    if (a.beatenBy) {
+        j["beatenBy"] = beatenByJson(*a.beatenBy);
     }
     return j;
 }
@@ -136,10 +175,10 @@ Json bestRangeJson(const BestRange& r) {
 Json analysisJson(const Answer& a, JsonParts parts) {
     Json j = valuesJson(a);
     if (parts.tallies) {
-        j["tallies"] = talliesJson(a.analysis.tallies, a.values);
+        j["tallies"] = talliesJson(a);
     }
-    if (parts.explain) {
-        j["explain"] = explanationJson(a.why, a.hasHoldings);
+    if (parts.explain && a.facts.partnerKnown()) {
+        j["explain"] = explanationJson(a);
     }
     return j;
 }
@@ -147,10 +186,10 @@ Json analysisJson(const Answer& a, JsonParts parts) {
 Json sweepJson(const std::vector<SweepAnswer>& sweeps) {
     Json all = Json::array();
     for (const SweepAnswer& s : sweeps) {
-        for (const DecisionValues& d : s.values) {
-            Json j = valuesJson(answerFrom(s.analysis, d, Holdings::kLeaveOut));
+        for (const Answer& a : s.scores) {
+            Json j = valuesJson(a);
             for (const BestRange& range : s.ranges) {
-                if (range.from <= d.score && d.score <= range.to) {
+                if (range.from <= a.score() && a.score() <= range.to) {
                     j["bestRange"] = bestRangeJson(range);
                 }
             }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/sign_text.h"
 #include "report/json/json_value.h"
 #include "solver/explain.h"
 #include "solver/rival_signs.h"

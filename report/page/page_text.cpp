@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <utility>
 
-#include "report/words/hand_names.h"
+#include "report/page/sign_choices.h"
+#include "report/page/table_talk.h"
 #include "report/words/holdings.h"
-#include "report/words/numbers.h"
-#include "report/words/own_hand_words.h"
+#include "report/words/sign_words.h"
 #include "report/words/wording.h"
 #include "solver/exact_share.h"
 
@@ -24,84 +22,6 @@ Json badge(const std::vector<Choice>& best, Choice choice, Language language) {
     return text(language, best.size() > 1 ? Msg::kPageTie : Msg::kPageBest);
 }
 
-bool contains(const std::vector<Choice>& choices, Choice c) {
-    return std::find(choices.begin(), choices.end(), c) != choices.end();
-}
-
-// An opening as said at the table ("Paso a la mayor y a la pequeña"), and as the thing done, after
-// "más que" ("pasar a la mayor y a la pequeña").
-std::string talk(Opening o, bool noun, Language l) {
-    const std::string_view mayor = text(l, Msg::kMayorWord);
-    const std::string_view pequena = text(l, Msg::kPequenaWord);
-    switch (o) {
-        case Opening::kMayor:
-            return say(l, noun ? Msg::kTalkMayorNoun : Msg::kTalkMayor, {mayor, pequena});
-        case Opening::kEsperar:
-            return say(l, noun ? Msg::kTalkEsperarNoun : Msg::kTalkEsperar, {mayor, pequena});
-        case Opening::kPequena:
-            return say(l, noun ? Msg::kTalkPequenaNoun : Msg::kTalkPequena, {mayor, pequena});
-    }
-    return {};
-}
-
-// The bet whose holdings the answer weighs: the runner-up when it is a bet, else the best.
-std::optional<Opening> betInQuestion(const Ranking<Opening>& r) {
-    for (const std::size_t i : {std::size_t{1}, std::size_t{0}}) {
-        if (i < r.order.size() && r.order[i] != Opening::kEsperar) {
-            return r.order[i];
-        }
-    }
-    return std::nullopt;
-}
-
-// What the bet in question wins and loses, and the holding that beats it most, in proportion to
-// the deals it loses: "A la mayor, el envite gana el 72,3 % de los repartos y pierde el 27,7 %;
-// lo que más le gana es dos reyes, caballo y as, el 7,2 % de los que pierde." Null without one.
-Json betLineJson(const Answer& a, const NumberStyle& style) {
-    const Language l = style.language;
-    const std::optional<Opening> bet = betInQuestion(a.why.opening);
-    if (!bet || !a.hasHoldings) {
-        return nullptr;
-    }
-    const bool mayor = *bet == Opening::kMayor;
-    const std::vector<HandGroup>& groups = mayor ? a.why.beatenBy.mayor : a.why.beatenBy.pequena;
-    const std::string_view lance = text(l, mayor ? Msg::kMayorWord : Msg::kPequenaWord);
-    Weight lost = 0;
-    for (const HandGroup& g : groups) {
-        lost += g.weight;
-    }
-    const Weight total = a.why.totalWeight;
-    if (lost == 0 || groups.empty()) {
-        return say(l, Msg::kTalkBetAlways, {lance});
-    }
-    return say(
-        l, Msg::kTalkBetOdds,
-        {lance, percentText(shareOf(total - lost, total), style),
-         percentText(shareOf(lost, total), style),
-         handName(groups.front().hand, mayor ? NameOrder::kHighFirst : NameOrder::kLowFirst, l),
-         percentText(shareOf(groups.front().weight, lost), style)});
-}
-
-Json plansJson(const Answer& a, Language l) {
-    if (!a.offer.paresAndJuego) {
-        return nullptr;
-    }
-    TalkPlan pares;
-    TalkPlan juego;
-    for (int p = 0; p < 4; ++p) {
-        pares.add(a.pares(p), p, l);
-        if (juegoPlayed(a.pares(p))) {
-            for (int j = 0; j < 4; ++j) {
-                juego.add(a.juego(4 * p + j), j, l);
-            }
-        }
-    }
-    return Json::array({say(l, Msg::kTalkPlanPares, {pares.said(Msg::kParesWord, l)}),
-                        juego.reached()
-                            ? say(l, Msg::kTalkPlanJuego, {juego.said(Msg::kJuegoWord, l)})
-                            : std::string(text(l, Msg::kTalkJuegoNotReached))});
-}
-
 Json holdingsJson(const HoldingsList& list) {
     Json shown = Json::array();
     for (const NamedShare& h : list.shown) {
@@ -109,10 +29,6 @@ Json holdingsJson(const HoldingsList& list) {
     }
     return {{"shown", shown}, {"others", list.others.empty() ? Json(nullptr) : Json(list.others)}};
 }
-
-}  // namespace
-
-namespace {
 
 // The slot's name of a card value: "as/dos", "sota".
 std::string_view slotName(int value, Language l) {
@@ -139,6 +55,126 @@ std::string_view slotName(int value, Language l) {
     return text(l, Msg::kPageCardUnread);
 }
 
+// What knowing the partner's whole hand would be worth, with my own hand.
+Json worthJson(const Answer& a, const NumberStyle& style) {
+    const Language l = style.language;
+    const TeamValues& v = a.values;
+    const std::vector<Opening> best = bestOpenings(v.opening, v.score);
+    if (!a.worth || best.empty()) {
+        return nullptr;
+    }
+    const bool esperar = a.offer.offers(Opening::kEsperar);
+    return {{"points", pointsText(*a.worth, style)},
+            {"twoHandBest", figureJson(v.twoHandBest, style)},
+            {"twoHandEsperar", esperar ? figureJson(v.twoHandEsperar, style) : Json(nullptr)},
+            {"sentence", say(l, Msg::kOhWorth,
+                             {pointsText(*a.worth, style), percentText(v.twoHandBest, style),
+                              percentText(a.openingValue(best.front()), style)})},
+            {"esperar", esperar ? Json(say(l, Msg::kOhWorthEsperar,
+                                           {percentText(v.twoHandEsperar, style),
+                                            percentText(a.openingValue(Opening::kEsperar), style)}))
+                                : Json(nullptr)}};
+}
+
+// My cards, my seat and what the partner showed, in words, with my own hand.
+Json requestTextJson(const AnswerFacts& f, Language l) {
+    if (f.partnerKnown()) {
+        return nullptr;
+    }
+    Json signs = Json::array();
+    for (const SignTest& test : f.partner) {
+        signs.push_back(signTestJson(test, l));
+    }
+    std::string cards;
+    for (const int v : f.player1) {
+        cards += cards.empty() ? "" : " ";
+        cards += std::to_string(v);
+    }
+    return {{"cards", say(l, Msg::kOhMyCards, {cards})},
+            {"seat", say(l, Msg::kOhSeat, {std::to_string(f.seat)})},
+            {"position", positionWord(f.position, l)},
+            {"signsLine", say(l, Msg::kOhSigns, {signsSaid(f.partner, l)})},
+            {"signs", signs},
+            {"partnerHands", say(l, Msg::kOhPartnerHands, {std::to_string(f.partnerHands)})}};
+}
+
+std::string titleOf(const Answer& a, Language l) {
+    const AnswerFacts& f = a.facts;
+    if (f.partnerKnown()) {
+        return say(l, Msg::kPageDocRequest,
+                   {handSlots(f.player1, l), handSlots(f.player2, l), std::to_string(a.score()),
+                    positionWord(f.position, l)});
+    }
+    return say(l, Msg::kPageDocOwnHand,
+               {handSlots(f.player1, l), std::to_string(f.seat), std::to_string(a.score()),
+                positionWord(f.position, l)});
+}
+
+Json noDeal(const AnswerFacts& f, bool reached, Language l) {
+    return f.partnerKnown() || reached ? Json(nullptr) : Json(text(l, Msg::kOhNoPartnerHand));
+}
+
+Json paresTablesJson(const Answer& a, const NumberStyle& style) {
+    const Language l = style.language;
+    Json tables = Json::array();
+    for (const ParesTable& t : a.pares) {
+        Json columns = Json::array();
+        for (std::size_t p = 0; p < 4; ++p) {
+            columns.push_back(columnTextJson(t.situations[p], static_cast<int>(p), Msg::kParesWord,
+                                             t.column.bet[p], t.column.wait[p], style));
+        }
+        tables.push_back(
+            {{"caption", a.facts.partnerKnown() ? std::string(text(l, Msg::kPageParesCaption))
+                                                : say(l, Msg::kOhParesTable,
+                                                      {partnerParesWords(t.partnerPares, l),
+                                                       percentText(t.likelihood, style)})},
+             {"betRow", text(l, Msg::kPares)},
+             {"empty", noDeal(a.facts, t.reached, l)},
+             {"columns", columns}});
+    }
+    return tables;
+}
+
+Json juegoBlocksJson(const Answer& a, const NumberStyle& style) {
+    const Language l = style.language;
+    Json blocks = Json::array();
+    for (const JuegoTable& t : a.juego) {
+        const ParesTable& pares = a.paresOf(t);
+        Json tables = Json::array();
+        for (int p = 0; p < 4; ++p) {
+            Json columns = Json::array();
+            Weight paresWeight = 0;  // the rivals' Pares situation beside what the team knows
+            for (int j = 0; j < 4; ++j) {
+                const auto c = static_cast<std::size_t>(4 * p + j);
+                columns.push_back(columnTextJson(t.situations[c], 4 * p + j, Msg::kJuegoWord,
+                                                 t.column.bet[c], t.column.wait[c], style));
+                paresWeight += t.column.weight[c];
+            }
+            // The bet's row: Juego, and the Punto in the NONO column where nobody holds juego.
+            const bool punto =
+                t.situations[static_cast<std::size_t>(4 * p)].lance == JuegoLance::kPunto;
+            const double likely = shareOf(paresWeight, a.facts.totalWeight);
+            tables.push_back(
+                {{"caption",
+                  say(l, Msg::kPageJuegoCaption,
+                      {situationName(p), std::isnan(likely) ? std::string(text(l, Msg::kNoValue))
+                                                            : percentText(likely, style)})},
+                 {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
+                 {"open", juegoPlayed(pares.situations[static_cast<std::size_t>(p)])},
+                 {"columns", columns}});
+        }
+        blocks.push_back(
+            {{"caption", a.facts.partnerKnown() ? Json(nullptr)
+                                                : Json(say(l, Msg::kOhJuegoTable,
+                                                           {partnerParesWords(t.partnerPares, l),
+                                                            partnerJuegoWords(t.partnerJuego, l),
+                                                            percentText(t.likelihood, style)}))},
+             {"empty", noDeal(a.facts, t.reached, l)},
+             {"tables", tables}});
+    }
+    return blocks;
+}
+
 }  // namespace
 
 std::string handSlots(const Hand& hand, Language l) {
@@ -148,103 +184,6 @@ std::string handSlots(const Hand& hand, Language l) {
         out += slotName(v, l);
     }
     return out;
-}
-
-bool juegoPlayed(const SituationExplanation& pares) {
-    return pares.weight > 0 &&
-           (pares.betBlock != BetBlock::kNone || contains(pares.ranking.best, Choice::kWait));
-}
-
-void TalkPlan::add(const SituationExplanation& s, int situation, Language l) {
-    if (s.weight == 0) {
-        return;
-    }
-    if (s.betBlock != BetBlock::kNone) {
-        const std::string reason(reasonText(s.betBlock, l));
-        if (std::find(reasons_.begin(), reasons_.end(), reason) == reasons_.end()) {
-            reasons_.push_back(reason);
-        }
-        reached_ = true;
-        return;
-    }
-    const bool bet = contains(s.ranking.best, Choice::kBet);
-    const bool waits = contains(s.ranking.best, Choice::kWait);
-    const Said said = bet && waits ? Said::kEither : bet ? Said::kBet : Said::kPass;
-    const auto i = static_cast<std::size_t>(situation & 3);
-    seen_[i] |= 1U << static_cast<unsigned>(said);
-    punto_[i] = punto_[i] || s.lance == JuegoLance::kPunto;
-    reached_ = true;
-}
-
-std::string TalkPlan::said(Msg what, Language l) const {
-    static constexpr std::array<Msg, 15> kIf{
-        Msg::kTalkIf1,  Msg::kTalkIf2,  Msg::kTalkIf3,  Msg::kTalkIf4,  Msg::kTalkIf5,
-        Msg::kTalkIf6,  Msg::kTalkIf7,  Msg::kTalkIf8,  Msg::kTalkIf9,  Msg::kTalkIf10,
-        Msg::kTalkIf11, Msg::kTalkIf12, Msg::kTalkIf13, Msg::kTalkIf14, Msg::kTalkIf15};
-    static constexpr std::array<Msg, 4> kVerb{Msg::kTalkVerbBet, Msg::kTalkVerbPass,
-                                              Msg::kTalkVerbEither, Msg::kTalkVerbDepends};
-    // A situation decided one way wherever it is played, or by the pares where it differs.
-    std::array<unsigned, 4> masks{};
-    std::optional<std::size_t> punto;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (seen_[i] == 0) {
-            continue;
-        }
-        std::size_t said = static_cast<std::size_t>(Said::kDepends);
-        for (std::size_t d = 0; d < 3; ++d) {
-            if (seen_[i] == 1U << d) {
-                said = d;
-            }
-        }
-        if (punto_[i]) {
-            punto = said;
-        } else {
-            masks[said] |= 1U << i;
-        }
-    }
-    std::vector<std::string> items;
-    for (std::size_t d = 0; d < masks.size(); ++d) {
-        if (masks[d] != 0) {
-            items.push_back(say(l, Msg::kTalkItem,
-                                {text(l, kVerb[d]), say(l, kIf[masks[d] - 1], {text(l, what)})}));
-        }
-    }
-    if (punto) {
-        items.push_back(say(l, Msg::kTalkPunto, {text(l, kVerb[*punto])}));
-    }
-    if (items.empty()) {
-        return say(l, Msg::kTalkNoBet, {joinedList(reasons_, l)});
-    }
-    std::string joined;
-    for (const std::string& item : items) {
-        joined += joined.empty() ? "" : text(l, Msg::kPagePlanSeparator);
-        joined += item;
-    }
-    return joined;
-}
-
-std::string answerLine(const Ranking<Opening>& r, const DecisionValues& values,
-                       const NumberStyle& style) {
-    const Language l = style.language;
-    if (r.best.empty()) {
-        return {};
-    }
-    const Opening best = r.best.front();
-    const std::string chance = percentText(openingValue(values, best), style);
-    if (r.order.size() == 1) {
-        return say(l, Msg::kTalkOnly, {talk(best, false, l), chance});
-    }
-    if (r.best.size() > 1) {
-        std::vector<std::string> nouns;
-        for (const Opening o : r.best) {
-            nouns.push_back(talk(o, true, l));
-        }
-        return say(l, Msg::kTalkTie, {joinedList(nouns, l, Msg::kPageOr), chance});
-    }
-    return say(l, Msg::kTalkBest,
-               {talk(best, false, l), chance,
-                withUnit(Msg::kPagePointsLong, pointsFigure(r.margin.value_or(0.0), style), style),
-                talk(r.order[1], true, l)});
 }
 
 Json figureJson(double v, const NumberStyle& style) {
@@ -282,11 +221,12 @@ Json columnTextJson(const SituationExplanation& s, int situation, Msg what, doub
              s.ranking.best.size() == 1 ? marginTextJson(s.ranking.margin, style) : Json(nullptr)}};
 }
 
-Json openingTextJson(const DecisionValues& values, const std::vector<Opening>& best, Language l) {
+Json openingTextJson(const Answer& a, Language l) {
     const NumberStyle style = styleOf(l);
+    const std::vector<Opening>& best = a.opening.best;
     Json opening;
     for (const Opening o : kOpenings) {
-        Json entry = figureJson(openingValue(values, o), style);
+        Json entry = figureJson(a.openingValue(o), style);
         if (entry.is_null()) {
             entry = Json::object();
         }
@@ -308,66 +248,23 @@ Json offerNoteJson(const Offer& offer, Language l) {
 
 Json pageTextJson(const Answer& a, Language l) {
     const NumberStyle style = styleOf(l);
-    const Json opening = openingTextJson(a.values, a.why.opening.best, l);
-    const bool tie = a.why.opening.best.size() > 1;
-    const Json note = offerNoteJson(a.offer, l);
-
-    Json pares = Json::array();
-    for (int p = 0; p < 4; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        pares.push_back(columnTextJson(a.pares(p), p, Msg::kParesWord, a.values.probPares[i],
-                                       a.values.probParesWait[i], style));
-    }
-    Json juego = Json::array();
-    for (int p = 0; p < 4; ++p) {
-        Json columns = Json::array();
-        for (int j = 0; j < 4; ++j) {
-            const int c = 4 * p + j;
-            const auto i = static_cast<std::size_t>(c);
-            columns.push_back(columnTextJson(a.juego(c), c, Msg::kJuegoWord, a.values.probJuego[i],
-                                             a.values.probJuegoWait[i], style));
-        }
-        // The bet's row: Juego, and the Punto in the NONO column where nobody holds juego.
-        const bool punto = a.juego(4 * p).lance == JuegoLance::kPunto;
-        const double likely = a.pares(p).likelihood;
-        juego.push_back({{"caption", say(l, Msg::kPageJuegoCaption,
-                                         {situationName(p),
-                                          std::isnan(likely) ? std::string(text(l, Msg::kNoValue))
-                                                             : percentText(likely, style)})},
-                         {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
-                         {"open", juegoPlayed(a.pares(p))},
-                         {"columns", columns}});
-    }
-    const OurCards& cards = a.analysis.cards;
+    const AnswerFacts& f = a.facts;
+    const bool tie = a.opening.best.size() > 1;
+    const std::optional<int> seat = f.partnerKnown() ? std::nullopt : std::optional<int>(f.seat);
     return {{"language", languageCode(l)},
-            {"title", say(l, Msg::kPageDocRequest,
-                          {handSlots(cards.player1(), l), handSlots(cards.player2(), l),
-                           std::to_string(a.score()), positionWord(cards.position(), l)})},
+            {"title", titleOf(a, l)},
             {"openingTitle",
              say(l, Msg::kPageOpeningTitle, {openingList(a.offer.openings(), l, Msg::kPageOr)})},
-            {"answer", answerLine(a.why.opening, a.values, style)},
-            {"rivalSigns", rivalSignsJson(a.analysis.rivals, cards.position(), std::nullopt, l)},
+            {"answer", answerLine(a, style)},
+            {"rivalSigns", rivalSignsJson(f.rivals, f.position, seat, l)},
             {"plans", plansJson(a, l)},
-            {"opening", opening},
-            {"openingMargin", tie ? Json(nullptr) : marginTextJson(a.why.opening.margin, style)},
-            {"offerNote", note},
-            {"pares",
-             {{"caption", text(l, Msg::kPageParesCaption)},
-              {"betRow", text(l, Msg::kPares)},
-              {"columns", pares}}},
-            {"juego", juego}};
-}
-
-Json rivalSignsJson(const RivalSigns& rivals, Position position, std::optional<int> mySeat,
-                    Language l) {
-    if (!hasRivalSigns(rivals)) {
-        return nullptr;
-    }
-    return say(l, Msg::kRivalSignsLine, {rivalSignsSaid(rivals, position, mySeat, l)});
-}
-
-Json rivalNamesJson(Position position, std::optional<int> mySeat, Language l) {
-    return Json::array({rivalName(1, position, mySeat, l), rivalName(2, position, mySeat, l)});
+            {"opening", openingTextJson(a, l)},
+            {"openingMargin", tie ? Json(nullptr) : marginTextJson(a.opening.margin, style)},
+            {"offerNote", offerNoteJson(a.offer, l)},
+            {"worth", worthJson(a, style)},
+            {"request", requestTextJson(f, l)},
+            {"pares", paresTablesJson(a, style)},
+            {"juego", juegoBlocksJson(a, style)}};
 }
 
 Json holdingsTextJson(const Answer& a, Language l) {
@@ -381,7 +278,7 @@ Json holdingsTextJson(const Answer& a, Language l) {
     for (int c = 0; c < 16; ++c) {
         juego.push_back(holdingsJson(holdingsList(a, Bet::kJuego, c, style)));
     }
-    return {{"answer", answerLine(a.why.opening, a.values, style)},
+    return {{"answer", answerLine(a, style)},
             {"bet", betLineJson(a, style)},
             {"mayor", holdingsJson(holdingsList(a, Bet::kMayor, 0, style))},
             {"pequena", holdingsJson(holdingsList(a, Bet::kPequena, 0, style))},
@@ -396,10 +293,6 @@ Json messagesJson(Language l) {
         all[messageKey(m)] = text(l, m);
     }
     return all;
-}
-
-Json errorJson(std::string_view kind, const std::string& message) {
-    return {{"error", {{"kind", kind}, {"message", message}}}};
 }
 
 }  // namespace mus39

@@ -8,7 +8,7 @@
 
 #include "report/svg/opening_colour.h"
 #include "report/svg/svg_text.h"
-#include "report/words/own_hand_words.h"
+#include "report/words/sign_words.h"
 #include "report/words/wording.h"
 #include "solver/choices.h"
 
@@ -38,8 +38,12 @@ std::vector<int> offeredScores(Opening o) {
     return scores;
 }
 
-const DecisionValues& at(const ChartSeries& s, int score) {
+const OpeningValues& at(const ChartSeries& s, int score) {
     return (*s.values)[static_cast<std::size_t>(score - kMinScore)];
+}
+
+double valueAt(const ChartSeries& s, int score, Opening o) {
+    return at(s, score)[static_cast<std::size_t>(o)];
 }
 
 // Coordinates: one decimal is finer than any screen shows.
@@ -77,7 +81,7 @@ std::optional<Opening> sameAs(const ChartSeries& s, Opening o) {
         for (const int score : offeredScores(o)) {
             if (offeredDecisions(score).offers(other)) {
                 shared = true;
-                same = same && openingValue(at(s, score), o) == openingValue(at(s, score), other);
+                same = same && valueAt(s, score, o) == valueAt(s, score, other);
             }
         }
         if (same && shared) {
@@ -151,35 +155,20 @@ std::vector<std::string> wrapped(std::string_view subtitle) {
 std::string sweepChart(const std::vector<SweepAnswer>& sweeps, const NumberStyle& style,
                        std::optional<int> markedScore) {
     const Language l = style.language;
-    const OurCards& first = sweeps.front().analysis.cards;
-    std::string subtitle = say(l, Msg::kChartPlayer, {"1"}) + ": " + handText(first.player1()) +
-                           " · " + say(l, Msg::kChartPlayer, {"2"}) + ": " +
-                           handText(first.player2());
-    if (hasRivalSigns(sweeps.front().analysis.rivals)) {
-        subtitle += " · " + say(l, Msg::kRivalSignsLine,
-                                {rivalSignsSaid(sweeps.front().analysis.rivals, first.position(),
-                                                std::nullopt, l)});
+    const AnswerFacts& f = sweeps.front().facts;
+    const std::optional<int> seat = f.partnerKnown() ? std::nullopt : std::optional<int>(f.seat);
+    std::string subtitle =
+        f.partnerKnown() ? say(l, Msg::kChartPlayer, {"1"}) + ": " + handText(f.player1) + " · " +
+                               say(l, Msg::kChartPlayer, {"2"}) + ": " + handText(f.player2)
+                         : say(l, Msg::kOhMyCards, {handText(f.player1)}) + " · " +
+                               say(l, Msg::kOhSeat, {std::to_string(f.seat)}) + " · " +
+                               say(l, Msg::kOhSigns, {signsSaid(f.partner, l)});
+    if (hasRivalSigns(f.rivals)) {
+        subtitle +=
+            " · " + say(l, Msg::kRivalSignsLine, {rivalSignsSaid(f.rivals, f.position, seat, l)});
     }
     std::vector<ChartSeries> series;
     for (const SweepAnswer& s : sweeps) {
-        series.push_back({s.analysis.cards.position(), &s.values});
-    }
-    return openingChart(subtitle, series, style, markedScore);
-}
-
-std::string ownHandChart(const std::vector<OwnHandSweepAnswer>& sweeps, const NumberStyle& style,
-                         std::optional<int> markedScore) {
-    const Language l = style.language;
-    const OwnHandFacts& f = sweeps.front().facts;
-    std::string subtitle = say(l, Msg::kOhMyCards, {handText(f.cards)}) + " · " +
-                           say(l, Msg::kOhSeat, {std::to_string(f.seat)}) + " · " +
-                           say(l, Msg::kOhSigns, {signsSaid(f.signs, l)});
-    if (hasRivalSigns(f.rivals)) {
-        subtitle +=
-            " · " + say(l, Msg::kRivalSignsLine, {rivalSignsSaid(f.rivals, f.position, f.seat, l)});
-    }
-    std::vector<ChartSeries> series;
-    for (const OwnHandSweepAnswer& s : sweeps) {
         series.push_back({s.facts.position, &s.openings});
     }
     return openingChart(subtitle, series, style, markedScore);
@@ -193,7 +182,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
     for (const ChartSeries& s : series) {
         for (const Opening o : kOpenings) {
             for (const int score : offeredScores(o)) {
-                low = std::min(low, openingValue(at(s, score), o));
+                low = std::min(low, valueAt(s, score, o));
             }
         }
     }
@@ -304,7 +293,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
                 << (o == Opening::kMayor ? " stroke-opacity=\"0.55\"" : "") << dash << " points=\"";
             const char* gap = "";
             for (const int score : offeredScores(o)) {
-                svg << gap << num(x(score)) << "," << num(y(openingValue(at(s, score), o)));
+                svg << gap << num(x(score)) << "," << num(y(valueAt(s, score, o)));
                 gap = " ";
             }
             svg << "\"/>\n";
@@ -329,11 +318,11 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
         }
         // The best decision at each score, as the solver decides it (ties all marked).
         svg << "<g class=\"best\" data-position=\"" << positionName(position) << "\">\n";
-        for (const DecisionValues& d : *s.values) {
-            for (const Opening o : bestOpenings(d)) {
-                svg << "<circle cx=\"" << num(x(d.score)) << "\" cy=\""
-                    << num(y(openingValue(d, o))) << "\" r=\"4\" fill=\"" << colourOf(o)
-                    << "\" stroke=\"#ffffff\" stroke-width=\"1\" data-score=\"" << d.score
+        for (int score = kMinScore; score <= kMaxScore; ++score) {
+            for (const Opening o : bestOpenings(at(s, score), score)) {
+                svg << "<circle cx=\"" << num(x(score)) << "\" cy=\""
+                    << num(y(valueAt(s, score, o))) << "\" r=\"4\" fill=\"" << colourOf(o)
+                    << "\" stroke=\"#ffffff\" stroke-width=\"1\" data-score=\"" << score
                     << "\" data-decision=\"" << openingKey(o) << "\"/>\n";
             }
         }

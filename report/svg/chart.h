@@ -12,26 +12,22 @@
 #include <vector>
 
 #include "report/answer/answer.h"
-#include "report/answer/own_hand_answer.h"
 #include "report/words/numbers.h"
 
 namespace mus39 {
 
-// markedScore: a score to mark with a vertical line, the one the user is looking at.
+// markedScore: a score to mark with a vertical line, the one the user is looking at. Under the
+// title, whose cards they are: both players', or mine with my seat and the partner's signs.
 std::string sweepChart(const std::vector<SweepAnswer>& sweeps, const NumberStyle& style,
                        std::optional<int> markedScore = std::nullopt);
 
 // The same chart of any opening values by score: one series per position, under a line that says
-// whose cards they are (the own-hand sweep's, report/answer/own_hand_answer.h).
+// whose cards they are.
 struct ChartSeries {
     Position position = Position::kMano;
-    const std::array<DecisionValues, kScoreCount>* values = nullptr;  // not owned
+    const std::array<OpeningValues, kScoreCount>* values = nullptr;  // not owned
 };
 std::string openingChart(std::string_view subtitle, const std::vector<ChartSeries>& series,
                          const NumberStyle& style, std::optional<int> markedScore = std::nullopt);
-
-// The own-hand sweep's chart: my cards, my seat and the partner's signs under the title.
-std::string ownHandChart(const std::vector<OwnHandSweepAnswer>& sweeps, const NumberStyle& style,
-                         std::optional<int> markedScore = std::nullopt);
 
 }  // namespace mus39

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "report/text/value_format.h"
-#include "report/words/own_hand_words.h"
+#include "report/words/sign_words.h"
 #include "report/words/wording.h"
 
 namespace mus39::text_parts {
@@ -66,7 +66,7 @@ std::string exact(double v) {
     return std::isnan(v) ? "" : formatShortest(v);
 }
 
-void openingRows(std::ostream& out, const Offer& offer, const DecisionValues& d,
+void openingRows(std::ostream& out, const Offer& offer, const OpeningValues& d,
                  const std::vector<Opening>& best, const NumberStyle& style) {
     out << pad("", kRowHead);
     for (const Opening o : offer.openings()) {
@@ -75,7 +75,7 @@ void openingRows(std::ostream& out, const Offer& offer, const DecisionValues& d,
     out << "\n" << pad("", kRowHead);
     for (const Opening o : offer.openings()) {
         const bool isBest = std::find(best.begin(), best.end(), o) != best.end();
-        out << pad(cell(openingValue(d, o), isBest, style), kColumn);
+        out << pad(cell(d[static_cast<std::size_t>(o)], isBest, style), kColumn);
     }
     out << "\n";
 }
@@ -122,7 +122,7 @@ std::string bestRangesText(const std::vector<BestRange>& ranges, Language langua
     return out;
 }
 
-void sweepRows(std::ostream& out, const std::array<DecisionValues, kScoreCount>& values,
+void sweepRows(std::ostream& out, const std::array<OpeningValues, kScoreCount>& values,
                const std::vector<BestRange>& ranges, const NumberStyle& style) {
     const Language l = style.language;
     out << pad(text(l, Msg::kTxtScore), kScoreColumn);
@@ -130,16 +130,18 @@ void sweepRows(std::ostream& out, const std::array<DecisionValues, kScoreCount>&
         out << pad(openingName(o, l), kColumn);
     }
     out << text(l, Msg::kTxtBest) << "\n";
-    for (const DecisionValues& d : values) {
-        const Offer offer = offeredDecisions(d.score);
-        out << pad(std::to_string(d.score), kScoreColumn);
+    for (int score = kMinScore; score <= kMaxScore; ++score) {
+        const OpeningValues& d = values[static_cast<std::size_t>(score - kMinScore)];
+        const Offer offer = offeredDecisions(score);
+        out << pad(std::to_string(score), kScoreColumn);
         for (const Opening o : kOpenings) {
-            out << pad(
-                offer.offers(o) ? formatValue(openingValue(d, o), style.decimalSeparator) : "",
-                kColumn);
+            out << pad(offer.offers(o)
+                           ? formatValue(d[static_cast<std::size_t>(o)], style.decimalSeparator)
+                           : "",
+                       kColumn);
         }
         std::string best;
-        for (const Opening o : bestOpenings(d)) {
+        for (const Opening o : bestOpenings(d, score)) {
             if (!best.empty()) {
                 best += ", ";
             }
@@ -151,18 +153,19 @@ void sweepRows(std::ostream& out, const std::array<DecisionValues, kScoreCount>&
 }
 
 void sweepCsvRows(std::ostream& out, Position position,
-                  const std::array<DecisionValues, kScoreCount>& values) {
+                  const std::array<OpeningValues, kScoreCount>& values) {
     // Machine output: the same decision names in every language.
     constexpr Language kCsv = Language::kSpanish;
-    for (const DecisionValues& d : values) {
-        const Offer offer = offeredDecisions(d.score);
-        out << positionName(position) << "," << d.score;
+    for (int score = kMinScore; score <= kMaxScore; ++score) {
+        const OpeningValues& d = values[static_cast<std::size_t>(score - kMinScore)];
+        const Offer offer = offeredDecisions(score);
+        out << positionName(position) << "," << score;
         for (const Opening o : kOpenings) {
-            out << "," << (offer.offers(o) ? exact(openingValue(d, o)) : "");
+            out << "," << (offer.offers(o) ? exact(d[static_cast<std::size_t>(o)]) : "");
         }
         // Tied decisions are all best; a semicolon keeps them in one field.
         std::string best;
-        for (const Opening o : bestOpenings(d)) {
+        for (const Opening o : bestOpenings(d, score)) {
             if (!best.empty()) {
                 best += ';';
             }

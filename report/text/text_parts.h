@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The pieces the command's text and CSV are built from, shared by the two-hand and the own-hand
-// outputs: columns padded by the characters shown, values in the window's number format, a
-// stage's table of bet and wait by situation, and the rows of a sweep.
+// The pieces the command's text and CSV are built from: columns padded by the characters shown,
+// values in the window's number format, a stage's table of bet and wait by situation, and the
+// rows of a sweep.
 
 #include <array>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/typed_input.h"
 #include "report/words/numbers.h"
 #include "solver/explain.h"
 #include "solver/rival_signs.h"
@@ -34,7 +35,7 @@ std::string cell(double v, bool best, const NumberStyle& style);
 std::string exact(double v);
 
 // The offered openings' names, then their values.
-void openingRows(std::ostream& out, const Offer& offer, const DecisionValues& values,
+void openingRows(std::ostream& out, const Offer& offer, const OpeningValues& values,
                  const std::vector<Opening>& best, const NumberStyle& style);
 
 // One table of four situation columns: the bet's row (or why the team cannot bet), then waiting's.
@@ -50,11 +51,11 @@ std::string rivalSignsLine(const RivalSigns& rivals, Position position, std::opt
 std::string bestRangesText(const std::vector<BestRange>& ranges, Language language);
 
 // A sweep's table, one row per score, and after it the best decisions by score.
-void sweepRows(std::ostream& out, const std::array<DecisionValues, kScoreCount>& values,
+void sweepRows(std::ostream& out, const std::array<OpeningValues, kScoreCount>& values,
                const std::vector<BestRange>& ranges, const NumberStyle& style);
 // position,score,mayor,esperar,pequena,best rows (no header).
 void sweepCsvRows(std::ostream& out, Position position,
-                  const std::array<DecisionValues, kScoreCount>& values);
+                  const std::array<OpeningValues, kScoreCount>& values);
 inline constexpr const char* kSweepCsvHeader = "position,score,mayor,esperar,pequena,best\n";
 
 }  // namespace mus39::text_parts

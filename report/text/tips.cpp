@@ -78,7 +78,7 @@ std::string columnTip(const Answer& a, const std::string& situation, const Situa
     const auto valueOf = [&](Choice c) { return c == Choice::kBet ? bet : wait; };
     const auto nameOf = [&](Choice c) { return choiceName(c, betLance, l); };
     lines.push_back(rankLine(s.ranking, choice, valueOf, nameOf, style));
-    if (choice == Choice::kBet && a.hasHoldings) {
+    if (choice == Choice::kBet && a.beatenBy) {
         const std::vector<std::string> more =
             holdingsLines(holdingsList(a, holdingsOf, index, style), style);
         lines.insert(lines.end(), more.begin(), more.end());
@@ -90,10 +90,10 @@ std::string columnTip(const Answer& a, const std::string& situation, const Situa
 
 std::string openingTip(const Answer& a, Opening o, const NumberStyle& style) {
     const Language l = style.language;
-    const auto valueOf = [&](Opening x) { return openingValue(a.values, x); };
+    const auto valueOf = [&](Opening x) { return a.openingValue(x); };
     const auto nameOf = [&](Opening x) { return openingName(x, l); };
-    std::vector<std::string> lines{rankLine(a.why.opening, o, valueOf, nameOf, style)};
-    if (a.hasHoldings && o != Opening::kEsperar) {
+    std::vector<std::string> lines{rankLine(a.opening, o, valueOf, nameOf, style)};
+    if (a.beatenBy && o != Opening::kEsperar) {
         const Bet bet = o == Opening::kMayor ? Bet::kMayor : Bet::kPequena;
         const std::vector<std::string> more = holdingsLines(holdingsList(a, bet, 0, style), style);
         lines.insert(lines.end(), more.begin(), more.end());
@@ -103,17 +103,18 @@ std::string openingTip(const Answer& a, Opening o, const NumberStyle& style) {
 
 std::string paresTip(const Answer& a, int p, Choice choice, const NumberStyle& style) {
     const auto i = static_cast<std::size_t>(p & 3);
-    return columnTip(a, situationName(p), a.why.pares[i], choice, a.values.probPares[i],
-                     a.values.probParesWait[i], Msg::kPares, Bet::kPares, p, style);
+    const ParesTable& t = a.pares.front();
+    return columnTip(a, situationName(p), t.situations[i], choice, t.column.bet[i],
+                     t.column.wait[i], Msg::kPares, Bet::kPares, p, style);
 }
 
 std::string juegoTip(const Answer& a, int c, Choice choice, const NumberStyle& style) {
     const auto i = static_cast<std::size_t>(c & 15);
     const std::string name =
         say(style.language, Msg::kTipJuegoSituation, {situationName(c / 4), situationName(c % 4)});
-    return columnTip(a, name, a.why.juego[i], choice, a.values.probJuego[i],
-                     a.values.probJuegoWait[i], juegoLanceMessage(a.why.juego[i].lance),
-                     Bet::kJuego, c, style);
+    const JuegoTable& t = a.juego.front();
+    return columnTip(a, name, t.situations[i], choice, t.column.bet[i], t.column.wait[i],
+                     juegoLanceMessage(t.situations[i].lance), Bet::kJuego, c, style);
 }
 
 }  // namespace mus39

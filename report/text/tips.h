@@ -3,7 +3,8 @@
 #pragma once
 // The notes on one value that the window shows as tooltips: its rank and margin, how likely its
 // situation is, why a bet cannot be made, and for a bet the rival holdings that beat it most
-// often. Lines end with '\n' between them, none at the end.
+// often. Lines end with '\n' between them, none at the end. For an answer of both hands, the
+// window's.
 
 #include <string>
 

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "report/answer/answer.h"
-#include "report/json/own_hand_json.h"
 #include "report/page/address.h"
-#include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
+#include "report/page/sign_choices.h"
 #include "report/trainer/trainer_words.h"
 #include "report/words/hand_names.h"
 #include "report/words/holdings.h"
-#include "report/words/own_hand_words.h"
+#include "report/words/sign_words.h"
 #include "report/words/wording.h"
 #include "solver/deal_outcome.h"
 #include "solver/trainer/trainer.h"
@@ -83,27 +82,35 @@ struct Option {
     bool best;   // by the solver's rule of the best choice
 };
 
+std::string_view optionName(const AskedStage& stage, const GradedOption& o, Language l) {
+    if (stage.stage == TrainerStage::kOpening) {
+        return openingName(o.opening, l);
+    }
+    const Msg betLance =
+        stage.stage == TrainerStage::kPares ? Msg::kPares : juegoLanceMessage(stage.lance);
+    return choiceName(o.choice, betLance, l);
+}
+
 // Every option of one stage: its value, what it costs against the best, the verdict, whether it
 // is best, and where the round goes after it.
-Json optionsJson(TrainerStage stage, const TrainerOffer& offer, double best,
-                 const std::vector<Option>& options, Language l) {
+Json optionsJson(const AskedStage& stage, Language l) {
     const NumberStyle style = styleOf(l);
     Json a = Json::array();
-    for (const Option& o : options) {
-        const Grade grade = gradePick(best, o.value);
+    for (const GradedOption& o : stage.options) {
         a.push_back(
-            {{"key", o.key},
-             {"name", o.name},
+            {{"key",
+              stage.stage == TrainerStage::kOpening ? openingKey(o.opening) : choiceKey(o.choice)},
+             {"name", optionName(stage, o, l)},
              {"value", o.value},
              {"percent", percentText(o.value, style)},
              {"exact", exactPercentText(o.value, style)},
-             {"cost", grade.costPoints},
-             {"costText", withUnit(Msg::kPoints, costFigure(grade.costPoints, style), style)},
-             {"verdict", verdictKey(grade.verdict)},
-             {"verdictText", verdictName(grade.verdict, l)},
+             {"cost", o.grade.costPoints},
+             {"costText", withUnit(Msg::kPoints, costFigure(o.grade.costPoints, style), style)},
+             {"verdict", verdictKey(o.grade.verdict)},
+             {"verdictText", verdictName(o.grade.verdict, l)},
              {"best", o.best},
              {"waits", o.waits},
-             {"next", stageKey(stageAfter(stage, o.waits, offer))}});
+             {"next", stageKey(o.next)}});
     }
     return a;
 }
@@ -171,10 +178,6 @@ std::string thresholdsText(Language l) {
                 formatShortest(kMalaUpTo, separator)});
 }
 
-bool isBest(const SituationExplanation& s, Choice choice) {
-    return std::find(s.ranking.best.begin(), s.ranking.best.end(), choice) != s.ranking.best.end();
-}
-
 // A stage the team cannot bet at: why it is skipped.
 Json skipped(Msg message, BetBlock block, Language l) {
     return {{"offered", false}, {"skip", say(l, message, {reasonText(block, l)})}};
@@ -193,55 +196,45 @@ Json twoHandChoice(std::string_view stage, const std::vector<std::string>& keys,
                          {stage, joinedList(names, l), percentText(value, styleOf(l))})}};
 }
 
-// One column of a stage: the bet's and waiting's values, and which the solver finds best.
-struct Column {
-    double bet = 0.0;
-    double wait = 0.0;
-    const SituationExplanation* why = nullptr;
-};
-
-// The questions a round asks, with every option graded: the opening, then Pares and Juego (or
-// why the team cannot bet there). Both modes ask them the same way; only the values and the
-// questions' words differ.
-struct StagesAsked {
-    std::vector<Option> openings;
-    double bestOpening = 0.0;
-    std::string paresQuestion;
-    Column pares;
-    std::string juegoQuestion;
-    JuegoLance lance = JuegoLance::kJuego;
-    Column juego;
-};
-
-Json columnOptions(TrainerStage stage, const TrainerOffer& offer, Msg betLance, const Column& c,
-                   Language l) {
-    return optionsJson(
-        stage, offer, bestColumnValue(c.bet, c.wait),
-        {{"bet", text(l, betLance), c.bet, false, isBest(*c.why, Choice::kBet)},
-         {"wait", text(l, Msg::kEsperar), c.wait, true, isBest(*c.why, Choice::kWait)}},
-        l);
+// The questions' words in the round's situations: Juego or the Punto, and, in table mode, what
+// the partner declared.
+std::string juegoQuestion(const GradedRound& g, Language l) {
+    const TrainerRound& round = g.round;
+    const std::string code = situationName(round.juegoSituation);
+    if (g.stages[2].lance == JuegoLance::kPunto) {
+        return say(l, Msg::kTrAskPunto, {code});
+    }
+    const std::string who = holders(round.juegoSituation, Msg::kJuegoWord, l);
+    return g.tableMode()
+               ? say(l, Msg::kTbAskJuego, {partnerJuegoWords(g.partnerJuego(), l), who, code})
+               : say(l, Msg::kTrAskJuego, {who, code});
 }
 
-Json stagesJson(const TrainerOffer& offer, const StagesAsked& asked, Language l) {
+std::string paresQuestion(const GradedRound& g, Language l) {
+    const TrainerRound& round = g.round;
+    const std::string code = situationName(round.paresSituation);
+    const std::string who = holders(round.paresSituation, Msg::kParesWord, l);
+    return g.tableMode()
+               ? say(l, Msg::kTbAskPares, {partnerParesWords(g.partnerPares(), l), who, code})
+               : say(l, Msg::kTrAskPares, {who, code});
+}
+
+Json stagesJson(const GradedRound& g, Language l) {
+    const AskedStage& pares = g.stages[1];
+    const AskedStage& juego = g.stages[2];
     Json stages;
     stages["opening"] = {{"offered", true},
                          {"question", text(l, Msg::kTrAskOpening)},
-                         {"options", optionsJson(TrainerStage::kOpening, offer, asked.bestOpening,
-                                                 asked.openings, l)}};
-    stages["pares"] = offer.pares == BetBlock::kNone
-                          ? Json{{"offered", true},
-                                 {"question", asked.paresQuestion},
-                                 {"options", columnOptions(TrainerStage::kPares, offer, Msg::kPares,
-                                                           asked.pares, l)}}
-                          : skipped(Msg::kTrSkipPares, offer.pares, l);
-    stages["juego"] =
-        offer.juego == BetBlock::kNone
-            ? Json{{"offered", true},
-                   {"lance", lanceKey(asked.lance)},
-                   {"question", asked.juegoQuestion},
-                   {"options", columnOptions(TrainerStage::kJuego, offer,
-                                             juegoLanceMessage(asked.lance), asked.juego, l)}}
-            : skipped(Msg::kTrSkipJuego, offer.juego, l);
+                         {"options", optionsJson(g.stages[0], l)}};
+    stages["pares"] = pares.asked() ? Json{{"offered", true},
+                                           {"question", paresQuestion(g, l)},
+                                           {"options", optionsJson(pares, l)}}
+                                    : skipped(Msg::kTrSkipPares, pares.skip, l);
+    stages["juego"] = juego.asked() ? Json{{"offered", true},
+                                           {"lance", lanceKey(juego.lance)},
+                                           {"question", juegoQuestion(g, l)},
+                                           {"options", optionsJson(juego, l)}}
+                                    : skipped(Msg::kTrSkipJuego, juego.skip, l);
     return stages;
 }
 
@@ -264,27 +257,6 @@ Json dealJson(const TrainerRound& round, Language l) {
             {"outcome", outcomeJson(round, l)}};
 }
 
-// The questions' words in the round's situations: Juego or the Punto, and, in table mode, what
-// the partner declared.
-std::string juegoQuestion(const TrainerRound& round, JuegoLance lance,
-                          const std::optional<bool>& partnerJuego, Language l) {
-    const std::string code = situationName(round.juegoSituation);
-    if (lance == JuegoLance::kPunto) {
-        return say(l, Msg::kTrAskPunto, {code});
-    }
-    const std::string who = holders(round.juegoSituation, Msg::kJuegoWord, l);
-    return partnerJuego ? say(l, Msg::kTbAskJuego, {partnerJuegoWords(*partnerJuego, l), who, code})
-                        : say(l, Msg::kTrAskJuego, {who, code});
-}
-
-std::string paresQuestion(const TrainerRound& round, const std::optional<bool>& partnerPares,
-                          Language l) {
-    const std::string code = situationName(round.paresSituation);
-    const std::string who = holders(round.paresSituation, Msg::kParesWord, l);
-    return partnerPares ? say(l, Msg::kTbAskPares, {partnerParesWords(*partnerPares, l), who, code})
-                        : say(l, Msg::kTrAskPares, {who, code});
-}
-
 // What was caught of a rival's signs, or null.
 Json caughtText(const TableRound& table, Position position, Language l) {
     for (int rival = 1; rival <= 2; ++rival) {
@@ -300,13 +272,7 @@ Json caughtText(const TableRound& table, Position position, Language l) {
 }  // namespace
 
 std::string twoHandAddress(const TrainerRound& round) {
-    const OurCards cards = round.ourCards();
-    Request r;
-    r.player1 = cards.player1();
-    r.player2 = cards.player2();
-    r.score = round.score;
-    r.position = round.position;
-    return writeAddress(r);
+    return writeAddress(twoHandRequest(round));
 }
 
 std::string costFigure(double cost, const NumberStyle& style) {
@@ -334,29 +300,12 @@ std::string costFigure(double cost, const NumberStyle& style) {
     return formatFixed(cost, kMaxCostDecimals, style.decimalSeparator);
 }
 
-Json trainerJson(std::uint32_t seed, Language l) {
-    const TrainerRound round = dealRound(seed);
-    const OurCards cards = round.ourCards();
-    const TrainerOffer offer = trainerOffer(round);
-    const Answer answer = answerAt(analyseHands(cards), round.score, Holdings::kInclude);
-    const DecisionValues& d = answer.values;
-    const int p = round.paresSituation;
-    const int c = round.combinedSituation();
-    const auto i = static_cast<std::size_t>(p);
-    const auto k = static_cast<std::size_t>(c);
+namespace {
 
-    StagesAsked asked;
-    for (const Opening o : answer.offer.openings()) {
-        asked.openings.push_back({openingKey(o), openingName(o, l), openingValue(d, o),
-                                  o == Opening::kEsperar, answer.isBest(o)});
-    }
-    asked.bestOpening = bestOpeningValue(d);
-    asked.paresQuestion = paresQuestion(round, std::nullopt, l);
-    asked.pares = {d.probPares[i], d.probParesWait[i], &answer.pares(p)};
-    asked.lance = answer.juego(c).lance;
-    asked.juegoQuestion = juegoQuestion(round, asked.lance, std::nullopt, l);
-    asked.juego = {d.probJuego[k], d.probJuegoWait[k], &answer.juego(c)};
-
+Json bothHandsRoundJson(const GradedRound& g, Language l) {
+    const TrainerRound& round = g.round;
+    const auto p = static_cast<std::size_t>(round.paresSituation);
+    const auto c = static_cast<std::size_t>(round.combinedSituation());
     Json seats = Json::array();
     for (const PhysicalHand& hand : round.seats) {
         seats.push_back(handJson(hand, l));
@@ -365,100 +314,55 @@ Json trainerJson(std::uint32_t seed, Language l) {
         {"title", text(l, Msg::kTrLessons)},
         {"mayor", {{"title", text(l, Msg::kTrLessonMayor)}}},
         {"pequena", {{"title", text(l, Msg::kTrLessonPequena)}}},
-        {"pares", {{"title", say(l, Msg::kTrLessonPares, {situationName(p)})}}},
-        {"juego", {{"title", say(l, Msg::kTrLessonJuego, {combinedSituationName(c)})}}},
+        {"pares", {{"title", say(l, Msg::kTrLessonPares, {situationName(round.paresSituation)})}}},
+        {"juego",
+         {{"title",
+           say(l, Msg::kTrLessonJuego, {combinedSituationName(round.combinedSituation())})}}},
     };
-    const Json holdings = holdingsTextJson(answer, l);
+    const Json holdings = holdingsTextJson(g.answer, l);
     lessons["mayor"]["holdings"] = holdings["mayor"];
     lessons["pequena"]["holdings"] = holdings["pequena"];
-    lessons["pares"]["holdings"] = holdings["pares"][i];
-    lessons["juego"]["holdings"] = holdings["juego"][k];
+    lessons["pares"]["holdings"] = holdings["pares"][p];
+    lessons["juego"]["holdings"] = holdings["juego"][c];
 
     Json deal = dealJson(round, l);
-    Json j = {{"seed", round.seed},
-              {"position", deal["position"]},
-              {"score", round.score},
-              {"seats", seats},
-              {"player1", handJson(round.player1, l)},
-              {"player2", handJson(round.player2, l)},
-              {"rival1", handJson(round.rival1, l)},
-              {"rival2", handJson(round.rival2, l)},
-              {"address", twoHandAddress(round)},
-              {"situations", deal["situations"]},
-              {"stages", stagesJson(offer, asked, l)},
-              {"text",
-               {{"deal", deal["deal"]},
-                {"player1", say(l, Msg::kTrPlayer, {"1"})},
-                {"player2", say(l, Msg::kTrPlayer, {"2"})},
-                {"rival1", say(l, Msg::kTrRival, {"1"})},
-                {"rival2", say(l, Msg::kTrRival, {"2"})},
-                {"thresholds", deal["thresholds"]},
-                {"outcome", deal["outcome"]},
-                {"lessons", lessons}}},
-              {"analysis", analysisJson(answer, {.tallies = true, .explain = true})}};
-    return j;
+    return {{"seed", round.seed},
+            {"position", deal["position"]},
+            {"score", round.score},
+            {"seats", seats},
+            {"player1", handJson(round.player1, l)},
+            {"player2", handJson(round.player2, l)},
+            {"rival1", handJson(round.rival1, l)},
+            {"rival2", handJson(round.rival2, l)},
+            {"address", twoHandAddress(round)},
+            {"situations", deal["situations"]},
+            {"stages", stagesJson(g, l)},
+            {"text",
+             {{"deal", deal["deal"]},
+              {"player1", say(l, Msg::kTrPlayer, {"1"})},
+              {"player2", say(l, Msg::kTrPlayer, {"2"})},
+              {"rival1", say(l, Msg::kTrRival, {"1"})},
+              {"rival2", say(l, Msg::kTrRival, {"2"})},
+              {"thresholds", deal["thresholds"]},
+              {"outcome", deal["outcome"]},
+              {"lessons", lessons}}},
+            {"analysis", analysisJson(g.answer, {.tallies = true, .explain = true})}};
 }
 
-}  // namespace mus39
-
-namespace mus39 {
-
-Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language l) {
-    const TableRound table = tableRound(seed, caughtSigns);
-    const TrainerRound& round = table.round;
-    const TrainerOffer offer = trainerOffer(round);
-    const int p = round.paresSituation;
-    const int c = round.combinedSituation();
-    const auto i = static_cast<std::size_t>(p);
-    const auto k = static_cast<std::size_t>(c);
-    const std::size_t declaration = table.declaration;
-
-    // What I am graded on: the own-hand analysis of my cards with what the signs told me.
-    Request request;
-    request.question = Question::kOwnHand;
-    request.player1 = handValues(table.mine);
-    request.seat = table.seat;
-    request.score = round.score;
-    request.position = round.position;
-    request.partner = table.known;
-    request.rivals = table.caught;
-    const auto analysed = analyseOwnHand(ownHandRequest(request));
-    const OwnHandAnalysis& analysis = std::get<OwnHandAnalysis>(analysed);
-    const OwnHandAnswer own =
-        ownHandAnswer(analysis, std::get<OwnHandValues>(decideOwnHand(analysis, round.score)));
-    const OwnHandValues& v = own.values;
-    const OwnHandParesAnswer& paresTable = own.pares[declaration / 2];
-    const OwnHandJuegoAnswer& juegoTable = own.juego[declaration];
-
-    StagesAsked asked;
-    for (const Opening o : own.offer.openings()) {
-        asked.openings.push_back({openingKey(o), openingName(o, l),
-                                  v.opening[static_cast<std::size_t>(o)], o == Opening::kEsperar,
-                                  own.isBest(o)});
-    }
-    asked.bestOpening = bestOpeningValue(v);
-    asked.paresQuestion = paresQuestion(round, paresTable.partnerPares, l);
-    asked.pares = {v.pares[declaration / 2].bet[i], v.pares[declaration / 2].wait[i],
-                   &paresTable.situations[i]};
-    asked.lance = juegoTable.situations[k].lance;
-    asked.juegoQuestion = juegoQuestion(round, asked.lance, juegoTable.partnerJuego, l);
-    asked.juego = {v.juego[declaration].bet[k], v.juego[declaration].wait[k],
-                   &juegoTable.situations[k]};
-    const Json stages = stagesJson(offer, asked, l);
-    const Json deal = dealJson(round, l);
-
-    // The reveal: the two-hand analysis of the hands as dealt.
-    const Answer two = answerAt(analyseHands(round.ourCards()), round.score, Holdings::kLeaveOut);
-    const DecisionValues& d = two.values;
+// What the analysis of both hands would have chosen at each stage the round asks.
+Json twoHandChoicesJson(const GradedRound& g, Language l) {
+    const Answer& two = *g.twoHand;
+    const auto p = static_cast<std::size_t>(g.round.paresSituation);
+    const auto c = static_cast<std::size_t>(g.round.combinedSituation());
     std::vector<std::string> keys;
     std::vector<std::string> names;
-    for (const Opening o : two.why.opening.best) {
+    for (const Opening o : two.opening.best) {
         keys.emplace_back(openingKey(o));
         names.emplace_back(openingName(o, l));
     }
     Json twoHand;
     twoHand["opening"] =
-        twoHandChoice(text(l, Msg::kTrStageOpening), keys, names, bestOpeningValue(d), l);
+        twoHandChoice(text(l, Msg::kTrStageOpening), keys, names, bestOpeningValue(two.values), l);
     const auto columnChoice = [&](std::string_view stage, const SituationExplanation& why,
                                   Msg betLance, double bet, double wait) {
         std::vector<std::string> choiceKeys;
@@ -469,16 +373,23 @@ Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language l) {
         }
         return twoHandChoice(stage, choiceKeys, choiceNames, bestColumnValue(bet, wait), l);
     };
-    twoHand["pares"] = offer.pares == BetBlock::kNone
-                           ? columnChoice(text(l, Msg::kPares), two.pares(p), Msg::kPares,
-                                          d.probPares[i], d.probParesWait[i])
+    const ParesTable& pares = two.pares.front();
+    const JuegoTable& juego = two.juego.front();
+    twoHand["pares"] = g.stages[1].asked()
+                           ? columnChoice(text(l, Msg::kPares), pares.situations[p], Msg::kPares,
+                                          pares.column.bet[p], pares.column.wait[p])
                            : Json(nullptr);
-    const Msg twoHandLance = juegoLanceMessage(two.juego(c).lance);
-    twoHand["juego"] = offer.juego == BetBlock::kNone
-                           ? columnChoice(text(l, twoHandLance), two.juego(c), twoHandLance,
-                                          d.probJuego[k], d.probJuegoWait[k])
+    const Msg twoHandLance = juegoLanceMessage(juego.situations[c].lance);
+    twoHand["juego"] = g.stages[2].asked()
+                           ? columnChoice(text(l, twoHandLance), juego.situations[c], twoHandLance,
+                                          juego.column.bet[c], juego.column.wait[c])
                            : Json(nullptr);
+    return twoHand;
+}
 
+Json tableRoundJson(const GradedRound& g, Language l) {
+    const TableRound& table = *g.table;
+    const TrainerRound& round = g.round;
     Json shown = Json::array();
     std::vector<std::string> shownWords;
     for (const Sign& sign : table.shown) {
@@ -497,7 +408,7 @@ Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language l) {
     for (const Json& card : handJson(table.partner, l)) {
         partnerCards.push_back(card["name"].get<std::string>());
     }
-
+    const Json deal = dealJson(round, l);
     return {
         {"seed", round.seed},
         {"position", deal["position"]},
@@ -505,18 +416,17 @@ Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language l) {
         {"seat", table.seat},
         {"mine", handJson(table.mine, l)},
         {"signs", {{"shown", shown}, {"known", known}}},
-        {"declaration",
-         {{"partnerPares", paresTable.partnerPares}, {"partnerJuego", juegoTable.partnerJuego}}},
-        {"address", writeAddress(request)},
-        {"caughtSigns", caughtSigns},
+        {"declaration", {{"partnerPares", g.partnerPares()}, {"partnerJuego", g.partnerJuego()}}},
+        {"address", writeAddress(g.graded)},
+        {"caughtSigns", g.caughtSigns},
         {"situations", deal["situations"]},
-        {"stages", stages},
+        {"stages", stagesJson(g, l)},
         {"reveal",
          {{"partner", handJson(table.partner, l)},
           {"rival1", handJson(round.rival1, l)},
           {"rival2", handJson(round.rival2, l)},
           {"address", twoHandAddress(round)},
-          {"twoHand", twoHand}}},
+          {"twoHand", twoHandChoicesJson(g, l)}}},
         {"text",
          {{"deal", deal["deal"]},
           {"thresholds", deal["thresholds"]},
@@ -530,9 +440,15 @@ Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language l) {
           {"caught", caughtText(table, round.position, l)},
           {"reveal", say(l, Msg::kTbReveal, {joinedList(partnerCards, l)})},
           {"twoHandTitle", text(l, Msg::kTbTwoHand)},
-          {"ownHand", ownHandPageTextJson(own, l)}}},
-        {"ownHand", ownHandJson(own)},
-        {"twoHand", analysisJson(two, {.tallies = false, .explain = false})}};
+          {"ownHand", pageTextJson(g.answer, l)}}},
+        {"ownHand", analysisJson(g.answer)},
+        {"twoHand", analysisJson(*g.twoHand, {.tallies = false, .explain = false})}};
+}
+
+}  // namespace
+
+Json trainerRoundJson(const GradedRound& round, Language l) {
+    return round.tableMode() ? tableRoundJson(round, l) : bothHandsRoundJson(round, l);
 }
 
 }  // namespace mus39

@@ -9,21 +9,19 @@
 #include <string>
 
 #include "report/json/json.h"
+#include "report/trainer/trainer_round.h"
 #include "report/words/catalogue.h"
 #include "report/words/numbers.h"
 #include "solver/trainer/trainer.h"
 
 namespace mus39 {
 
-Json trainerJson(std::uint32_t seed, Language language);
-
-// A round of table mode (solver/trainer/trainer.h tableRound): what I see (my four cards, the
-// partner's signs and what the convention tells of them), each stage the round asks graded against
-// the own-hand values for exactly what was shown, and for the reveal the partner's and the rivals'
-// hands with what the two-hand analysis would have chosen.
-// caughtSigns: the setting "señas de los rivales" (tableRound): "caught" then says what was caught
-// and the round is graded on it.
-Json trainerTableJson(std::uint32_t seed, bool caughtSigns, Language language);
+// In table mode (solver/trainer/trainer.h tableRound): what I see (my four cards, the partner's
+// signs and what the convention tells of them, and with the setting "señas de los rivales" what
+// was caught of the rivals), each stage graded against the own-hand values for exactly what was
+// shown, and for the reveal the partner's and the rivals' hands with what the two-hand analysis
+// would have chosen.
+Json trainerRoundJson(const GradedRound& round, Language language);
 
 // The address of the analysis of both hands as the round dealt them.
 std::string twoHandAddress(const TrainerRound& round);

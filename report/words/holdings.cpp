@@ -31,31 +31,34 @@ HoldingsList listOf(const std::vector<Group>& groups, Weight scope, NameOf nameO
 }  // namespace
 
 HoldingsList holdingsList(const Answer& a, Bet bet, int situation, const NumberStyle& style) {
-    const BeatenBy& b = a.why.beatenBy;
+    if (!a.beatenBy) {
+        return {};
+    }
+    const BeatenBy& b = *a.beatenBy;
     const Language l = style.language;
     const auto i = static_cast<std::size_t>(situation);
     switch (bet) {
         case Bet::kMayor:
             return listOf(
-                b.mayor, a.why.totalWeight,
+                b.mayor, a.facts.totalWeight,
                 [&](const HandGroup& g) { return handName(g.hand, NameOrder::kHighFirst, l); },
                 style);
         case Bet::kPequena:
             return listOf(
-                b.pequena, a.why.totalWeight,
+                b.pequena, a.facts.totalWeight,
                 [&](const HandGroup& g) { return handName(g.hand, NameOrder::kLowFirst, l); },
                 style);
         case Bet::kPares:
             if (i < 4) {
                 return listOf(
-                    b.pares[i], a.why.pares[i].weight,
+                    b.pares[i], a.pares.front().situations[i].weight,
                     [&](const ValueGroup& g) { return paresName(g.value, l); }, style);
             }
             break;
         case Bet::kJuego:
             if (i < 16) {
                 return listOf(
-                    b.juego[i], a.why.juego[i].weight,
+                    b.juego[i], a.juego.front().situations[i].weight,
                     [&](const ValueGroup& g) { return juegoName(g.value, l); }, style);
             }
             break;

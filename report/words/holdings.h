@@ -30,7 +30,8 @@ struct HoldingsList {
 enum class Bet { kMayor, kPequena, kPares, kJuego };
 
 // situation: p for Pares (1 to 3), c for Juego (0 to 15); not read for Mayor and Pequeña. The
-// shares are of the deals the bet is played in: every deal, or those of its situation.
+// shares are of the deals the bet is played in: every deal, or those of its situation. Empty for
+// an answer without the holdings.
 HoldingsList holdingsList(const Answer& answer, Bet bet, int situation, const NumberStyle& style);
 
 }  // namespace mus39

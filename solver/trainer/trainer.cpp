@@ -183,12 +183,7 @@ Verdict verdictOf(double costPoints) {
     return Verdict::kMuyMala;
 }
 
-double bestOpeningValue(const DecisionValues& values) {
-    const std::vector<Opening> best = bestOpenings(values);
-    return best.empty() ? std::nan("") : openingValue(values, best.front());
-}
-
-double bestOpeningValue(const OwnHandValues& values) {
+double bestOpeningValue(const TeamValues& values) {
     const std::vector<Opening> best = bestOpenings(values.opening, values.score);
     return best.empty() ? std::nan("") : values.opening[static_cast<std::size_t>(best.front())];
 }

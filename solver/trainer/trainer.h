@@ -29,7 +29,7 @@
 // no duples and no medias when no pares sign is shown; no 31 when "juego" is shown; no juego and
 // no ciego when no juego sign is shown; no reyes=2, 3 or 4 when no reyes sign is shown. Exactly
 // the partner hands that would have shown the same signs pass those tests, and the own-hand
-// analysis (own_hand.h) of my cards with them is what my picks are graded against.
+// analysis (engine/team_analysis.h) of my cards with them is what my picks are graded against.
 
 #include <array>
 #include <cstdint>
@@ -39,8 +39,8 @@
 #include "cards/spanish_deck.h"
 #include "solver/choices.h"
 #include "solver/decision.h"
+#include "solver/engine/team_analysis.h"
 #include "solver/our_team.h"
-#include "solver/own_hand/own_hand.h"
 #include "solver/position.h"
 
 namespace mus39 {
@@ -94,7 +94,7 @@ struct TableRound {
     PhysicalHand partner{};
     std::vector<Sign> shown;  // the partner's signs
     PartnerSigns known;       // tableKnowledge(shown)
-    // The own-hand columns the round is graded on: the partner's declaration (own_hand.h), and
+    // The own-hand columns the round is graded on: the partner's declaration (team_analysis.h), and
     // within it the rivals' situations as dealt (round.paresSituation, round.combinedSituation()).
     std::size_t declaration = 0;
     // With "señas de los rivales" on: the sign caught from a rival, if any, at [0] for rival 1 or
@@ -125,9 +125,7 @@ Verdict verdictOf(double costPoints);
 
 // The value a pick is graded against, by the rule of choices.h: the best offered opening
 // decision's, or the better of betting and waiting in one column. NaN where there is none.
-double bestOpeningValue(const DecisionValues& values);
-// The same for table mode, from the own-hand values.
-double bestOpeningValue(const OwnHandValues& values);
+double bestOpeningValue(const TeamValues& values);
 double bestColumnValue(double bet, double wait, bool betAvailable = true);
 
 struct Grade {

@@ -21,6 +21,7 @@
 #include "atlas/page_data.h"
 #include "atlas/run.h"
 #include "cards/hand_table.h"
+#include "report/json/json_value.h"
 #include "report/page/sheet_page.h"
 #include "report/sheet/sheet_file.h"
 #include "report/svg/atlas_sheet.h"
@@ -93,8 +94,8 @@ TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const AtlasGroup& group = groups[g];
         const Hand& hand = allHands()[at(group.hand)].cards;
-        const auto analysis = std::get<OwnHandAnalysis>(
-            analyseOwnHand({{hand.begin(), hand.end()}, group.seat, group.position, {}}));
+        const auto analysis =
+            std::get<TeamAnalysis>(ownHandAnalysis(hand, group.seat, group.position, {}, {}));
         for (int score = kMinScore; score <= kMaxScore; ++score) {
             SCOPED_TRACE(::testing::Message()
                          << "hand " << atlasHandText(group) << " seat " << group.seat << " "
@@ -102,7 +103,7 @@ TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
             const AtlasCase& c = run.cases[g * kScoreCount + at(score)];
             ASSERT_EQ(c.group, group);
             ASSERT_EQ(c.score, score);
-            const auto v = std::get<OwnHandValues>(decideOwnHand(analysis, score));
+            const TeamValues v = teamValuesAt(analysis, score);
             const Offer offer = offeredDecisions(score);
             std::vector<double> offered;
             for (const Opening o : kOpenings) {
@@ -154,7 +155,7 @@ TEST(Atlas, SameFilesWhateverTheThreads) {
         const AtlasRun run = runAtlas(groups, {.jobs = jobs});
         ASSERT_FALSE(run.stopped);
         const auto path = folder.path() / ("jobs" + std::to_string(jobs) + ".sqlite");
-        ASSERT_EQ(writeAtlasSqlite(path, run.cases), std::nullopt);
+        ASSERT_EQ(writeAtlasSqlite(path, run.cases).end, FileWrite::End::kWritten);
         databases.push_back(readFile(path));
         csvs.push_back(atlasCsv(run.cases));
         jsons.push_back(atlasJson(run.cases));
@@ -192,7 +193,7 @@ TEST(Atlas, EveryFormatCarriesTheSameColumns) {
     const std::vector<AtlasCase> cases{all[20], all[38], all[39]};
     const TemporaryFolder folder;
     const auto path = folder.path() / "cases.sqlite";
-    ASSERT_EQ(writeAtlasSqlite(path, cases), std::nullopt);
+    ASSERT_EQ(writeAtlasSqlite(path, cases).end, FileWrite::End::kWritten);
 
     std::string header;
     for (const AtlasColumn& column : kAtlasColumns) {
@@ -210,27 +211,31 @@ TEST(Atlas, EveryFormatCarriesTheSameColumns) {
     std::istringstream csvLines(csv);
     std::string line;
     std::getline(csvLines, line);
-    const std::string json = atlasJson(cases);
+    const Json json = Json::parse(atlasJson(cases));
+    ASSERT_EQ(json["cases"].size(), cases.size());
     for (std::size_t n = 0; n < cases.size(); ++n) {
         ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
         ASSERT_EQ(sqlite3_column_count(s), static_cast<int>(kAtlasColumns.size()));
         std::string row;
-        std::string object = "{";
+        Json object = Json::object();
         for (int i = 0; i < sqlite3_column_count(s); ++i) {
-            EXPECT_STREQ(sqlite3_column_name(s, i), kAtlasColumns[at(i)].name);
+            const char* name = kAtlasColumns[at(i)].name;
+            EXPECT_STREQ(sqlite3_column_name(s, i), name);
             std::string cell;
-            std::string value = "null";
+            Json value = nullptr;
             switch (sqlite3_column_type(s, i)) {
                 case SQLITE_INTEGER:
-                    cell = value = std::to_string(sqlite3_column_int64(s, i));
+                    value = sqlite3_column_int64(s, i);
+                    cell = std::to_string(sqlite3_column_int64(s, i));
                     break;
                 case SQLITE_FLOAT:
-                    cell = value = formatShortest(sqlite3_column_double(s, i));
+                    value = sqlite3_column_double(s, i);
+                    cell = formatShortest(sqlite3_column_double(s, i));
                     break;
                 case SQLITE_TEXT: {
                     const std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
-                    value = inQuotes(t);
-                    cell = t.find(',') == std::string::npos ? t : value;
+                    value = t;
+                    cell = t.find(',') == std::string::npos ? t : inQuotes(t);
                     break;
                 }
                 default:
@@ -238,14 +243,12 @@ TEST(Atlas, EveryFormatCarriesTheSameColumns) {
             }
             row += i == 0 ? "" : ",";
             row += cell;
-            object += i == 0 ? "" : ", ";
-            object += inQuotes(kAtlasColumns[at(i)].name);
-            object += ": ";
-            object += value;
+            object[name] = value;
         }
         std::getline(csvLines, line);
         EXPECT_EQ(line, row);
-        EXPECT_NE(json.find(object + "}"), std::string::npos) << object;
+        // The same columns in the same order, and every value the same to the bit.
+        EXPECT_EQ(json["cases"][n].dump(), object.dump());
     }
     sqlite3_finalize(s);
 

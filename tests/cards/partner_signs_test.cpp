@@ -10,6 +10,7 @@
 #include "cards/hand_table.h"
 #include "cards/partner_hands.h"
 #include "cards/partner_signs.h"
+#include "cards/sign_text.h"
 #include "support/plain_signs.h"
 
 namespace mus39 {
@@ -55,29 +56,31 @@ TEST(PartnerSigns, ParseErrorsNameWhatIsWrong) {
     const struct {
         const char* text;
         bool excludedForm;  // parsed as a sign test, where "no-" is accepted
-        SignError error;
+        RefusalKind kind;
+        const char* given;
+        int count;
     } cases[] = {
-        {"", false, {SignErrorKind::kEmpty, "", 0}},
-        {"  ", true, {SignErrorKind::kEmpty, "", 0}},
-        {"rey", false, {SignErrorKind::kUnknown, "rey", 0}},
-        {"reyes", false, {SignErrorKind::kMissingCount, "reyes", 0}},
-        {"ases=", false, {SignErrorKind::kCountNotANumber, "ases=", 0}},
-        {"reyes=x", false, {SignErrorKind::kCountNotANumber, "reyes=x", 0}},
-        {"reyes=-1", false, {SignErrorKind::kCountNotANumber, "reyes=-1", 0}},
-        {"reyes=5", false, {SignErrorKind::kCountOutOfRange, "reyes=5", 5}},
-        {"no-ases=12", true, {SignErrorKind::kCountOutOfRange, "no-ases=12", 12}},
-        {"juego=1", false, {SignErrorKind::kUnexpectedCount, "juego=1", 0}},
-        {"no-juego", false, {SignErrorKind::kExcludedNotValid, "no-juego", 0}},
-        {"no-no-juego", true, {SignErrorKind::kUnknown, "no-no-juego", 0}},
-        {"no-", true, {SignErrorKind::kEmpty, "", 0}},
+        {"", false, RefusalKind::kSignEmpty, "", 0},
+        {"  ", true, RefusalKind::kSignEmpty, "", 0},
+        {"rey", false, RefusalKind::kSignUnknown, "rey", 0},
+        {"reyes", false, RefusalKind::kSignMissingCount, "reyes", 0},
+        {"ases=", false, RefusalKind::kSignCountNotNumber, "ases=", 0},
+        {"reyes=x", false, RefusalKind::kSignCountNotNumber, "reyes=x", 0},
+        {"reyes=-1", false, RefusalKind::kSignCountNotNumber, "reyes=-1", 0},
+        {"reyes=5", false, RefusalKind::kSignCountOutOfRange, "reyes=5", 5},
+        {"no-ases=12", true, RefusalKind::kSignCountOutOfRange, "no-ases=12", 12},
+        {"juego=1", false, RefusalKind::kSignUnexpectedCount, "juego=1", 0},
+        {"no-juego", false, RefusalKind::kSignExcludedHere, "no-juego", 0},
+        {"no-no-juego", true, RefusalKind::kSignUnknown, "no-no-juego", 0},
+        {"no-", true, RefusalKind::kSignEmpty, "", 0},
     };
     for (const auto& c : cases) {
-        const SignError got = c.excludedForm ? std::get<SignError>(parseSignTest(c.text))
-                                             : std::get<SignError>(parseSign(c.text));
-        EXPECT_EQ(got.kind, c.error.kind) << c.text;
-        EXPECT_EQ(got.count, c.error.count) << c.text;
-        if (c.error.kind != SignErrorKind::kEmpty) {
-            EXPECT_EQ(got.text, c.error.text) << c.text;
+        const Refusal got = c.excludedForm ? std::get<Refusal>(parseSignTest(c.text))
+                                           : std::get<Refusal>(parseSign(c.text));
+        EXPECT_EQ(got.kind, c.kind) << c.text;
+        EXPECT_EQ(got.count, c.count) << c.text;
+        if (c.kind != RefusalKind::kSignEmpty) {
+            EXPECT_EQ(got.text, c.given) << c.text;
         }
     }
 }

@@ -13,9 +13,9 @@
 #include "cli/cli.h"
 #include "report/text/value_format.h"
 #include "solver/analysis.h"
+#include "solver/engine/team_analysis.h"
 #include "solver/exact_share.h"
 #include "solver/explain.h"
-#include "solver/own_hand/own_hand.h"
 #include "solver/partida.h"
 #include "support/files.h"
 #include "support/hands.h"
@@ -638,9 +638,9 @@ TEST(CliOwnHand, JsonShapeAndValues) {
     }
     EXPECT_EQ(j["tallies"].dump(), R"({"totalWeight":43370632305000,"partnerHands":330})");
 
-    const auto analysed = analyseOwnHand({{1, 1, 12, 12}, 1, Position::kMano, {}});
-    const OwnHandAnalysis& a = std::get<OwnHandAnalysis>(analysed);
-    const OwnHandValues v = std::get<OwnHandValues>(decideOwnHand(a, 20));
+    const auto analysed = ownHandAnalysis({1, 1, 12, 12}, 1, Position::kMano, {}, {});
+    const TeamAnalysis& a = std::get<TeamAnalysis>(analysed);
+    const TeamValues v = teamValuesAt(a, 20);
     EXPECT_EQ(j["opening"]["esperar"].get<double>(), v.opening[1]);
     EXPECT_EQ(j["juego"]["byPartner"][3]["wait"][7].get<double>(), v.juego[3].wait[7]);
     EXPECT_EQ(j["pares"]["byPartner"][0]["bet"][2].get<double>(), v.pares[0].bet[2]);

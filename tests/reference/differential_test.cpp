@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "reference_analysis.h"
 #include "solver/partida.h"
 
@@ -87,10 +87,11 @@ void expectSame(double solver, double reference, const char* what, int index) {
 
 TEST_P(SolverAgainstTheRules, EveryTallyAndEveryValueBitForBit) {
     const Request& r = GetParam();
-    const auto checked = checkRequest({r.cards.player1.begin(), r.cards.player1.end()},
-                                      {r.cards.player2.begin(), r.cards.player2.end()}, 0);
-    ASSERT_TRUE(std::holds_alternative<CheckedRequest>(checked)) << r.cards.covers;
-    const CheckedRequest& sorted = std::get<CheckedRequest>(checked);
+    ASSERT_FALSE(checkDeck({r.cards.player1, r.cards.player2})) << r.cards.covers;
+    struct {
+        Hand player1;
+        Hand player2;
+    } const sorted{sortedHand(r.cards.player1), sortedHand(r.cards.player2)};
 
     const RivalDealTallies reference =
         reference::dealEveryRivalHand(r.cards.player1, r.cards.player2, r.mano);

@@ -10,40 +10,25 @@
 #include <vector>
 
 #include "report/page/address.h"
+#include "report/words/refusals.h"
+#include "solver/engine/engine.h"
+#include "support/requests.h"
 
 namespace mus39 {
 namespace {
 
-std::variant<Request, AddressError> read(std::string_view address) {
+std::variant<Request, Refusal> read(std::string_view address) {
     return readAddress(address).result;
 }
 
-Request bothHands(Hand player1, Hand player2, int score, Position position) {
-    Request r;
-    r.player1 = player1;
-    r.player2 = player2;
-    r.score = score;
-    r.position = position;
-    return r;
-}
-
-Request ownHand(Hand cards, int seat, int score, Position position, PartnerSigns partner,
-                RivalSigns rivals = {}) {
-    Request r;
-    r.question = Question::kOwnHand;
-    r.player1 = cards;
-    r.seat = seat;
-    r.score = score;
-    r.position = position;
-    r.partner = std::move(partner);
-    r.rivals = std::move(rivals);
-    return r;
-}
+using testing::bothHands;
+using testing::ownHand;
 
 std::string message(std::string_view address, Language language = Language::kSpanish) {
     const AddressReading r = readAddress(address);
-    const auto* error = std::get_if<AddressError>(&r.result);
-    return error ? describe(*error, r.fields.question, language) : std::string("(read)");
+    const auto* refusal = std::get_if<Refusal>(&r.result);
+    return refusal ? describe(*refusal, language, Source::kAddress, r.text.question)
+                   : std::string("(read)");
 }
 
 TEST(Address, BothHandsRoundTrip) {
@@ -101,80 +86,47 @@ TEST(Address, BothHandsRefusalsNameWhatIsWrong) {
     }
 }
 
-// A refused address still says what it held, as far as it could be read: the page shows that,
-// never cards or a score the link did not hold.
+// A refused address still says what it held, field by field as it was written: the page shows
+// that, never cards or a score the link did not hold.
 TEST(Address, RefusedAddressesKeepWhatTheySaid) {
-    using Cards = std::vector<std::optional<int>>;
-    const auto none = std::nullopt;
+    using R = RefusalKind;
     const struct {
         const char* address;
-        Cards player1;
-        Cards player2;
-        std::optional<int> score;
-        std::optional<Position> position;
-        AddressErrorKind kind;
+        const char* player1;
+        const char* player2;
+        const char* score;
+        const char* position;
+        RefusalKind kind;
     } cases[] = {
-        {"#4,4,4,4-4,7,10,10-20-mano",
-         {4, 4, 4, 4},
-         {4, 7, 10, 10},
-         20,
-         Position::kMano,
-         AddressErrorKind::kCards},
-        {"#1,1,12,12-4,7,10,10-40-mano",
-         {1, 1, 12, 12},
-         {4, 7, 10, 10},
-         40,
-         Position::kMano,
-         AddressErrorKind::kCards},
-        {"#1,1,x,12-4,7,10,10-20-postre",
-         {1, 1, none, 12},
-         {4, 7, 10, 10},
-         20,
-         Position::kPostre,
-         AddressErrorKind::kCardNotNumber},
-        {"#1,1,12-4,7,10,3,5-9-postre",
-         {1, 1, 12},
-         {4, 7, 10, 3, 5},
-         9,
-         Position::kPostre,
-         AddressErrorKind::kCards},
-        {"#1,1,12,12-4,7,10,10-abc-",
-         {1, 1, 12, 12},
-         {4, 7, 10, 10},
-         none,
-         none,
-         AddressErrorKind::kScoreNotNumber},
-        {"#1,1,12,12-4,7,10,10-99999999999-mano",
-         {1, 1, 12, 12},
-         {4, 7, 10, 10},
-         none,
-         Position::kMano,
-         AddressErrorKind::kCards},
-        {"#hola", {}, {}, none, none, AddressErrorKind::kPartCount},
-        {"#1,1,12,12-4,7,10,10-20-mano-5",
-         {1, 1, 12, 12},
-         {4, 7, 10, 10},
-         20,
-         Position::kMano,
-         AddressErrorKind::kPartnerSignHere},
+        {"#4,4,4,4-4,7,10,10-20-mano", "4,4,4,4", "4,7,10,10", "20", "mano", R::kTooManyOfValue},
+        {"#1,1,12,12-4,7,10,10-40-mano", "1,1,12,12", "4,7,10,10", "40", "mano",
+         R::kScoreOutOfRange},
+        {"#1,1,x,12-4,7,10,10-20-postre", "1,1,x,12", "4,7,10,10", "20", "postre", R::kNotANumber},
+        {"#1,1,12-4,7,10,3,5-9-postre", "1,1,12", "4,7,10,3,5", "9", "postre", R::kWrongCardCount},
+        {"#1,1,12,12-4,7,10,10-abc-", "1,1,12,12", "4,7,10,10", "abc", "", R::kNotANumber},
+        {"#1,1,12,12-4,7,10,10-99999999999-mano", "1,1,12,12", "4,7,10,10", "99999999999", "mano",
+         R::kScoreOutOfRange},
+        {"#hola", "", "", "", "", R::kPartCount},
+        {"#1,1,12,12-4,7,10,10-20-mano-5", "1,1,12,12", "4,7,10,10", "20", "mano",
+         R::kPartnerSignHere},
     };
     for (const auto& c : cases) {
         const AddressReading r = readAddress(c.address);
-        EXPECT_EQ(r.fields.player1, c.player1) << c.address;
-        EXPECT_EQ(r.fields.player2, c.player2) << c.address;
-        EXPECT_EQ(r.fields.score, c.score) << c.address;
-        EXPECT_EQ(r.fields.position, c.position) << c.address;
-        ASSERT_TRUE(std::holds_alternative<AddressError>(r.result)) << c.address;
-        EXPECT_EQ(std::get<AddressError>(r.result).kind, c.kind) << c.address;
+        EXPECT_EQ(r.text.player1, c.player1) << c.address;
+        EXPECT_EQ(r.text.player2, c.player2) << c.address;
+        EXPECT_EQ(r.text.score, c.score) << c.address;
+        EXPECT_EQ(r.text.position, c.position) << c.address;
+        ASSERT_TRUE(std::holds_alternative<Refusal>(r.result)) << c.address;
+        EXPECT_EQ(std::get<Refusal>(r.result).kind, c.kind) << c.address;
     }
     // A score too large for an int is refused as out of range, and the first fault in reading
     // order is the one reported: the cards before the score.
-    const auto huge = std::get<AddressError>(read("#1,1,1,1-1,1,1,1-99999999999-mano"));
-    ASSERT_TRUE(huge.cards.has_value());
-    EXPECT_EQ(huge.cards->kind, RequestErrorKind::kScoreOutOfRange);
-    const auto first = std::get<AddressError>(read("#1,1,1,1-1,1,1,1,1-99-mano"));
-    ASSERT_TRUE(first.cards.has_value());
-    EXPECT_EQ(first.cards->kind, RequestErrorKind::kWrongCardCount);
+    const auto huge = std::get<Refusal>(read("#1,1,1,1-1,1,1,1-99999999999-mano"));
+    EXPECT_EQ(huge.kind, R::kScoreOutOfRange);
+    EXPECT_EQ(huge.field, Field::kScore);
+    const auto first = std::get<Refusal>(read("#1,1,1,1-1,1,1,1,1-99-mano"));
+    EXPECT_EQ(first.kind, R::kWrongCardCount);
+    EXPECT_EQ(first.player, 2);
 }
 
 TEST(Address, EnglishRefusal) {
@@ -235,8 +187,8 @@ TEST(Address, EveryViewRoundTrips) {
         {"#entrenador/mesa", "#entrenador/mesa", newTable},
         {"#chuleta", "#chuleta/mano-1", sheet},
         {"#chuleta/postre-2", "#chuleta/postre-2", postre2},
-        // As a browser keeps it, percent-encoded.
-        {"#mis-cartas/1,1,12,12-1-20-mano-reyes%3D2,%20no-juego",
+        // As the browser decodes it (a blank after the comma).
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=2, no-juego",
          "#mis-cartas/1,1,12,12-1-20-mano-reyes=2,no-juego",
          ownHand({1, 1, 12, 12}, 1, 20, Position::kMano, {dosReyes, noJuego})},
     };
@@ -249,48 +201,6 @@ TEST(Address, EveryViewRoundTrips) {
         const auto again = read(c.canonical);
         ASSERT_TRUE(std::holds_alternative<Request>(again));
         EXPECT_EQ(std::get<Request>(again), c.request);
-    }
-}
-
-// The form and a link are read by the same rules: a form writes the address it shows.
-TEST(Address, FormWritesTheAddressItShows) {
-    AddressForm form;
-    form.player1 = {"1", "1", "12", "12"};
-    form.player2 = {"4", "7", "10", "10"};
-    form.score = "20";
-    form.position = "mano";
-    form.rival1 = {{"reyes=2", true}};
-    form.rival2 = {{"juego", false}};
-    EXPECT_EQ(formAddress(form), "#1,1,12,12-4,7,10,10-20-mano-r1.reyes=2,r2.no-juego");
-    form.question = Question::kOwnHand;
-    form.seat = "2";
-    form.partner = {{"ciego", true}};
-    form.rival1 = {};
-    EXPECT_EQ(formAddress(form), "#mis-cartas/1,1,12,12-2-20-mano-ciego,r2.no-juego");
-    form.player1[2] = "";
-    EXPECT_EQ(fieldOf(std::get<AddressError>(read(formAddress(form)))), Field::kCard);
-    // The other views' forms: the trainer's mode and seed, the sheet's position and seat.
-    const struct {
-        Question question;
-        const char* seed;
-        const char* position;
-        const char* seat;
-        const char* address;
-    } others[] = {
-        {Question::kTrainer, "", "", "", "#entrenador"},
-        {Question::kTrainer, "187", "", "", "#entrenador/187"},
-        {Question::kTrainerTable, "", "", "", "#entrenador/mesa"},
-        {Question::kTrainerTable, "7", "", "", "#entrenador/mesa/7"},
-        {Question::kSheet, "", "postre", "2", "#chuleta/postre-2"},
-    };
-    for (const auto& c : others) {
-        AddressForm other;
-        other.question = c.question;
-        other.seed = c.seed;
-        other.position = c.position;
-        other.seat = c.seat;
-        EXPECT_EQ(formAddress(other), c.address);
-        EXPECT_EQ(std::get<Request>(read(c.address)).question, c.question) << c.address;
     }
 }
 
@@ -315,9 +225,9 @@ TEST(Address, OtherViewsRefusalsBelongToThem) {
     };
     for (const auto& c : cases) {
         const AddressReading r = readAddress(c.address);
-        ASSERT_TRUE(std::holds_alternative<AddressError>(r.result)) << c.address;
-        EXPECT_EQ(r.fields.question, c.question) << c.address;
-        EXPECT_EQ(fieldOf(std::get<AddressError>(r.result)), c.field) << c.address;
+        ASSERT_TRUE(std::holds_alternative<Refusal>(r.result)) << c.address;
+        EXPECT_EQ(r.text.question, c.question) << c.address;
+        EXPECT_EQ(std::get<Refusal>(r.result).field, c.field) << c.address;
         EXPECT_NE(message(c.address).find(c.message), std::string::npos)
             << c.address << ": " << message(c.address);
     }
@@ -345,12 +255,22 @@ TEST(Address, OwnHandRefusalsNameWhatIsWrong) {
         {"#mis-cartas/1,1,12,12-1-20-mano-juego,,31", "está vacía"},
         {"#mis-cartas/1,1,12,12-1-20-mano-reyes=7", "en «reyes=7», 7 pasa de 4"},
         {"#mis-cartas/1,1,12,12-1-20-mano-no-no-juego", "«no-no-juego» no es ninguna seña"},
-        {"#mis-cartas/4,4,4,4-1-20-mano-medias,duples", "cumple todas las señas (medias, duples)"},
-        {"#mis-cartas/1,4,5,6-1-20-mano-pares,ciego", "cumple todas las señas (pares, ciego)"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(message(c.address).find(c.message), std::string::npos)
             << c.address << ": " << message(c.address);
+    }
+    // Signs no partner hand shows are well written: the address reads, and the engine refuses
+    // the request, as it refuses it from every face.
+    for (const auto& [address, said] : {std::pair{"#mis-cartas/4,4,4,4-1-20-mano-medias,duples",
+                                                  "cumple todas las señas (medias, duples)"},
+                                        std::pair{"#mis-cartas/1,4,5,6-1-20-mano-pares,ciego",
+                                                  "cumple todas las señas (pares, ciego)"}}) {
+        const auto opened = Engine::open(std::get<Request>(read(address)));
+        ASSERT_TRUE(std::holds_alternative<Refusal>(opened)) << address;
+        const std::string words = describe(std::get<Refusal>(opened), Language::kSpanish,
+                                           Source::kAddress, Question::kOwnHand);
+        EXPECT_NE(words.find(said), std::string::npos) << words;
     }
     EXPECT_EQ(message("#mis-cartas/1,1,12,12-1-20-primero", Language::kEnglish),
               "Invalid address: the position 'primero' is neither mano nor postre. Expected, for "

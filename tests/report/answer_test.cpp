@@ -4,6 +4,7 @@
 
 #include "report/answer/answer.h"
 #include "solver/choices.h"
+#include "support/requests.h"
 
 namespace mus39 {
 namespace {
@@ -51,18 +52,22 @@ TEST(Availability, WorkedByHand) {
          JuegoLance::kPunto},
     };
     for (const auto& c : cases) {
-        const HandsAnalysis analysis = analyseHands(OurCards(c.p1, c.p2, Position::kMano));
+        const Engine engine = testing::engineOf(testing::bothHands(c.p1, c.p2, 0, Position::kMano));
         for (const int score : {0, 20, 37}) {
-            const Answer a = answerAt(analysis, score, Holdings::kLeaveOut);
+            const Answer a = answerAt(engine, score);
             SCOPED_TRACE(::testing::Message()
                          << c.p1[0] << c.p1[1] << c.p1[2] << c.p1[3] << " " << score);
             for (int p = 0; p < 4; ++p) {
-                EXPECT_EQ(a.pares(p).betBlock, c.pares[p]) << p;
+                EXPECT_EQ(a.pares.front().situations[static_cast<std::size_t>(p)].betBlock,
+                          c.pares[p])
+                    << p;
             }
             for (int k = 0; k < 16; ++k) {
                 const bool none = k % 4 == 0;
-                EXPECT_EQ(a.juego(k).betBlock, none ? c.juegoNone : c.juegoSome) << k;
-                EXPECT_EQ(a.juego(k).lance, none ? c.lanceNone : JuegoLance::kJuego) << k;
+                const SituationExplanation& s =
+                    a.juego.front().situations[static_cast<std::size_t>(k)];
+                EXPECT_EQ(s.betBlock, none ? c.juegoNone : c.juegoSome) << k;
+                EXPECT_EQ(s.lance, none ? c.lanceNone : JuegoLance::kJuego) << k;
             }
         }
     }

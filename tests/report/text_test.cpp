@@ -6,14 +6,15 @@
 #include "report/text/text.h"
 #include "report/text/tips.h"
 #include "report/trainer/trainer_json.h"
+#include "support/requests.h"
 
 namespace mus39 {
 namespace {
 
 // The window's tooltips say why a bet cannot be made instead of ranking it.
 TEST(Tips, ReasonWhereTheTeamCannotBet) {
-    const HandsAnalysis a = analyseHands(OurCards({1, 4, 5, 6}, {7, 10, 11, 12}, Position::kMano));
-    const Answer answer = answerAt(a, 20, Holdings::kInclude);
+    const Answer answer = testing::answerTo(
+        testing::bothHands({1, 4, 5, 6}, {7, 10, 11, 12}, 20, Position::kMano), Holdings::kInclude);
     const NumberStyle es{Language::kSpanish, ','};
     EXPECT_EQ(paresTip(answer, 1, Choice::kBet, es),
               "Situación NOSI: 24,8 % de los repartos\nNo se puede apostar: sin pares");

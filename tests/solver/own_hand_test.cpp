@@ -12,10 +12,11 @@
 #include "cards/lances.h"
 #include "solver/analysis.h"
 #include "solver/choices.h"
+#include "solver/engine/engine.h"
 #include "solver/exact_share.h"
-#include "solver/own_hand/own_hand.h"
 #include "support/hands.h"
 #include "support/plain_signs.h"
+#include "support/requests.h"
 #include "support/values.h"
 
 namespace mus39 {
@@ -32,46 +33,62 @@ SignTest isNot(K kind, int count = 0) {
     return {{kind, count}, false};
 }
 
-OwnHandAnalysis analysed(const Hand& mine, int seat, Position position, const PartnerSigns& signs) {
-    auto result = analyseOwnHand({{mine.begin(), mine.end()}, seat, position, signs});
-    EXPECT_TRUE(std::holds_alternative<OwnHandAnalysis>(result));
-    return std::get<OwnHandAnalysis>(std::move(result));
+TeamAnalysis analysed(const Hand& mine, int seat, Position position, const PartnerSigns& signs) {
+    auto result = ownHandAnalysis(mine, seat, position, signs, {});
+    EXPECT_TRUE(std::holds_alternative<TeamAnalysis>(result));
+    return std::get<TeamAnalysis>(std::move(result));
 }
 
-OwnHandValues decided(const OwnHandAnalysis& a, int score) {
-    return std::get<OwnHandValues>(decideOwnHand(a, score));
+TeamValues decided(const TeamAnalysis& a, int score) {
+    return teamValuesAt(a, score);
 }
 
+Request ownHand(const Hand& mine, int seat, Position position, const PartnerSigns& signs,
+                int score = 0) {
+    return testing::ownHand(mine, seat, score, position, signs);
+}
+
+// What the engine refuses of my own hand before any work, and what it refuses once it knows the
+// partner hands; the card counts are the typed request's (request_text.h).
 TEST(OwnHand, RequestsAreCheckedAtTheDoor) {
-    using E = OwnHandErrorKind;
+    using R = RefusalKind;
     const struct {
-        OwnHandRequest request;
-        OwnHandError error;
+        Request request;
+        RefusalKind kind;
+        Field field;
+        int card;
+        int value;
     } cases[] = {
-        {{{1, 4, 5}, 1, Position::kMano, {}}, {E::kWrongCardCount, 0, 0, 3}},
-        {{{1, 4, 5, 6, 7, 10, 11, 12}, 1, Position::kMano, {}}, {E::kWrongCardCount, 0, 0, 8}},
-        {{{1, 3, 5, 6}, 1, Position::kMano, {}}, {E::kIllegalValue, 2, 3, 0}},
-        {{{1, 4, 5, 6}, 0, Position::kMano, {}}, {E::kSeatOutOfRange, 0, 0, 0}},
-        {{{1, 4, 5, 6}, 3, Position::kPostre, {}}, {E::kSeatOutOfRange, 0, 3, 0}},
-        {{{1, 4, 5, 6}, 1, Position::kMano, {is(K::kPares), is(K::kCiego)}},
-         {E::kNoPartnerHand, 0, 0, 0}},
-        {{{12, 12, 12, 12}, 2, Position::kMano, {is(K::k31), isNot(K::kJuego)}},
-         {E::kNoPartnerHand, 0, 0, 0}},
+        {ownHand({1, 3, 5, 6}, 1, Position::kMano, {}), R::kIllegalValue, Field::kCard, 2, 3},
+        {ownHand({1, 4, 5, 6}, 0, Position::kMano, {}), R::kSeatOutOfRange, Field::kSeat, 0, 0},
+        {ownHand({1, 4, 5, 6}, 3, Position::kPostre, {}), R::kSeatOutOfRange, Field::kSeat, 0, 3},
+        {ownHand({1, 4, 5, 6}, 1, Position::kMano, {}, 40), R::kScoreOutOfRange, Field::kScore, 0,
+         40},
+        {ownHand({1, 4, 5, 6}, 1, Position::kMano, {is(K::kPares), is(K::kCiego)}),
+         R::kNoPartnerHand, Field::kSigns, 0, 0},
+        {ownHand({12, 12, 12, 12}, 2, Position::kMano, {is(K::k31), isNot(K::kJuego)}),
+         R::kNoPartnerHand, Field::kSigns, 0, 0},
     };
     for (const auto& c : cases) {
-        const auto result = analyseOwnHand(c.request);
-        ASSERT_TRUE(std::holds_alternative<OwnHandError>(result));
-        EXPECT_EQ(std::get<OwnHandError>(result), c.error);
+        const auto result = Engine::open(c.request);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(result));
+        const Refusal& refusal = std::get<Refusal>(result);
+        EXPECT_EQ(refusal.kind, c.kind);
+        EXPECT_EQ(refusal.field, c.field);
+        EXPECT_EQ(refusal.card, c.card);
+        EXPECT_EQ(refusal.value, c.value);
+        if (c.kind == R::kNoPartnerHand) {
+            EXPECT_EQ(refusal.partner, c.request.partner);  // named in the refusal's words
+        }
     }
-    const OwnHandAnalysis a = analysed({4, 4, 4, 4}, 1, Position::kMano, {is(K::kReyes, 4)});
+    const auto a = Engine::open(ownHand({4, 4, 4, 4}, 1, Position::kMano, {is(K::kReyes, 4)}));
+    ASSERT_TRUE(std::holds_alternative<Engine>(a));
+    const Engine& engine = std::get<Engine>(a);
     for (const int score : {-1, 40}) {
-        const auto result = decideOwnHand(a, score);
-        ASSERT_TRUE(std::holds_alternative<OwnHandError>(result));
-        EXPECT_EQ(std::get<OwnHandError>(result),
-                  (OwnHandError{OwnHandErrorKind::kScoreOutOfRange, 0, score, 0}));
+        EXPECT_THROW(engine.valuesAt(score), std::invalid_argument);
     }
-    EXPECT_TRUE(std::holds_alternative<OwnHandValues>(decideOwnHand(a, 0)));
-    EXPECT_TRUE(std::holds_alternative<OwnHandValues>(decideOwnHand(a, 39)));
+    EXPECT_EQ(engine.valuesAt(0).score, 0);
+    EXPECT_EQ(engine.valuesAt(39).score, 39);
 }
 
 // Signs that leave one partner hand give the two-hand analysis of the two hands, bit for bit,
@@ -97,7 +114,7 @@ TEST(OwnHand, OnePartnerHandIsTheTwoHandAnalysis) {
     for (const Hand& mine : mines) {
         for (const auto& p : partners) {
             const auto& seat = seats[run++ % 2];
-            const OwnHandAnalysis a = analysed(mine, seat.seat, seat.position, p.signs);
+            const TeamAnalysis a = analysed(mine, seat.seat, seat.position, p.signs);
             ASSERT_EQ(a.partnerHands(), 1);
             const HandsAnalysis two =
                 analyseHands(teamOf(mine, p.partner, seat.seat, seat.position));
@@ -107,7 +124,7 @@ TEST(OwnHand, OnePartnerHandIsTheTwoHandAnalysis) {
                              << "mine " << mine[0] << mine[1] << mine[2] << mine[3] << " partner "
                              << p.partner[0] << p.partner[3] << " score " << score);
                 const DecisionValues expected = decideAt(two, score);
-                const OwnHandValues v = decided(a, score);
+                const TeamValues v = decided(a, score);
                 EXPECT_TRUE(same(v.opening[0], expected.probMayor));
                 EXPECT_TRUE(same(v.opening[1], expected.probEsperar));
                 EXPECT_TRUE(same(v.opening[2], expected.probPequena));
@@ -246,7 +263,7 @@ void expectPlain(const Hand& mine, int seat, Position position, const PartnerSig
     SCOPED_TRACE(::testing::Message()
                  << "mine " << mine[0] << " " << mine[1] << " " << mine[2] << " " << mine[3]
                  << " seat " << seat << " " << positionName(position));
-    const OwnHandAnalysis a = analysed(mine, seat, position, signs);
+    const TeamAnalysis a = analysed(mine, seat, position, signs);
     const Plain plain = plainPartners(mine, seat, position, signs);
     ASSERT_EQ(static_cast<std::size_t>(a.partnerHands()), plain.partners.size());
     for (std::size_t i = 0; i < plain.partners.size(); ++i) {
@@ -258,11 +275,11 @@ void expectPlain(const Hand& mine, int seat, Position position, const PartnerSig
     for (const int score : {0, 20, 37, 38, 39}) {
         SCOPED_TRACE(::testing::Message() << "score " << score);
         const PlainValues expected = plainValues(plain, mine, score);
-        const OwnHandValues v = decided(a, score);
+        const TeamValues v = decided(a, score);
         Weight total = 0;
         for (std::size_t q = 0; q < 4; ++q) {
             const RivalDealTallies& s = expected.sums[q];
-            const OwnHandJuegoColumn& column = v.juego[q];
+            const JuegoColumn& column = v.juego[q];
             EXPECT_EQ(column.weight, s.juegoCaseWeight);
             EXPECT_EQ(column.wins, s.juegoWins);
             EXPECT_EQ(column.waitWins, expected.juegoWait[q]);
@@ -274,7 +291,7 @@ void expectPlain(const Hand& mine, int seat, Position position, const PartnerSig
             total += s.totalWeight;
         }
         for (std::size_t pp = 0; pp < 2; ++pp) {
-            const OwnHandParesColumn& column = v.pares[pp];
+            const ParesColumn& column = v.pares[pp];
             EXPECT_EQ(column.waitWins, expected.paresWait[pp]);
             for (std::size_t p = 0; p < 4; ++p) {
                 const Weight weight = expected.sums[2 * pp].paresCaseWeight[p] +
@@ -345,8 +362,8 @@ TEST(OwnHand, EsperarIsTheExactQuotient) {
         {{6, 6, 10, 12}, 1, Position::kPostre, 30, 37'710'735'408'558, 0.86949932256833851},
     };
     for (const auto& c : cases) {
-        const OwnHandAnalysis a = analysed(c.mine, c.seat, c.position, {});
-        const OwnHandValues v = decided(a, c.score);
+        const TeamAnalysis a = analysed(c.mine, c.seat, c.position, {});
+        const TeamValues v = decided(a, c.score);
         EXPECT_EQ(a.totalWeight, 43'370'632'305'000);  // C(36, 4) x C(32, 4) x C(28, 4)
         EXPECT_EQ(v.esperarWeight, c.esperarWeight) << testing::handText(c.mine);
         EXPECT_TRUE(testing::sameBits(v.opening[1], c.esperar))
@@ -365,7 +382,7 @@ TEST(OwnHand, TotalWeightWithoutSigns) {
         {{4, 4, 4, 4}, 2, 210},  // no hand with a 4
     };
     for (const auto& c : cases) {
-        const OwnHandAnalysis a = analysed(c.mine, c.seat, Position::kMano, {});
+        const TeamAnalysis a = analysed(c.mine, c.seat, Position::kMano, {});
         EXPECT_EQ(a.partnerHands(), c.partnerHands);
         EXPECT_EQ(a.totalWeight, Weight{58'905} * 736'281'000);
         for (const PartnerClassTallies& p : a.partners) {
@@ -378,8 +395,8 @@ TEST(OwnHand, TotalWeightWithoutSigns) {
 // partner's declaration: (1, 4, 5, 6) holds none, so the rule applies beside a partner with
 // pares and not beside one without.
 TEST(OwnHand, ThirtySevenRuleFollowsThePartnersPares) {
-    const OwnHandAnalysis a = analysed({1, 4, 5, 6}, 1, Position::kMano, {is(K::kReyes, 1)});
-    const OwnHandValues v = decided(a, 37);
+    const TeamAnalysis a = analysed({1, 4, 5, 6}, 1, Position::kMano, {is(K::kReyes, 1)});
+    const TeamValues v = decided(a, 37);
     EXPECT_FALSE(v.pares[0].ourPares);
     EXPECT_TRUE(v.pares[1].ourPares);
     EXPECT_EQ(v.pares[1].waitWins[1], 0);
@@ -400,10 +417,10 @@ TEST(OwnHand, ThirtySevenRuleFollowsThePartnersPares) {
 
 // Team flags by declaration, and a declaration that the signs rule out has no value at all.
 TEST(OwnHand, DeclarationsTheSignsRuleOut) {
-    const OwnHandAnalysis a = analysed({1, 4, 5, 6}, 2, Position::kPostre, {isNot(K::kJuego)});
-    const OwnHandValues v = decided(a, 20);
+    const TeamAnalysis a = analysed({1, 4, 5, 6}, 2, Position::kPostre, {isNot(K::kJuego)});
+    const TeamValues v = decided(a, 20);
     for (std::size_t q = 0; q < 4; ++q) {
-        const OwnHandJuegoColumn& column = v.juego[q];
+        const JuegoColumn& column = v.juego[q];
         EXPECT_EQ(column.partnerPares, q >= 2);
         EXPECT_EQ(column.partnerJuego, q % 2 == 1);
         EXPECT_EQ(column.ours.pares, q >= 2);  // only through the partner
@@ -421,11 +438,11 @@ TEST(OwnHand, DeclarationsTheSignsRuleOut) {
 }
 
 TEST(OwnHand, SweepIsEveryScore) {
-    const OwnHandAnalysis a = analysed({7, 7, 7, 10}, 2, Position::kMano, {is(K::kDuples)});
-    const auto sweep = sweepOwnHand(a);
+    const TeamAnalysis a = analysed({7, 7, 7, 10}, 2, Position::kMano, {is(K::kDuples)});
+    const auto sweep = sweepTeam(a);
     for (const int score : {0, 19, 37, 39}) {
-        const OwnHandValues v = decided(a, score);
-        const OwnHandValues& s = sweep[static_cast<std::size_t>(score)];
+        const TeamValues v = decided(a, score);
+        const TeamValues& s = sweep[static_cast<std::size_t>(score)];
         EXPECT_EQ(s.score, score);
         EXPECT_EQ(s.esperarWeight, v.esperarWeight);
         EXPECT_EQ(s.twoHandBestWeight, v.twoHandBestWeight);

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "cards/partner_hands.h"
+#include "cards/sign_text.h"
 #include "per_deal_loop.h"
 #include "solver/analysis.h"
+#include "solver/engine/team_analysis.h"
 #include "solver/enumeration.h"
-#include "solver/own_hand/own_hand.h"
 #include "solver/own_hand/partner_tallies.h"
 
 namespace mus39 {
@@ -155,10 +156,12 @@ TEST(RivalSigns, ASignEveryHandShowsChangesNothing) {
         const DecisionValues b = decideAt(filtered, score);
         EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << score;
     }
-    OwnHandRequest own{{12, 12, 12, 12}, 1, Position::kMano, {sign("reyes=4")}, {}};
-    const auto plainOwn = std::get<OwnHandAnalysis>(analyseOwnHand(own));
-    own.rivals = none;
-    const auto filteredOwn = std::get<OwnHandAnalysis>(analyseOwnHand(own));
+    const Hand mine{12, 12, 12, 12};
+    const PartnerSigns partner{sign("reyes=4")};
+    const auto plainOwn =
+        std::get<TeamAnalysis>(ownHandAnalysis(mine, 1, Position::kMano, partner, {}));
+    const auto filteredOwn =
+        std::get<TeamAnalysis>(ownHandAnalysis(mine, 1, Position::kMano, partner, none));
     ASSERT_EQ(plainOwn.partners.size(), filteredOwn.partners.size());
     for (std::size_t h = 0; h < plainOwn.partners.size(); ++h) {
         EXPECT_EQ(plainOwn.partners[h].tallies, filteredOwn.partners[h].tallies) << h;
@@ -172,9 +175,10 @@ TEST(RivalSigns, SignsNoDealShowsAreRefused) {
     EXPECT_TRUE(hasRivalDeal(analyseHands(cards, {PartnerSigns{sign("reyes=4")}, {}})));
     // My own hand: some partner hands pass his signs, but none leaves the rivals both sets.
     const auto refused =
-        analyseOwnHand({{1, 1, 12, 12}, 1, Position::kMano, {sign("reyes=2")}, both});
-    ASSERT_TRUE(std::holds_alternative<OwnHandError>(refused));
-    EXPECT_EQ(std::get<OwnHandError>(refused).kind, OwnHandErrorKind::kNoRivalDeal);
+        ownHandAnalysis({1, 1, 12, 12}, 1, Position::kMano, {sign("reyes=2")}, both);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
+    EXPECT_EQ(std::get<Refusal>(refused).kind, RefusalKind::kNoRivalDeal);
+    EXPECT_EQ(std::get<Refusal>(refused).rivals, both);  // named in the refusal's words
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
-#include "cards/request.h"
-#include "solver/own_hand/own_hand.h"
+#include "cards/sign_text.h"
+#include "cards/typed_input.h"
+#include "solver/engine/team_analysis.h"
 #include "solver/trainer/trainer.h"
 #include "support/hands.h"
 #include "support/plain_signs.h"
@@ -69,8 +70,7 @@ TEST(Trainer, EverySeedDealsARealHand) {
         EXPECT_EQ(r.rival2, r.seats[ours ? 3 : 2]);
         const Hand p1 = handValues(r.player1);
         const Hand p2 = handValues(r.player2);
-        EXPECT_TRUE(std::holds_alternative<CheckedRequest>(
-            checkRequest({p1.begin(), p1.end()}, {p2.begin(), p2.end()}, r.score)));
+        EXPECT_FALSE(checkDeck({p1, p2}));
         EXPECT_GE(r.score, 0);
         EXPECT_LE(r.score, 37);
         scores.insert(r.score);
@@ -257,14 +257,11 @@ TEST(Trainer, TableModeShowsTheConventionsSigns) {
             EXPECT_EQ(passesAll(h.cards, t.known), tableSigns(h.cards) == t.shown);
         }
         const Hand mine = handValues(t.mine);
-        const auto analysis =
-            analyseOwnHand({{mine.begin(), mine.end()}, t.seat, t.round.position, t.known});
-        ASSERT_TRUE(std::holds_alternative<OwnHandAnalysis>(analysis));
-        const auto values = decideOwnHand(std::get<OwnHandAnalysis>(analysis), t.round.score);
-        ASSERT_TRUE(std::holds_alternative<OwnHandValues>(values));
+        const auto analysis = ownHandAnalysis(mine, t.seat, t.round.position, t.known, {});
+        ASSERT_TRUE(std::holds_alternative<TeamAnalysis>(analysis));
         // Picks are graded against the best opening offered at the round's score (below 38:
         // all three).
-        const OwnHandValues& v = std::get<OwnHandValues>(values);
+        const TeamValues v = teamValuesAt(std::get<TeamAnalysis>(analysis), t.round.score);
         EXPECT_EQ(bestOpeningValue(v), *std::max_element(v.opening.begin(), v.opening.end()));
     }
 }

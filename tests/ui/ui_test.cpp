@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "report/json/json.h"
 #include "solver/partida.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -21,6 +22,11 @@
 
 namespace mus39::ui {
 namespace {
+
+// An answer as the command's JSON writes it: two answers are the same when it is.
+std::string answerText(const Answer& a) {
+    return analysisJson(a).dump();
+}
 
 // A working directory holding the two bitmaps, as `make run` provides.
 class WorkingDirectory {
@@ -170,19 +176,20 @@ TEST_F(Windows, LayoutAsDesigned) {
     }
     EXPECT_EQ(form1->ComboBox9->currentText(), QStringLiteral("0"));
     EXPECT_EQ(form1->RadioGroup1Items->checkedId(), -1);
-    EXPECT_EQ(form1->partida, nullptr);
+    EXPECT_FALSE(form1->answer.has_value());
     EXPECT_TRUE(form2->isModal());
     EXPECT_FALSE(form2->isVisible());
 }
 
 TEST_F(Windows, UntouchedWindowAnalysesEightAcesPostreAtZero) {
     form1->Button1->click();
-    ASSERT_NE(form1->partida, nullptr);
+    ASSERT_TRUE(form1->answer.has_value());
     EXPECT_EQ(modalShows, 1);
-    const Partida& p = *form1->partida;
-    EXPECT_EQ(p.getOwnTeam().getMano(), 0);
-    EXPECT_EQ(p.getEnteredTantos(), 0);
-    EXPECT_EQ(p.getOwnTeam().getJugador1().hand(), (Hand{1, 1, 1, 1}));
+    EXPECT_EQ(form1->answer->facts.position, Position::kPostre);
+    EXPECT_EQ(form1->answer->score(), 0);
+    EXPECT_EQ(form1->answer->facts.player1, (Hand{1, 1, 1, 1}));
+    // The values shown are those of the analysis record of the same request.
+    const Partida p(Equipo(Jugador(1, 1, 1, 1), Jugador(1, 1, 1, 1), 0, 0));
     EXPECT_EQ(form2->Edit1->text(), TForm2::display(p.getProbMayor()));
     EXPECT_EQ(form2->Edit2->text(), TForm2::display(p.getProbEsperar()));
     EXPECT_EQ(form2->Edit3->text(), TForm2::display(p.getProbPequena()));
@@ -223,7 +230,7 @@ TEST_F(Windows, ParesThenJuegoSlices) {
         f.Button2->click();
     };
     form1->Button1Click();
-    const Partida& p = *form1->partida;
+    const Partida p(Equipo(Jugador(1, 1, 12, 12), Jugador(4, 7, 10, 10), 20, 1));
     const std::vector<double> pares = p.getProbPares();
     const std::vector<double> paresWait = p.getProbParesWait();
     for (int i = 0; i < 4; ++i) {
@@ -269,7 +276,7 @@ TEST_F(Windows, ButtonsDoNothingForThirtyEightAndThirtyNine) {
 TEST_F(Windows, BetterDecisionInBold) {
     enter({"1", "4", "5", "6", "7", "10", "11", "12"}, "20", 0);
     form1->Button1Click();
-    const Partida& p = *form1->partida;
+    const Partida p(Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 20, 1));
     // Esperar is the best opening for these cards at 20.
     ASSERT_GT(p.getProbEsperar(), p.getProbMayor());
     ASSERT_GT(p.getProbEsperar(), p.getProbPequena());
@@ -322,7 +329,7 @@ TEST_F(Windows, BetsTheTeamCannotMakeSayWhy) {
         f.Button2->click();
     };
     form1->Button1Click();
-    const Partida& p = *form1->partida;
+    const Partida p(Equipo(Jugador(1, 4, 5, 6), Jugador(7, 10, 11, 12), 20, 1));
     for (int i = 0; i < 4; ++i) {
         QLineEdit* bet = form2->edit(4 + i);
         EXPECT_EQ(bet->text(), TForm2::display(p.getProbPares()[static_cast<std::size_t>(i)]));
@@ -339,8 +346,8 @@ TEST_F(Windows, BetsTheTeamCannotMakeSayWhy) {
 
 TEST_F(Windows, ConversionErrorKeepsThePreviousAnalysis) {
     form1->Button1Click();
-    const Partida* before = form1->partida.get();
-    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(form1->answer.has_value());
+    const std::string before = answerText(*form1->answer);
     const struct {
         int box;
         const char* text;
@@ -354,7 +361,7 @@ TEST_F(Windows, ConversionErrorKeepsThePreviousAnalysis) {
         EXPECT_EQ(
             errors[0],
             QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(c.text)));
-        EXPECT_EQ(form1->partida.get(), before);
+        EXPECT_EQ(answerText(*form1->answer), before);
         EXPECT_EQ(modalShows, 1);
         form1->comboBox(c.box)->setEditText(previous);
     }
@@ -366,7 +373,7 @@ TEST_F(Windows, ConversionErrorKeepsThePreviousAnalysis) {
 TEST_F(Windows, RefusedRequestsChangeNothing) {
     enter({"1", "4", "5", "6", "7", "10", "11", "12"}, "20", 0);
     form1->Button1Click();
-    const Partida* before = form1->partida.get();
+    const std::string before = answerText(*form1->answer);
     const QString shownMayor = form2->Edit1->text();
     const struct {
         std::initializer_list<const char*> cards;
@@ -395,7 +402,7 @@ TEST_F(Windows, RefusedRequestsChangeNothing) {
         form1->Button1Click();
         ASSERT_EQ(errors.size(), 1);
         EXPECT_EQ(errors[0], QString::fromUtf8(c.message));
-        EXPECT_EQ(form1->partida.get(), before);
+        EXPECT_EQ(answerText(*form1->answer), before);
         EXPECT_EQ(form2->Edit1->text(), shownMayor);
     }
     EXPECT_EQ(modalShows, 1);
@@ -404,13 +411,13 @@ TEST_F(Windows, RefusedRequestsChangeNothing) {
 TEST_F(Windows, PositionAndCardOrder) {
     enter({"12", "1", "5", "4", "10", "7", "7", "7"}, "5", 0);
     form1->Button1Click();
-    EXPECT_EQ(form1->partida->getOwnTeam().getMano(), 1);
-    EXPECT_EQ(form1->partida->getOwnTeam().getJugador1().hand(), (Hand{1, 4, 5, 12}));
-    EXPECT_EQ(form1->partida->getOwnTeam().getJugador2().hand(), (Hand{7, 7, 7, 10}));
+    EXPECT_EQ(form1->answer->facts.position, Position::kMano);
+    EXPECT_EQ(form1->answer->facts.player1, (Hand{1, 4, 5, 12}));
+    EXPECT_EQ(form1->answer->facts.player2, (Hand{7, 7, 7, 10}));
     enter({"12", "1", "5", "4", "10", "7", "7", "7"}, "6", 1);
     form1->Button1Click();
-    EXPECT_EQ(form1->partida->getOwnTeam().getMano(), 0);
-    EXPECT_EQ(form1->partida->getEnteredTantos(), 6);  // the second request replaced the first
+    EXPECT_EQ(form1->answer->facts.position, Position::kPostre);
+    EXPECT_EQ(form1->answer->score(), 6);  // the second request replaced the first
     EXPECT_EQ(modalShows, 2);
 }
 

@@ -13,8 +13,9 @@
 #include <cstdint>
 
 #include "cards/partner_signs.h"
+#include "cards/sign_text.h"
 #include "report/sheet/sheet_file.h"
-#include "solver/own_hand/own_hand.h"
+#include "solver/engine/team_analysis.h"
 #include "web/page_api.h"
 
 namespace mus39::web {
@@ -58,12 +59,12 @@ TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
 // never a percentage, and the Punto is named.
 TEST(PageApi, OverviewTextForThePage) {
     const json es = json::parse(answer("#1,4,5,6-7,10,11,12-20-mano", "es"))["text"];
-    for (const json& column : es["pares"]["columns"]) {
+    for (const json& column : es["pares"][0]["columns"]) {
         EXPECT_TRUE(column["bet"].is_null());
         EXPECT_EQ(column["reason"], "sin pares");
         EXPECT_FALSE(column["wait"].is_null());
     }
-    EXPECT_EQ(es["juego"][1]["columns"][0]["reason"], "los rivales no tienen juego");
+    EXPECT_EQ(es["juego"][0]["tables"][1]["columns"][0]["reason"], "los rivales no tienen juego");
     // Every figure kept with its unit by no-break spaces, exact values as percentages too.
     EXPECT_EQ(es["opening"]["esperar"]["percent"], "95,5\u00a0%");
     EXPECT_EQ(json::parse(analyze("#1,4,5,6-7,10,11,12-20-mano", false))["opening"]["esperar"],
@@ -72,8 +73,8 @@ TEST(PageApi, OverviewTextForThePage) {
     EXPECT_EQ(es["opening"]["esperar"]["badge"], "★ mejor");
     EXPECT_EQ(es["openingMargin"], "+35,5\u00a0p.\u00a0p.");
     const json en = json::parse(answer("#4,5,6,7-4,5,6,7-20-mano", "en"))["text"];
-    EXPECT_EQ(en["juego"][2]["columns"][0]["betName"], "Punto");
-    EXPECT_EQ(en["juego"][2]["columns"][1]["reason"], "no juego");
+    EXPECT_EQ(en["juego"][0]["tables"][2]["columns"][0]["betName"], "Punto");
+    EXPECT_EQ(en["juego"][0]["tables"][2]["columns"][1]["reason"], "no juego");
     EXPECT_EQ(en["opening"]["esperar"]["name"], "Wait");
     const json at38 = json::parse(answer("#1,1,12,12-4,7,10,10-38-mano", "es"))["text"];
     EXPECT_EQ(at38["offerNote"],
@@ -108,42 +109,40 @@ TEST(PageApi, RefusedLinksSayWhatTheyHeld) {
 // The form is read as its address is; the score box is checked first, on its own: every way of
 // typing it wrong is one field error.
 TEST(PageApi, FormAndScoreBox) {
-    AddressForm form;
-    form.player1 = {"1", "1", "12", "12"};
-    form.player2 = {"4", "7", "10", "10"};
-    form.position = "mano";
+    PageForm form;
+    form.request.player1 = "1,1,12,12";
+    form.request.player2 = "4,7,10,10";
+    form.request.position = "mano";
     for (const char* wrong : {"-5", "", " ", "3.5", "1e1", "99999999999", "40", "veinte", "0x10"}) {
-        form.score = wrong;
+        form.request.score = wrong;
         const json e = json::parse(readForm(form, "es"));
         EXPECT_EQ(e["error"]["field"], "score") << wrong;
         EXPECT_EQ(e["error"]["message"], "Los tantos van de 0 a 39.") << wrong;
     }
-    form.score = "-5";
+    form.request.score = "-5";
     EXPECT_EQ(json::parse(readForm(form, "en"))["error"]["message"],
               "The score goes from 0 to 39.");
     for (const auto& [typed, score] : {std::pair{"0", 0}, {" 20 ", 20}, {"39", 39}, {"+7", 7}}) {
-        form.score = typed;
+        form.request.score = typed;
         const json read = json::parse(readForm(form, "es"));
         EXPECT_EQ(read["request"]["score"], score) << typed;
         EXPECT_EQ(read, json::parse(readAddress(read["address"], "es"))) << typed;
     }
-    form.player2[1] = "";
+    form.request.player2 = "4,,10,10";
     const json missing = json::parse(readForm(form, "es"));
     EXPECT_EQ(missing["error"]["field"], "card");
     EXPECT_EQ(missing["error"]["player"], 2);
     EXPECT_EQ(missing["error"]["card"], 2);
     EXPECT_EQ(missing["error"]["message"], "Falta la carta 2 del jugador 2: elige su valor.");
     // The trainer's and the sheet's forms have no score box: read as their addresses are.
-    AddressForm sheet;
-    sheet.question = Question::kSheet;
-    sheet.position = "postre";
-    sheet.seat = "2";
+    PageForm sheet;
+    sheet.request.question = Question::kSheet;
+    sheet.request.position = "postre";
+    sheet.request.seat = "2";
     EXPECT_EQ(json::parse(readForm(sheet, "es")),
               json::parse(readAddress("#chuleta/postre-2", "es")));
-    sheet.seat = "3";
-    EXPECT_EQ(json::parse(readForm(sheet, "es"))["error"]["field"], "sheet");
-    AddressForm trainer;
-    trainer.question = Question::kTrainerTable;
+    PageForm trainer;
+    trainer.request.question = Question::kTrainerTable;
     trainer.seed = "7";
     EXPECT_EQ(json::parse(readForm(trainer, "es")),
               json::parse(readAddress("#entrenador/mesa/7", "es")));
@@ -171,7 +170,7 @@ TEST(PageApi, TheAnswerFirst) {
     ])"));
     // Betting at pares ends the hand: the Juego tables of NOSI and SINO are not played.
     for (int p = 0; p < 4; ++p) {
-        EXPECT_EQ(es["juego"][p]["open"], p == 0 || p == 3) << p;
+        EXPECT_EQ(es["juego"][0]["tables"][p]["open"], p == 0 || p == 3) << p;
     }
     EXPECT_EQ(es["title"],
               "as/dos, as/dos, rey/tres, rey/tres y 4, 7, sota, sota · rival a 20 · mano · mus39");
@@ -340,15 +339,14 @@ TEST(PageApi, TrainerSettingsAndRecord) {
 TEST(PageApi, OwnHand) {
     const json es = json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano", "es"));
     ASSERT_FALSE(es.contains("error")) << es.dump();
-    const auto analysed = analyseOwnHand({{1, 1, 12, 12}, 1, Position::kMano, {}});
-    const OwnHandValues v =
-        std::get<OwnHandValues>(decideOwnHand(std::get<OwnHandAnalysis>(analysed), 20));
+    const auto analysed = ownHandAnalysis({1, 1, 12, 12}, 1, Position::kMano, {}, {});
+    const TeamValues v = teamValuesAt(std::get<TeamAnalysis>(analysed), 20);
     EXPECT_EQ(es["opening"]["esperar"].get<double>(), v.opening[1]);
     EXPECT_EQ(es["juego"]["byPartner"][1]["bet"][6].get<double>(), v.juego[1].bet[6]);
     EXPECT_EQ(es["address"], "#mis-cartas/1,1,12,12-1-20-mano");
     const json& text = es["text"];
     // The same answer first as the other view's, then the plans by what the partner declares.
-    EXPECT_EQ(text["headline"],
+    EXPECT_EQ(text["answer"],
               "Paso a la mayor y a la pequeña: 98,1\u00a0% de ganar la partida, "
               "20,2\u00a0puntos\u00a0porcentuales más que envidar a la mayor.");
     EXPECT_EQ(text["plans"], json::parse(R"([
@@ -417,7 +415,10 @@ TEST(PageApi, OwnHand) {
         {"#mis-cartas/1,1,12,12-1-20-mano-reyes=4,ases=1", "signs"},
     };
     for (const auto& [refused, field] : refusals) {
-        const json e = json::parse(readAddress(refused, "es"));
+        // Signs no partner hand shows are well written: the engine refuses them, not the reader.
+        const bool noPartnerHand = refused.ends_with("reyes=4,ases=1");
+        const json e =
+            json::parse(noPartnerHand ? answer(refused, "es") : readAddress(refused, "es"));
         ASSERT_TRUE(e.contains("error")) << refused;
         EXPECT_EQ(e["error"]["field"], field) << refused;
         EXPECT_EQ(e["view"], "ownHand") << refused;
@@ -450,7 +451,10 @@ TEST(PageApi, OwnHandRefusalsSayWhatToMark) {
         const json refused = json::parse(answer(c.address, "es"));
         EXPECT_EQ(refused["error"]["kind"], c.kind) << c.address;
         EXPECT_TRUE(refused["error"]["message"].is_string());
-        EXPECT_EQ(json::parse(readAddress(c.address, "es"))["error"]["kind"], c.kind);
+        // The reader refuses what is written wrong; the engine what no deal can show.
+        const json read = json::parse(readAddress(c.address, "es"));
+        EXPECT_EQ(read.contains("error") ? read["error"]["kind"] : json(nullptr),
+                  std::string(c.kind) == "noPartnerHand" ? json(nullptr) : json(c.kind));
     }
     EXPECT_EQ(json::parse(answer("#mis-cartas/1,1,12,2-1-20-mano", "es"))["error"]["card"], 4);
     EXPECT_EQ(json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano-reyes=9", "es"))["error"]["sign"],

@@ -4,31 +4,30 @@
 
 #include <variant>
 
+#include "cards/sign_text.h"
 #include "report/json/json.h"
-#include "report/json/own_hand_json.h"
-#include "report/page/own_hand_page.h"
 #include "report/page/page_text.h"
-#include "report/words/own_hand_words.h"
+#include "report/words/refusals.h"
+#include "report/words/sign_words.h"
 #include "support/hands.h"
 #include "support/plain_signs.h"
+#include "support/requests.h"
 
 namespace mus39 {
 namespace {
 
 using K = SignKind;
 
-OwnHandAnswer answerFor(const Hand& mine, int seat, Position position, const PartnerSigns& signs,
-                        int score) {
-    const auto analysed = analyseOwnHand({{mine.begin(), mine.end()}, seat, position, signs});
-    const OwnHandAnalysis& a = std::get<OwnHandAnalysis>(analysed);
-    return ownHandAnswer(a, std::get<OwnHandValues>(decideOwnHand(a, score)));
+Answer answerFor(const Hand& mine, int seat, Position position, const PartnerSigns& signs,
+                 int score) {
+    return testing::answerTo(testing::ownHand(mine, seat, score, position, signs));
 }
 
 // Signs that leave one partner hand: the column of what that hand declares reads exactly as the
 // two-hand answer of the two hands, availability, reasons, lances, best choices and the page's
 // words included; the other columns have no deal and no best choice. Among the cases, a team that
 // holds pares or juego only through the partner, and one without juego (the Punto).
-TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
+TEST(PartnerDeclarations, OnePartnerHandReadsAsTheTwoHandAnswer) {
     const struct {
         Hand mine;
         int seat;
@@ -47,18 +46,19 @@ TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
         {{4, 5, 6, 7}, 2, Position::kMano, {{{K::kAses, 4}, true}}, {1, 1, 1, 1}, 5},
     };
     for (const auto& c : cases) {
-        const OwnHandAnswer own = answerFor(c.mine, c.seat, c.position, c.signs, c.score);
+        const Answer own = answerFor(c.mine, c.seat, c.position, c.signs, c.score);
         ASSERT_EQ(own.facts.partnerHands, 1);
-        const Answer two =
-            answerAt(analyseHands(testing::teamOf(c.mine, c.partner, c.seat, c.position)), c.score,
-                     Holdings::kLeaveOut);
-        const Json o = ownHandJson(own);
+        const Answer two = testing::answerTo(
+            c.seat == 1 ? testing::bothHands(c.mine, c.partner, c.score, c.position)
+                        : testing::bothHands(c.partner, c.mine, c.score, c.position));
+        const Json o = analysisJson(own);
         const Json t = analysisJson(two);
         const std::size_t d = partnerDeclaration(c.partner);
 
         EXPECT_EQ(o["opening"], t["opening"]);
         EXPECT_EQ(o["best"], t["best"]);
         EXPECT_EQ(own.worth, 0.0);
+        EXPECT_FALSE(two.worth);
         for (std::size_t q = 0; q < 4; ++q) {
             const Json& juego = o["juego"]["byPartner"][q];
             for (const char* key : {"bet", "wait", "best", "available", "reason", "lance"}) {
@@ -79,26 +79,23 @@ TEST(OwnHandReport, OnePartnerHandReadsAsTheTwoHandAnswer) {
                   Json(std::vector<Json>(4, Json::array())));
 
         for (const Language l : kLanguages) {
-            const Json ownText = ownHandPageTextJson(own, l);
+            const Json ownText = pageTextJson(own, l);
             const Json twoText = pageTextJson(two, l);
             EXPECT_EQ(ownText["opening"], twoText["opening"]);
             EXPECT_EQ(ownText["openingMargin"], twoText["openingMargin"]);
-            EXPECT_EQ(ownText["pares"][d / 2]["columns"], twoText["pares"]["columns"]);
-            for (std::size_t p = 0; p < 4; ++p) {
-                Json table = twoText["juego"][p];
-                table.erase("open");  // which tables the two-hand page opens: its own choice
-                EXPECT_EQ(ownText["juego"][d]["tables"][p], table);
-            }
+            EXPECT_EQ(ownText["plans"], twoText["plans"]);
+            EXPECT_EQ(ownText["pares"][d / 2]["columns"], twoText["pares"][0]["columns"]);
+            EXPECT_EQ(ownText["juego"][d]["tables"], twoText["juego"][0]["tables"]);
             EXPECT_TRUE(ownText["juego"][d]["empty"].is_null());
             EXPECT_FALSE(ownText["juego"][(d + 1) % 4]["empty"].is_null());
         }
     }
 }
 
-TEST(OwnHandReport, JsonShape) {
-    const OwnHandAnswer a = answerFor({12, 1, 12, 1}, 2, Position::kPostre,
-                                      {{{K::kReyes, 2}, true}, {{K::kJuego}, false}}, 38);
-    const Json j = ownHandJson(a);
+TEST(PartnerDeclarations, JsonShape) {
+    const Answer a = answerFor({12, 1, 12, 1}, 2, Position::kPostre,
+                               {{{K::kReyes, 2}, true}, {{K::kJuego}, false}}, 38);
+    const Json j = analysisJson(a);
     EXPECT_EQ(j["request"], Json::parse(R"({"cards":[1,1,12,12],"seat":2,"score":38,
         "position":"postre","partner":["reyes=2"],"partnerNot":["juego"],
         "rival1":[],"rival1Not":[],"rival2":[],"rival2Not":[]})"));
@@ -124,7 +121,7 @@ TEST(OwnHandReport, JsonShape) {
 // partner's pares as he declares them. A team with no pares can only wait, whatever the rivals
 // hold ("noPares"); with pares, there is nothing to bet against where no rival holds any
 // ("rivalsNoPares"). A bet the team cannot make is never best.
-TEST(OwnHandReport, ParesBetFollowsTheTeamsPares) {
+TEST(PartnerDeclarations, ParesBetFollowsTheTeamsPares) {
     const struct {
         Hand mine;
         int seat;
@@ -138,7 +135,7 @@ TEST(OwnHandReport, ParesBetFollowsTheTeamsPares) {
         {{7, 7, 7, 10}, 2, Position::kMano, 33},   // medias
     };
     for (const auto& c : cases) {
-        const Json j = ownHandJson(answerFor(c.mine, c.seat, c.position, {}, c.score));
+        const Json j = analysisJson(answerFor(c.mine, c.seat, c.position, {}, c.score));
         const bool myPares = testing::plainHolds(c.mine, {K::kPares});
         for (std::size_t pp = 0; pp < 2; ++pp) {
             const Json& column = j["pares"]["byPartner"][pp];
@@ -162,7 +159,7 @@ TEST(OwnHandReport, ParesBetFollowsTheTeamsPares) {
 }
 
 // Every refusal names what is wrong and what is accepted, in both languages.
-TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
+TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
     const struct {
         const char* sign;
         const char* es;
@@ -179,49 +176,53 @@ TEST(OwnHandReport, SignsAndRefusalsInBothLanguages) {
     };
     for (const auto& s : signs) {
         const auto parsed = parseSignTest(s.sign);
-        ASSERT_TRUE(std::holds_alternative<SignError>(parsed)) << s.sign;
-        const SignError& e = std::get<SignError>(parsed);
-        EXPECT_NE(describe(e, Language::kSpanish).find(s.es), std::string::npos)
-            << describe(e, Language::kSpanish);
-        EXPECT_NE(describe(e, Language::kEnglish).find(s.en), std::string::npos)
-            << describe(e, Language::kEnglish);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(parsed)) << s.sign;
+        const Refusal& e = std::get<Refusal>(parsed);
+        for (const Source source : {Source::kCommand, Source::kAddress}) {
+            EXPECT_NE(describe(e, Language::kSpanish, source).find(s.es), std::string::npos)
+                << describe(e, Language::kSpanish, source);
+            EXPECT_NE(describe(e, Language::kEnglish, source).find(s.en), std::string::npos)
+                << describe(e, Language::kEnglish, source);
+        }
     }
     const auto excluded = parseSign("no-juego");
-    EXPECT_EQ(describe(std::get<SignError>(excluded), Language::kEnglish),
+    EXPECT_EQ(describe(std::get<Refusal>(excluded), Language::kEnglish, Source::kCommand),
               "invalid partner sign: 'no-juego' already excludes; give the sign here without no-; "
               "accepted signs are reyes=K and ases=K (K from 0 to 4), pares, medias, duples, "
               "juego, 31, 30, 29 and ciego, and any of them after no- to exclude it");
 
-    using E = OwnHandErrorKind;
+    using R = RefusalKind;
     const PartnerSigns contradiction{{{K::kPares}, true}, {{K::kCiego}, true}};
     const struct {
-        OwnHandError error;
+        Refusal refusal;
         const char* es;
         const char* en;
-    } errors[] = {
-        {{E::kWrongCardCount, 0, 0, 3},
+    } refusals[] = {
+        {{.kind = R::kWrongCardCount, .player = 1, .count = 3},
          "Mi mano tiene 3 cartas; debe tener exactamente 4",
          "my hand has 3 card values; it needs exactly 4"},
-        {{E::kIllegalValue, 2, 3, 0},
+        {{.kind = R::kIllegalValue, .player = 1, .card = 2, .value = 3},
          "Mi carta 2 vale 3, que no es un valor de carta",
          "my card 2 is 3, which is not a card value"},
-        {{E::kSeatOutOfRange, 0, 3, 0},
+        {{.kind = R::kSeatOutOfRange, .value = 3},
          "El asiento 3 no existe; se admiten 1",
          "seat 3 is not a seat; accepted seats are 1"},
-        {{E::kScoreOutOfRange, 0, 40, 0},
+        {{.kind = R::kScoreOutOfRange, .value = 40},
          "Los tantos del rival son 40, fuera de rango",
          "rival score 40 is out of range"},
-        {{E::kNoPartnerHand, 0, 0, 0},
+        {{.kind = R::kNoPartnerHand, .partner = contradiction},
          "cumple todas las señas (pares, ciego); quita o cambia",
          "shows every sign given (pares, ciego); drop or change one"},
     };
-    for (const auto& e : errors) {
-        EXPECT_NE(describe(e.error, contradiction, Language::kSpanish).find(e.es),
-                  std::string::npos)
-            << describe(e.error, contradiction, Language::kSpanish);
-        EXPECT_NE(describe(e.error, contradiction, Language::kEnglish).find(e.en),
-                  std::string::npos)
-            << describe(e.error, contradiction, Language::kEnglish);
+    for (const auto& r : refusals) {
+        for (const Source source : {Source::kCommand, Source::kAddress}) {
+            const std::string es =
+                describe(r.refusal, Language::kSpanish, source, Question::kOwnHand);
+            const std::string en =
+                describe(r.refusal, Language::kEnglish, source, Question::kOwnHand);
+            EXPECT_NE(es.find(r.es), std::string::npos) << es;
+            EXPECT_NE(en.find(r.en), std::string::npos) << en;
+        }
     }
 
     // Signs as players say them, never as the address writes them.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-#include "report/words/own_hand_words.h"
+#include "report/words/sign_words.h"
 
 #include "report/words/hand_names.h"
 
@@ -161,72 +161,6 @@ std::string_view partnerParesWords(bool holds, Language l) {
 
 std::string_view partnerJuegoWords(bool holds, Language l) {
     return text(l, holds ? Msg::kOhJuegoYes : Msg::kOhJuegoNo);
-}
-
-std::string describe(const SignError& e, Language l, int rival) {
-    const std::string named = quoted(e.text, l);
-    std::string reason;
-    switch (e.kind) {
-        case SignErrorKind::kEmpty:
-            reason = text(l, Msg::kErrSignEmpty);
-            break;
-        case SignErrorKind::kUnknown:
-            reason = say(l, Msg::kErrSignUnknown, {named});
-            break;
-        case SignErrorKind::kMissingCount:
-            reason = say(l, Msg::kErrSignMissingCount, {named});
-            break;
-        case SignErrorKind::kCountNotANumber:
-            reason = say(l, Msg::kErrSignCountNotNumber, {named});
-            break;
-        case SignErrorKind::kCountOutOfRange:
-            reason = say(l, Msg::kErrSignCountOutOfRange, {named, std::to_string(e.count)});
-            break;
-        case SignErrorKind::kUnexpectedCount:
-            reason = say(l, Msg::kErrSignUnexpectedCount, {named});
-            break;
-        case SignErrorKind::kExcludedNotValid:
-            reason = say(l, Msg::kErrSignExcludedNotValid, {named});
-            break;
-    }
-    return rival == 0 ? say(l, Msg::kErrSign, {reason, text(l, Msg::kSignAccepted)})
-                      : say(l, Msg::kErrSignRival,
-                            {reason, text(l, Msg::kSignAccepted), std::to_string(rival)});
-}
-
-std::string describeNoRivalDeal(const RivalSigns& rivals, Language l) {
-    std::string named;
-    for (int rival = 1; rival <= 2; ++rival) {
-        const PartnerSigns& theirs = rivals[static_cast<std::size_t>(rival - 1)];
-        if (!theirs.empty()) {
-            if (!named.empty()) {
-                named += "; ";
-            }
-            named += say(l, Msg::kRivalSignsOf,
-                         {say(l, Msg::kTrRival, {std::to_string(rival)}), signsSaid(theirs, l)});
-        }
-    }
-    return say(l, Msg::kErrNoRivalDeal, {named});
-}
-
-std::string describe(const OwnHandError& e, const PartnerSigns& signs, Language l,
-                     const RivalSigns& rivals) {
-    const auto n = [](int v) { return std::to_string(v); };
-    switch (e.kind) {
-        case OwnHandErrorKind::kWrongCardCount:
-            return say(l, Msg::kErrOwnCardCount, {n(e.count)});
-        case OwnHandErrorKind::kIllegalValue:
-            return say(l, Msg::kErrOwnIllegalValue, {n(e.card), n(e.value)});
-        case OwnHandErrorKind::kSeatOutOfRange:
-            return say(l, Msg::kErrSeat, {n(e.value)});
-        case OwnHandErrorKind::kScoreOutOfRange:
-            return say(l, Msg::kErrScoreOutOfRange, {n(e.value)});
-        case OwnHandErrorKind::kNoPartnerHand:
-            return say(l, Msg::kErrNoPartnerHand, {signsSaid(signs, l)});
-        case OwnHandErrorKind::kNoRivalDeal:
-            return describeNoRivalDeal(rivals, l);
-    }
-    return {};
 }
 
 }  // namespace mus39

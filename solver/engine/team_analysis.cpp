@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-#include "solver/own_hand/own_hand.h"
+#include "solver/engine/team_analysis.h"
 
 #include <algorithm>
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
 #include "cards/partner_hands.h"
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "solver/choices.h"
 #include "solver/decision.h"
 #include "solver/exact_share.h"
@@ -72,15 +72,42 @@ int declaredJuego(bool holds) {
     return holds ? kJuegoThreshold : 0;
 }
 
-// Four legal values, in non-decreasing order.
-Hand sortedHand(const std::vector<int>& cards) {
-    Hand h{cards[0], cards[1], cards[2], cards[3]};
-    std::sort(h.begin(), h.end());
-    return h;
+// The index of a hand (sorted) in the hand table.
+int handIndex(const Hand& hand) {
+    const Hand sorted = sortedHand(hand);
+    const HandTable& hands = allHands();
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        if (hands[h].cards == sorted) {
+            return static_cast<int>(h);
+        }
+    }
+    return 0;  // legal values always make a hand of the table
 }
 
-OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
-    OwnHandValues v;
+// The partner classes' sums by declaration, and the totals.
+void addDeclarations(TeamAnalysis& a) {
+    const bool myPares = holdsPares(valuePares(a.cards));
+    const bool myJuego = holdsJuego(valueJuego(a.cards));
+    for (std::size_t d = 0; d < kDeclarations; ++d) {
+        DeclarationTallies& dt = a.byPartner[d];
+        dt.partnerPares = d >= 2;
+        dt.partnerJuego = d % 2 == 1;
+        dt.ours = {myPares || dt.partnerPares, myJuego || dt.partnerJuego};
+    }
+    for (const PartnerClassTallies& c : a.partners) {
+        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner)];
+        ++dt.partnerHands;
+        addScaled(dt.sums, c.partner.weight, c.tallies);
+    }
+    for (const DeclarationTallies& dt : a.byPartner) {
+        a.totalWeight += dt.sums.totalWeight;
+        a.winsMayor += dt.sums.winsMayor;
+        a.winsPequena += dt.sums.winsPequena;
+    }
+}
+
+TeamValues valuesAt(const TeamAnalysis& a, int score) {
+    TeamValues v;
     v.score = score;
     const Offer offer = offeredDecisions(score);
 
@@ -112,7 +139,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
     for (std::size_t d = 0; d < kDeclarations; ++d) {
         const DeclarationTallies& dt = a.byPartner[d];
         const RivalDealTallies& s = dt.sums;
-        OwnHandJuegoColumn& column = v.juego[d];
+        JuegoColumn& column = v.juego[d];
         column.partnerPares = dt.partnerPares;
         column.partnerJuego = dt.partnerJuego;
         column.ours = dt.ours;
@@ -128,7 +155,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
         computeParesWait(myJuego, declaredJuego(dt.partnerJuego), myPares,
                          declaredPares(dt.partnerPares), juegoWait[d], s.rivalTantosWeight,
                          s.juegoWins, s.paresCaseWeight, paresWaitWins, s.juegoCaseWeight, score);
-        OwnHandParesColumn& pares = v.pares[d / 2];
+        ParesColumn& pares = v.pares[d / 2];
         pares.partnerPares = dt.partnerPares;
         pares.ourPares = dt.ours.pares;
         for (std::size_t p = 0; p < 4; ++p) {
@@ -139,7 +166,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
     }
 
     for (std::size_t pp = 0; pp < 2; ++pp) {
-        OwnHandParesColumn& pares = v.pares[pp];
+        ParesColumn& pares = v.pares[pp];
         for (std::size_t p = 0; p < 4; ++p) {
             pares.bet[p] = shareOf(pares.wins[p], pares.weight[p]);
             pares.wait[p] = shareOf(pares.waitWins[p], pares.weight[p]);
@@ -165,93 +192,62 @@ std::size_t partnerDeclaration(const Hand& partner) {
     return declaration(holdsPares(valuePares(sorted)), holdsJuego(valueJuego(sorted)));
 }
 
-OwnHandRequest ownHandRequest(const Request& request) {
-    return {{request.player1.begin(), request.player1.end()},
-            request.seat,
-            request.position,
-            request.partner,
-            request.rivals};
+TeamAnalysis bothHandsAnalysis(const OurCards& cards, const RivalSigns& rivals) {
+    const HandsAnalysis two = analyseHands(cards, rivals);
+    TeamAnalysis a;
+    a.cards = cards.player1();
+    a.seat = 1;
+    a.position = cards.position();
+    a.partnerKnown = true;
+    a.rivals = rivals;
+    a.matchWinTable = two.matchWinTable;
+    a.partners.push_back({{handIndex(cards.player2()), 1}, two.ours, two.tallies});
+    addDeclarations(a);
+    return a;
 }
 
-std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
-    if (request.cards.size() != 4) {
-        return OwnHandError{.kind = OwnHandErrorKind::kWrongCardCount,
-                            .count = static_cast<int>(request.cards.size())};
-    }
-    for (std::size_t i = 0; i < request.cards.size(); ++i) {
-        if (!isLegalValue(request.cards[i])) {
-            return OwnHandError{.kind = OwnHandErrorKind::kIllegalValue,
-                                .card = static_cast<int>(i) + 1,
-                                .value = request.cards[i]};
-        }
-    }
-    if (request.seat != 1 && request.seat != 2) {
-        return OwnHandError{.kind = OwnHandErrorKind::kSeatOutOfRange, .value = request.seat};
-    }
-    if (partnerHands(sortedHand(request.cards), request.signs).count == 0) {
-        return OwnHandError{.kind = OwnHandErrorKind::kNoPartnerHand};
-    }
-    return std::nullopt;
+bool hasPartnerHand(const Hand& mine, const PartnerSigns& signs) {
+    return partnerHands(sortedHand(mine), signs).count > 0;
 }
 
-std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request) {
-    if (const std::optional<OwnHandError> error = checkOwnHandRequest(request)) {
-        return *error;
+std::variant<TeamAnalysis, Refusal> ownHandAnalysis(const Hand& cards, int seat, Position position,
+                                                    const PartnerSigns& signs,
+                                                    const RivalSigns& rivals) {
+    const Hand mine = sortedHand(cards);
+    const PartnerHands kept = partnerHands(mine, signs);
+    if (kept.count == 0) {
+        return Refusal{
+            .kind = RefusalKind::kNoPartnerHand, .field = Field::kSigns, .partner = signs};
     }
-    const Hand mine = sortedHand(request.cards);
-    const PartnerHands kept = partnerHands(mine, request.signs);
-
-    OwnHandAnalysis a;
+    TeamAnalysis a;
     a.cards = mine;
-    a.seat = request.seat;
-    a.position = request.position;
-    a.signs = request.signs;
-    a.rivals = request.rivals;
-    a.matchWinTable = matchWinTable(manoFlag(request.position));
-    if (hasRivalSigns(request.rivals)) {
-        a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept,
-                                         rivalHands(request.rivals));
+    a.seat = seat;
+    a.position = position;
+    a.signs = signs;
+    a.rivals = rivals;
+    a.matchWinTable = matchWinTable(manoFlag(position));
+    if (hasRivalSigns(rivals)) {
+        a.partners = tallyPartnerClasses(mine, seat, position, kept, rivalHands(rivals));
         // A partner hand that leaves no rival deal showing the signs is one he cannot hold.
         std::erase_if(a.partners,
                       [](const PartnerClassTallies& c) { return c.tallies.totalWeight == 0; });
         if (a.partners.empty()) {
-            return OwnHandError{.kind = OwnHandErrorKind::kNoRivalDeal};
+            return Refusal{
+                .kind = RefusalKind::kNoRivalDeal, .field = Field::kRivals, .rivals = rivals};
         }
     } else {
-        a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept);
+        a.partners = tallyPartnerClasses(mine, seat, position, kept);
     }
-
-    const bool myPares = holdsPares(valuePares(mine));
-    const bool myJuego = holdsJuego(valueJuego(mine));
-    for (std::size_t d = 0; d < kDeclarations; ++d) {
-        DeclarationTallies& dt = a.byPartner[d];
-        dt.partnerPares = d >= 2;
-        dt.partnerJuego = d % 2 == 1;
-        dt.ours = {myPares || dt.partnerPares, myJuego || dt.partnerJuego};
-    }
-    for (const PartnerClassTallies& c : a.partners) {
-        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner)];
-        ++dt.partnerHands;
-        addScaled(dt.sums, c.partner.weight, c.tallies);
-    }
-    for (const DeclarationTallies& dt : a.byPartner) {
-        a.totalWeight += dt.sums.totalWeight;
-        a.winsMayor += dt.sums.winsMayor;
-        a.winsPequena += dt.sums.winsPequena;
-    }
+    addDeclarations(a);
     return a;
 }
 
-std::variant<OwnHandValues, OwnHandError> decideOwnHand(const OwnHandAnalysis& analysis,
-                                                        int score) {
-    if (checkScore(score)) {
-        return OwnHandError{.kind = OwnHandErrorKind::kScoreOutOfRange, .value = score};
-    }
+TeamValues teamValuesAt(const TeamAnalysis& analysis, int score) {
     return valuesAt(analysis, score);
 }
 
-std::array<OwnHandValues, kScoreCount> sweepOwnHand(const OwnHandAnalysis& analysis) {
-    std::array<OwnHandValues, kScoreCount> values;
+std::array<TeamValues, kScoreCount> sweepTeam(const TeamAnalysis& analysis) {
+    std::array<TeamValues, kScoreCount> values;
     for (int score = kMinScore; score <= kMaxScore; ++score) {
         values[at(score - kMinScore)] = valuesAt(analysis, score);
     }

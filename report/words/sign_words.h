@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// The words of the signs and of the own-hand analysis that every face shares: what each sign
-// means and how players say it, who each rival is at the table, what the partner declares, and
-// the refusals of a sign or of an own-hand request.
+// The words of the signs and of the seats that every face shares: what each sign means and how
+// players say it, who each rival is at the table, which seat is mine, what the partner declares.
 
 #include <optional>
 #include <string>
 
 #include "cards/partner_signs.h"
+#include "cards/sign_text.h"
 #include "report/words/catalogue.h"
-#include "solver/own_hand/own_hand.h"
 #include "solver/position.h"
-#include "solver/rival_signs.h"
 
 namespace mus39 {
 
@@ -47,14 +45,5 @@ std::string rivalSignsSaid(const RivalSigns& signs, Position position, std::opti
 // What the partner declares at Pares ("con pares") and at Juego ("sin juego").
 std::string_view partnerParesWords(bool holds, Language language);
 std::string_view partnerJuegoWords(bool holds, Language language);
-
-// One sentence naming what is wrong and what is accepted. rival: 1 or 2 for a rival's sign, 0
-// for the partner's.
-std::string describe(const SignError& error, Language language, int rival = 0);
-// signs and rivals: the request's, named when no partner hand or no rival deal passes them all.
-std::string describe(const OwnHandError& error, const PartnerSigns& signs, Language language,
-                     const RivalSigns& rivals = {});
-// The signs caught from the rivals leave no rival deal.
-std::string describeNoRivalDeal(const RivalSigns& rivals, Language language);
 
 }  // namespace mus39

@@ -7,9 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "cards/request.h"
+#include "cards/typed_input.h"
 #include "report/words/refusals.h"
 #include "report/words/wording.h"
+#include "solver/request_text.h"
 
 namespace mus39 {
 namespace {
@@ -41,126 +42,149 @@ TEST(RequestValidation, ParseInteger) {
     }
 }
 
-TEST(RequestValidation, AcceptsAndSortsEachHand) {
-    const auto result = checkRequest({12, 1, 4, 5}, {10, 7, 7, 7}, 0);
-    ASSERT_TRUE(std::holds_alternative<CheckedRequest>(result));
-    const auto& request = std::get<CheckedRequest>(result);
-    EXPECT_EQ(request.player1, (Hand{1, 4, 5, 12}));
-    EXPECT_EQ(request.player2, (Hand{7, 7, 7, 10}));
+std::string cardList(const std::vector<int>& values) {
+    std::string out;
+    for (const int v : values) {
+        if (!out.empty()) {
+            out += ',';
+        }
+        out += std::to_string(v);
+    }
+    return out;
+}
+
+// The request of both hands as typed.
+std::variant<Request, Refusal> typed(const std::vector<int>& player1,
+                                     const std::vector<int>& player2, int score) {
+    RequestText t;
+    t.player1 = cardList(player1);
+    t.player2 = cardList(player2);
+    t.score = std::to_string(score);
+    t.position = std::string(positionName(Position::kMano));
+    return readRequest(t);
+}
+
+TEST(RequestValidation, AcceptsEachHandAsWritten) {
+    const auto result = typed({12, 1, 4, 5}, {10, 7, 7, 7}, 0);
+    ASSERT_TRUE(std::holds_alternative<Request>(result));
+    const auto& request = std::get<Request>(result);
+    EXPECT_EQ(request.player1, (Hand{12, 1, 4, 5}));
+    EXPECT_EQ(request.player2, (Hand{10, 7, 7, 7}));
     EXPECT_EQ(request.score, 0);
+    EXPECT_EQ(sortedHand(request.player1), (Hand{1, 4, 5, 12}));
 
     // The full range of scores and the largest legal counts of a value.
     for (const int score : {0, 1, 38, 39}) {
-        EXPECT_TRUE(std::holds_alternative<CheckedRequest>(
-            checkRequest({1, 1, 1, 1}, {1, 1, 1, 1}, score)));
+        EXPECT_TRUE(std::holds_alternative<Request>(typed({1, 1, 1, 1}, {1, 1, 1, 1}, score)));
     }
-    EXPECT_TRUE(
-        std::holds_alternative<CheckedRequest>(checkRequest({4, 4, 4, 4}, {5, 5, 5, 5}, 20)));
+    EXPECT_TRUE(std::holds_alternative<Request>(typed({4, 4, 4, 4}, {5, 5, 5, 5}, 20)));
 }
 
-struct Refusal {
+struct Refused {
     std::vector<int> player1;
     std::vector<int> player2;
     int score;
-    RequestErrorKind kind;
+    RefusalKind kind;
     const char* english;
     const char* spanish;
 };
 
-class RequestRefusals : public ::testing::TestWithParam<Refusal> {};
+class RequestRefusals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RequestRefusals, NamesTheFaultAndWhatIsAccepted) {
-    const Refusal& r = GetParam();
-    const auto result = checkRequest(r.player1, r.player2, r.score);
-    ASSERT_TRUE(std::holds_alternative<RequestError>(result));
-    const auto& error = std::get<RequestError>(result);
-    EXPECT_EQ(error.kind, r.kind);
-    EXPECT_EQ(describe(error, Language::kEnglish), r.english);
-    EXPECT_EQ(describe(error, Language::kSpanish), r.spanish);
+    const Refused& r = GetParam();
+    const auto result = typed(r.player1, r.player2, r.score);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(result));
+    const auto& refusal = std::get<Refusal>(result);
+    EXPECT_EQ(refusal.kind, r.kind);
+    EXPECT_EQ(describe(refusal, Language::kEnglish, Source::kCommand), r.english);
+    EXPECT_EQ(describe(refusal, Language::kSpanish, Source::kCommand), r.spanish);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RequestValidation, RequestRefusals,
     ::testing::Values(
-        Refusal{{1, 4, 2, 5},
+        Refused{{1, 4, 2, 5},
                 {1, 1, 1, 1},
                 0,
-                RequestErrorKind::kIllegalValue,
+                RefusalKind::kIllegalValue,
                 "card 3 of player 1 is 2, which is not a card value; accepted values are 1, 4, 5, "
                 "6, 7, 10, 11 and 12",
                 "La carta 3 del jugador 1 vale 2, que no es un valor de carta; los valores "
                 "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12."},
-        Refusal{{1, 1, 1, 1},
+        Refused{{1, 1, 1, 1},
                 {13, 4, 5, 6},
                 0,
-                RequestErrorKind::kIllegalValue,
+                RefusalKind::kIllegalValue,
                 "card 1 of player 2 is 13, which is not a card value; accepted values are 1, 4, 5, "
                 "6, 7, 10, 11 and 12",
                 "La carta 1 del jugador 2 vale 13, que no es un valor de carta; los valores "
                 "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12."},
-        Refusal{{0, 4, 5, 6},
+        Refused{{0, 4, 5, 6},
                 {1, 1, 1, 1},
                 0,
-                RequestErrorKind::kIllegalValue,
+                RefusalKind::kIllegalValue,
                 "card 1 of player 1 is 0, which is not a card value; accepted values are 1, 4, 5, "
                 "6, 7, 10, 11 and 12",
                 "La carta 1 del jugador 1 vale 0, que no es un valor de carta; los valores "
                 "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12."},
-        Refusal{{4, 5, 6, -7},
+        Refused{{4, 5, 6, -7},
                 {1, 1, 1, 1},
                 0,
-                RequestErrorKind::kIllegalValue,
+                RefusalKind::kIllegalValue,
                 "card 4 of player 1 is -7, which is not a card value; accepted values are 1, 4, 5, "
                 "6, 7, 10, 11 and 12",
                 "La carta 4 del jugador 1 vale -7, que no es un valor de carta; los valores "
                 "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12."},
-        Refusal{{4, 4, 4, 4},
+        Refused{{4, 4, 4, 4},
                 {4, 5, 6, 7},
                 0,
-                RequestErrorKind::kTooManyOfValue,
+                RefusalKind::kTooManyOfValue,
                 "the two players hold five 4s but the deck has only four; it holds eight aces "
                 "(with the twos), eight kings (with the threes) and four of every other card",
                 "Los dos jugadores tienen cinco cuatros y la baraja solo tiene cuatro; tiene ocho "
                 "ases (con los doses), ocho reyes (con los treses) y cuatro de cada una de las "
                 "demás cartas."},
-        Refusal{{10, 10, 10, 10},
+        Refused{{10, 10, 10, 10},
                 {1, 10, 11, 12},
                 0,
-                RequestErrorKind::kTooManyOfValue,
+                RefusalKind::kTooManyOfValue,
                 "the two players hold five jacks but the deck has only four; it holds eight aces "
                 "(with the twos), eight kings (with the threes) and four of every other card",
                 "Los dos jugadores tienen cinco sotas y la baraja solo tiene cuatro; tiene ocho "
                 "ases (con los doses), ocho reyes (con los treses) y cuatro de cada una de las "
                 "demás cartas."},
-        Refusal{{1, 4, 5},
+        Refused{{1, 4, 5},
                 {1, 1, 1, 1},
                 0,
-                RequestErrorKind::kWrongCardCount,
+                RefusalKind::kWrongCardCount,
                 "player 1 has 3 card values; each player needs exactly 4",
                 "El jugador 1 tiene 3 cartas; cada jugador debe tener exactamente 4 cartas."},
-        Refusal{{1, 4, 5, 6},
+        Refused{{1, 4, 5, 6},
                 {1, 1, 1, 1, 1},
                 0,
-                RequestErrorKind::kWrongCardCount,
+                RefusalKind::kWrongCardCount,
                 "player 2 has 5 card values; each player needs exactly 4",
                 "El jugador 2 tiene 5 cartas; cada jugador debe tener exactamente 4 cartas."},
-        Refusal{{1, 4, 5, 6},
+        Refused{{1, 4, 5, 6},
                 {7, 10, 11, 12},
                 40,
-                RequestErrorKind::kScoreOutOfRange,
+                RefusalKind::kScoreOutOfRange,
                 "rival score 40 is out of range; accepted scores are 0 to 39",
                 "Los tantos del rival son 40, fuera de rango; se admiten de 0 a 39."},
-        Refusal{{1, 4, 5, 6},
+        Refused{{1, 4, 5, 6},
                 {7, 10, 11, 12},
                 -1,
-                RequestErrorKind::kScoreOutOfRange,
+                RefusalKind::kScoreOutOfRange,
                 "rival score -1 is out of range; accepted scores are 0 to 39",
                 "Los tantos del rival son -1, fuera de rango; se admiten de 0 a 39."}));
 
 TEST(RequestValidation, ConversionMessage) {
-    const RequestError error{.kind = RequestErrorKind::kNotAnInteger, .text = "abc"};
-    EXPECT_EQ(describe(error, Language::kSpanish), "'abc' is not a valid integer value");
-    EXPECT_EQ(describe(error, Language::kEnglish), "'abc' is not a valid integer value");
+    const Refusal refusal{.kind = RefusalKind::kNotANumber, .text = "abc"};
+    EXPECT_EQ(describe(refusal, Language::kSpanish, Source::kWindow),
+              "'abc' is not a valid integer value");
+    EXPECT_EQ(describe(refusal, Language::kEnglish, Source::kWindow),
+              "'abc' is not a valid integer value");
 }
 
 }  // namespace

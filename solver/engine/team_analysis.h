@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
-// "Con mis cartas": the decisions as one player of our team faces them at the table, seeing his
-// own four cards and his partner's signs but not the partner's hand.
+// The decisions of our team as it takes them at the table, from what it knows of the partner's
+// hand: both analyses are this one.
+//
+// - With both our hands given (the analysis of both hands) the partner's whole hand is known: the
+//   team analysis of one partner hand.
+// - With my own cards only ("Con mis cartas"), the partner holds one of the 330 hands by values
+//   that the 36 cards I do not hold can deal, each weighted by its ways to deal
+//   (partner_hands.h); his signs keep only the hands that pass them all.
 //
 // The model, exact like the two-hand analysis (analysis.h) it is built from:
 //
-// - Partner hands. The partner holds one of the 330 hands by values that the 36 cards I do not
-//   hold can deal, each weighted by its ways to deal (partner_hands.h). His signs keep only the
-//   hands that pass them all.
 // - Per partner hand h, the two-hand analysis of my hand and h, each in its seat (my hand is our
 //   first player in seat 1, our second in seat 2, with the seat bonuses of those seats), gives its
 //   exact tallies: total weight, Mayor and Pequeña wins, the Pares and Juego situation weights
@@ -16,7 +19,8 @@
 //   two-hand analysis truncates them.
 // - Every tally of this analysis is the sum over the kept partner hands of (weight of h) x (that
 //   tally of h). With no signs the total weight is C(36, 4) x C(32, 4) x C(28, 4) =
-//   58,905 x 736,281,000.
+//   58,905 x 736,281,000. With the partner's hand known, h has weight 1 and every tally is the
+//   two-hand one.
 // - What our team knows when it decides. At the opening: my hand only. At Pares: also whether the
 //   partner holds pares (he declares it) and the rivals' Pares situation p. At Juego: also
 //   whether he holds juego and the combined situation c. So a Pares decision is taken per
@@ -32,57 +36,29 @@
 // - Each value is the quotient of two integer sums through shareOf (exact_share.h); a situation
 //   or declaration that no deal reaches has no value (NaN).
 //
-// Two consequences, both tested: when the signs leave one partner hand, every value is the
-// two-hand value; and Mayor and Pequeña are the partner-weighted means of the two-hand values
-// while Esperar is never above that mean (knowing less cannot help).
+// Two consequences, both tested: with one partner hand every value is the two-hand value; and
+// Mayor and Pequeña are the partner-weighted means of the two-hand values while Esperar is never
+// above that mean (knowing less cannot help).
 //
-// analyseOwnHand does the score-independent work once; decideOwnHand and sweepOwnHand then cost
-// little per score.
+// The analysis does the score-independent work once; teamValuesAt and sweepTeam then cost little
+// per score.
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <variant>
 #include <vector>
 
 #include "cards/card.h"
 #include "cards/partner_signs.h"
+#include "cards/refusal.h"
 #include "solver/analysis.h"
 #include "solver/match_win_table.h"
 #include "solver/our_team.h"
 #include "solver/own_hand/partner_tallies.h"
 #include "solver/position.h"
-#include "solver/request.h"
 #include "solver/tallies.h"
 
 namespace mus39 {
-
-struct OwnHandRequest {
-    std::vector<int> cards;  // my four card values, in any order
-    int seat = 1;            // 1: I am our first player; 2: our second
-    Position position = Position::kMano;
-    PartnerSigns signs;
-    RivalSigns rivals;  // the signs caught from the rivals: only the deals that show them count
-};
-
-enum class OwnHandErrorKind {
-    kWrongCardCount,   // count: how many values were given
-    kIllegalValue,     // card (1-based) and its value
-    kSeatOutOfRange,   // value
-    kScoreOutOfRange,  // value
-    kNoPartnerHand,    // no hand the partner can hold passes every sign
-    kNoRivalDeal,      // no partner hand that passes the signs leaves a rival deal that shows the
-                       // rivals' signs
-};
-
-struct OwnHandError {
-    OwnHandErrorKind kind = OwnHandErrorKind::kNoPartnerHand;
-    int card = 0;
-    int value = 0;
-    int count = 0;
-
-    friend bool operator==(const OwnHandError&, const OwnHandError&) = default;
-};
 
 // The four partner declarations, in this order: (no pares, no juego), (no pares, juego),
 // (pares, no juego), (pares, juego). A Pares column joins two of them: index = 2 x pares + juego.
@@ -100,12 +76,13 @@ struct DeclarationTallies {
     RivalDealTallies sums;  // weight of h x tallies of h, added over those hands
 };
 
-struct OwnHandAnalysis {
-    Hand cards{};  // mine, sorted
-    int seat = 1;
+struct TeamAnalysis {
+    Hand cards{};  // mine (our first player's with both hands), sorted
+    int seat = 1;  // mine in our team
     Position position = Position::kMano;
-    PartnerSigns signs;
-    RivalSigns rivals;
+    bool partnerKnown = false;  // both hands: the partner's whole hand is known
+    PartnerSigns signs;         // my own hand: the partner's
+    RivalSigns rivals;          // the signs caught from the rivals: only the deals that show them
     MatchWinTable matchWinTable{};
 
     Weight totalWeight = 0;
@@ -113,14 +90,14 @@ struct OwnHandAnalysis {
     Weight winsPequena = 0;
     std::array<DeclarationTallies, kDeclarations> byPartner{};
     // The kept partner hands: those that pass the partner's signs and, with the rivals' signs,
-    // leave some rival deal that shows them.
+    // leave some rival deal that shows them. With both hands, the partner's own, of weight 1.
     std::vector<PartnerClassTallies> partners;
 
     int partnerHands() const { return static_cast<int>(partners.size()); }
 };
 
 // The Pares decision for one partner pares declaration, by the rivals' Pares situation p.
-struct OwnHandParesColumn {
+struct ParesColumn {
     bool partnerPares = false;
     bool ourPares = false;  // P; J is fixed only within a Juego column
     std::array<Weight, 4> weight{};
@@ -131,7 +108,7 @@ struct OwnHandParesColumn {
 };
 
 // The Juego decision for one partner declaration, by the combined situation c = 4p + j.
-struct OwnHandJuegoColumn {
+struct JuegoColumn {
     bool partnerPares = false;
     bool partnerJuego = false;
     TeamHolds ours;
@@ -142,36 +119,42 @@ struct OwnHandJuegoColumn {
     std::array<double, 16> wait{};
 };
 
-struct OwnHandValues {
+struct TeamValues {
     int score = 0;
     std::array<double, 3> opening{};  // by Opening (choices.h): Mayor, Esperar, Pequeña
     Weight esperarWeight = 0;
-    std::array<OwnHandParesColumn, 2> pares{};  // partner without pares, with pares
-    std::array<OwnHandJuegoColumn, kDeclarations> juego{};
+    std::array<ParesColumn, 2> pares{};  // partner without pares, with pares
+    std::array<JuegoColumn, kDeclarations> juego{};
 
     // What knowing the partner's whole hand would be worth: the partner-weighted sums of the
     // two-hand Esperar weight and of the two-hand weight of the best opening offered at this
     // score, and their shares of the total weight. The two-hand Mayor and Pequeña means are the
-    // own-hand values themselves.
+    // values themselves.
     Weight twoHandEsperarWeight = 0;
     Weight twoHandBestWeight = 0;
     double twoHandEsperar = 0.0;
     double twoHandBest = 0.0;
 };
 
-// The own-hand inputs of a request: my cards (player1), my seat, our position and the signs.
-OwnHandRequest ownHandRequest(const Request& request);
+// Both our hands: the analysis of one partner hand, player 2's. No rival deal may show the
+// rivals' signs: then every weight is 0 and the analysis has no value (the engine refuses it).
+TeamAnalysis bothHandsAnalysis(const OurCards& cards, const RivalSigns& rivals);
 
-// The checks analyseOwnHand makes, without its work: cheap enough for every keystroke.
-std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request);
+// My own cards (four legal values, in any order) in my seat, with my partner's signs: refused as
+// kNoPartnerHand when no hand the partner can hold passes them all, as kNoRivalDeal when none
+// that does leaves a rival deal that shows the rivals' signs.
+std::variant<TeamAnalysis, Refusal> ownHandAnalysis(const Hand& mine, int seat, Position position,
+                                                    const PartnerSigns& signs,
+                                                    const RivalSigns& rivals);
 
-// Checks the request and does the score-independent work.
-std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest& request);
+// Whether some partner hand passes the signs: the check of ownHandAnalysis without its work,
+// cheap enough for every keystroke.
+bool hasPartnerHand(const Hand& mine, const PartnerSigns& signs);
 
-// The values at one rival score, 0 to 39.
-std::variant<OwnHandValues, OwnHandError> decideOwnHand(const OwnHandAnalysis& analysis, int score);
+// The values at one rival score, 0 to 39 (checked by the caller).
+TeamValues teamValuesAt(const TeamAnalysis& analysis, int score);
 
 // The values at every score 0..39, index = score.
-std::array<OwnHandValues, kScoreCount> sweepOwnHand(const OwnHandAnalysis& analysis);
+std::array<TeamValues, kScoreCount> sweepTeam(const TeamAnalysis& analysis);
 
 }  // namespace mus39
