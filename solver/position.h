@@ -4,6 +4,9 @@
 // Our team's position at the table, as the solver's entry points take it. The card model keeps
 // the game's 1-means-mano flag (Equipo::getMano); these two functions are the only bridge.
 
+#include <optional>
+#include <string_view>
+
 namespace mus39 {
 
 enum class Position { kMano, kPostre };
@@ -19,6 +22,16 @@ constexpr Position positionOf(int manoFlag) {
 
 constexpr const char* positionName(Position position) {
     return position == Position::kMano ? "mano" : "postre";
+}
+
+// A position's name as every face writes and reads it: "mano" or "postre", nothing else.
+constexpr std::optional<Position> positionNamed(std::string_view name) {
+    for (const Position p : {Position::kMano, Position::kPostre}) {
+        if (name == positionName(p)) {
+            return p;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace mus39

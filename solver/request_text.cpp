@@ -35,16 +35,6 @@ std::variant<PartnerSigns, Refusal> signsOf(const std::vector<std::string>& text
 
 }  // namespace
 
-std::optional<Position> positionNamed(std::string_view name) {
-    if (name == positionName(Position::kMano)) {
-        return Position::kMano;
-    }
-    if (name == positionName(Position::kPostre)) {
-        return Position::kPostre;
-    }
-    return std::nullopt;
-}
-
 std::variant<Request, Refusal> readRequest(const RequestText& t) {
     const bool both = t.question == Question::kBothHands;
     Request r;

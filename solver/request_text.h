@@ -34,7 +34,4 @@ struct RequestText {
 // The request of an analysis, or the refusal of its first fault.
 std::variant<Request, Refusal> readRequest(const RequestText& text);
 
-// "mano" or "postre", as every face writes a position.
-std::optional<Position> positionNamed(std::string_view name);
-
 }  // namespace mus39

@@ -125,10 +125,10 @@ void check(const Hand& a, const Hand& b, int mano, const HandsAnalysis& analysis
 int main(int argc, char** argv) {
     const std::string which = argc > 1 ? argv[1] : "both";
     std::vector<int> positions;
-    if (which == "mano" || which == "both") {
+    if (positionNamed(which) == Position::kMano || which == "both") {
         positions.push_back(1);
     }
-    if (which == "postre" || which == "both") {
+    if (positionNamed(which) == Position::kPostre || which == "both") {
         positions.push_back(0);
     }
     if (positions.empty()) {
