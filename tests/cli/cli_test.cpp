@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/sign_text.h"
 #include "cli/cli.h"
 #include "report/text/value_format.h"
 #include "solver/analysis.h"
@@ -20,6 +21,7 @@
 #include "support/files.h"
 #include "support/hands.h"
 #include "support/process.h"
+#include "support/requests.h"
 
 namespace mus39 {
 namespace {
@@ -838,6 +840,76 @@ TEST(CliBinary, LanguageFromTheEnvironment) {
                                    : "mus39: card 4 of player 2 is 2, which is not a card value; "
                                      "accepted values are 1, 4, 5, 6, 7, 10, 11 and 12\n")
             << c.environment << " " << c.options;
+    }
+}
+
+}  // namespace
+}  // namespace mus39
+
+namespace mus39 {
+namespace {
+
+// Each of the four rival options reaches its own rival, in either analysis: the JSON's request
+// says the sign under that rival's key alone, and the figures are those of the engine with the
+// sign on that rival (a sign that changes them: on the other rival they differ).
+TEST(CliRivals, EachOptionReachesItsOwnRival) {
+    const struct {
+        const char* option;
+        const char* given;
+        int rival;  // 0 rival 1, 1 rival 2
+        const char* test;
+    } cases[] = {
+        {"--rival1", "reyes=2", 0, "reyes=2"},   {"--rival1-not", "juego", 0, "no-juego"},
+        {"--rival2", "reyes=2", 1, "reyes=2"},   {"--rival2-not", "juego", 1, "no-juego"},
+        {"--rival1", "no-pares", 0, "no-pares"}, {"--rival2", "no-pares", 1, "no-pares"},
+    };
+    const std::vector<std::vector<std::string>> analyses{
+        {"analyze", "1,1,12,12", "4,7,10,10"},
+        {"analyze", "1,1,12,12", "--seat", "2"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& analysis : analyses) {
+            std::vector<std::string> args = analysis;
+            for (const char* more :
+                 {"--score", "20", "--position", "postre", "--format", "json", c.option, c.given}) {
+                args.push_back(more);
+            }
+            SCOPED_TRACE(::testing::Message()
+                         << args[1] << " " << args[2] << " " << c.option << " " << c.given);
+            const CliRun r = run(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const json j = json::parse(r.out);
+            const std::string test = c.test;
+            const bool excluded = test.rfind("no-", 0) == 0;
+            const std::string signName = excluded ? test.substr(3) : test;
+            for (const int rival : {0, 1}) {
+                const std::string key = "rival" + std::to_string(rival + 1);
+                const json held =
+                    rival == c.rival && !excluded ? json::array({signName}) : json::array();
+                const json notHeld =
+                    rival == c.rival && excluded ? json::array({signName}) : json::array();
+                EXPECT_EQ(j["request"][key], held) << key;
+                EXPECT_EQ(j["request"][key + "Not"], notHeld) << key;
+            }
+
+            const bool own = analysis.size() == 4;
+            RivalSigns on;
+            RivalSigns onTheOther;
+            on[static_cast<std::size_t>(c.rival)].push_back(
+                std::get<SignTest>(parseSignTest(c.test)));
+            onTheOther[static_cast<std::size_t>(1 - c.rival)] =
+                on[static_cast<std::size_t>(c.rival)];
+            const auto request = [&](const RivalSigns& rivals) {
+                return own ? testing::ownHand({1, 1, 12, 12}, 2, 20, Position::kPostre, {}, rivals)
+                           : testing::bothHands({1, 1, 12, 12}, {4, 7, 10, 10}, 20,
+                                                Position::kPostre, rivals);
+            };
+            const TeamValues values = testing::engineOf(request(on)).values();
+            const TeamValues other = testing::engineOf(request(onTheOther)).values();
+            EXPECT_EQ(j["opening"]["mayor"].get<double>(), values.opening[0]);
+            EXPECT_EQ(j["opening"]["esperar"].get<double>(), values.opening[1]);
+            EXPECT_NE(values.opening, other.opening);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "solver/engine/team_analysis.h"
 #include "solver/enumeration.h"
 #include "solver/own_hand/partner_tallies.h"
+#include "support/requests.h"
 
 namespace mus39 {
 namespace {
@@ -179,6 +180,41 @@ TEST(RivalSigns, SignsNoDealShowsAreRefused) {
     ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
     EXPECT_EQ(std::get<Refusal>(refused).kind, RefusalKind::kNoRivalDeal);
     EXPECT_EQ(std::get<Refusal>(refused).rivals, both);  // named in the refusal's words
+}
+
+}  // namespace
+}  // namespace mus39
+
+namespace mus39 {
+namespace {
+
+// One rival's signs alone count as his, in both analyses: the engine keeps the deals the filtered
+// enumeration keeps, which are not every deal, and the other rival's own signs keep others.
+TEST(RivalSigns, OneRivalsSignsAloneCountInEveryAnalysis) {
+    const TwoHands& r = requests().front();
+    const OurCards cards(r.player1, r.player2, r.position);
+    for (int rival = 0; rival < 2; ++rival) {
+        SCOPED_TRACE(rival + 1);
+        const RivalSigns alone = onRival(rival, sign("reyes=2"));
+        const Engine both =
+            testing::engineOf(testing::bothHands(r.player1, r.player2, 20, r.position, alone));
+        const RivalDealTallies kept = tallyRivalDeals(cards, rivalHands(alone));
+        EXPECT_EQ(both.analysis().partners.front().tallies, kept);
+        EXPECT_NE(kept, tallyRivalDeals(cards));
+        EXPECT_NE(kept, tallyRivalDeals(cards, rivalHands(onRival(1 - rival, sign("reyes=2")))));
+
+        const Engine own =
+            testing::engineOf(testing::ownHand(r.player1, 1, 20, r.position, {}, alone));
+        Weight total = 0;
+        for (const PartnerClassTallies& c : tallyPartnerClasses(
+                 r.player1, 1, r.position, partnerHands(r.player1, {}), rivalHands(alone))) {
+            total += c.partner.weight * c.tallies.totalWeight;
+        }
+        EXPECT_EQ(own.analysis().totalWeight, total);
+        EXPECT_LT(total, testing::engineOf(testing::ownHand(r.player1, 1, 20, r.position))
+                             .analysis()
+                             .totalWeight);
+    }
 }
 
 }  // namespace

@@ -357,3 +357,53 @@ TEST(Trainer, TableModeConventionForEveryPartnerHand) {
 
 }  // namespace
 }  // namespace mus39
+
+namespace mus39 {
+namespace {
+
+// Table mode with "señas de los rivales", restated from trainer.h: after the deal (39 draws of the
+// shuffle, the position, the score) and my seat, the generator draws below(3): 0 nothing is
+// caught, 1 rival 1, 2 rival 2; that rival shows the first sign the partner's convention would
+// show of his own hand (conventionSigns), and nothing if it shows none. Everything else is the
+// round without the setting.
+TEST(Trainer, TableModeCatchesTheFirstSignOfTheCaughtRivalsOwnHand) {
+    std::array<int, 3> caught{};  // by the rival drawn: none, rival 1, rival 2
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        SplitMix64 random(seed);
+        for (std::uint32_t i = kDeckSize - 1; i > 0; --i) {
+            random.below(i + 1);
+        }
+        random.below(2);
+        random.below(kTrainerMaxScore + 1);
+        random.below(2);
+        const std::uint32_t rival = random.below(3);
+
+        const TableRound with = tableRound(seed, true);
+        const TableRound without = tableRound(seed, false);
+        EXPECT_EQ(with.round.seats, without.round.seats);
+        EXPECT_EQ(with.seat, without.seat);
+        EXPECT_EQ(with.known, without.known);
+        EXPECT_EQ(without.caught, RivalSigns{});
+
+        RivalSigns expected;
+        if (rival > 0) {
+            const PhysicalHand& hand = rival == 1 ? with.round.rival1 : with.round.rival2;
+            const std::vector<Sign> shows = conventionSigns(handValues(hand));
+            if (!shows.empty()) {
+                expected[rival - 1].push_back({shows.front(), true});
+                ++caught[rival];
+            }
+        } else {
+            ++caught[0];
+        }
+        EXPECT_EQ(with.caught, expected);
+    }
+    // Over these seeds both rivals are caught, and some deals catch nothing.
+    EXPECT_GT(caught[0], 0);
+    EXPECT_GT(caught[1], 0);
+    EXPECT_GT(caught[2], 0);
+}
+
+}  // namespace
+}  // namespace mus39

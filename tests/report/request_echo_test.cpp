@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The mus39 developers
+// The JSON's "request" says every field of the request it answers, each in its own key: read back
+// through the typed-request reader, it is the same request (the hands as the analysis sorts them).
+// Every field differs from every other here, so that one written into another's key shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cards/sign_text.h"
+#include "cards/typed_input.h"
+#include "report/json/json.h"
+#include "solver/request_text.h"
+#include "support/requests.h"
+
+namespace mus39 {
+namespace {
+
+SignTest sign(const char* text) {
+    return std::get<SignTest>(parseSignTest(text));
+}
+
+std::string cards(const Json& values) {
+    std::string out;
+    for (const Json& v : values) {
+        if (!out.empty()) {
+            out += ',';
+        }
+        out += std::to_string(v.get<int>());
+    }
+    return out;
+}
+
+// Held signs as written, then the signs not held with "no-".
+std::vector<std::string> signsOf(const Json& request, const std::string& owner) {
+    std::vector<std::string> out;
+    for (const Json& s : request[owner]) {
+        out.push_back(s.get<std::string>());
+    }
+    for (const Json& s : request[owner + "Not"]) {
+        out.push_back("no-" + s.get<std::string>());
+    }
+    return out;
+}
+
+Request readBack(const Json& request, Question question) {
+    RequestText t;
+    t.question = question;
+    if (question == Question::kBothHands) {
+        t.player1 = cards(request["player1"]);
+        t.player2 = cards(request["player2"]);
+    } else {
+        t.player1 = cards(request["cards"]);
+        t.seat = std::to_string(request["seat"].get<int>());
+        t.partner = signsOf(request, "partner");
+    }
+    t.score = std::to_string(request["score"].get<int>());
+    t.position = request["position"].get<std::string>();
+    t.rivals[0] = signsOf(request, "rival1");
+    t.rivals[1] = signsOf(request, "rival2");
+    return std::get<Request>(readRequest(t));
+}
+
+// The hands as the analysis sorts them, and each owner's signs in one order (the JSON lists the
+// held ones apart from the others: the order of signs means nothing).
+Request sorted(Request r) {
+    r.player1 = sortedHand(r.player1);
+    r.player2 = sortedHand(r.player2);
+    const auto order = [](PartnerSigns& signs) {
+        std::sort(signs.begin(), signs.end(), [](const SignTest& a, const SignTest& b) {
+            return signTestText(a) < signTestText(b);
+        });
+    };
+    order(r.partner);
+    order(r.rivals[0]);
+    order(r.rivals[1]);
+    return r;
+}
+
+TEST(RequestEcho, EveryFieldReadsBackFromItsOwnKey) {
+    const RivalSigns rivals{PartnerSigns{sign("reyes=2"), sign("no-31")},
+                            PartnerSigns{sign("no-juego"), sign("ases=1")}};
+    const std::vector<Request> requests{
+        testing::bothHands({12, 1, 12, 1}, {10, 7, 10, 4}, 20, Position::kMano, rivals),
+        testing::bothHands({4, 5, 6, 7}, {1, 10, 11, 12}, 33, Position::kPostre,
+                           {PartnerSigns{}, PartnerSigns{sign("pares")}}),
+        testing::ownHand({12, 1, 12, 1}, 2, 17, Position::kPostre,
+                         {sign("no-duples"), sign("juego")}, rivals),
+        testing::ownHand({4, 5, 6, 7}, 1, 36, Position::kMano, {},
+                         {PartnerSigns{sign("ciego")}, PartnerSigns{}}),
+    };
+    for (const Request& r : requests) {
+        SCOPED_TRACE(analysisJson(testing::answerTo(r))["request"].dump());
+        const Json request = analysisJson(testing::answerTo(r))["request"];
+        EXPECT_EQ(sorted(readBack(request, r.question)), sorted(r));
+        // A sweep's every score says the same request but its score.
+        const Json sweep = sweepJson({sweepAnswer(testing::engineOf(r))});
+        for (const Json& atScore : sweep) {
+            Request scored = sorted(r);
+            scored.score = atScore["request"]["score"].get<int>();
+            EXPECT_EQ(sorted(readBack(atScore["request"], r.question)), scored);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mus39
