@@ -31,8 +31,10 @@ const std::vector<std::pair<std::string, std::set<std::string>>>& rooms() {
         add("cards", {});
         add("solver", {"cards"});
         add("solver/own_hand", {"cards", "solver"});
-        add("solver/trainer", {"cards", "solver", "solver/own_hand"});
-        const std::set<std::string> solver{"cards", "solver", "solver/own_hand", "solver/trainer"};
+        add("solver/engine", {"cards", "solver", "solver/own_hand"});
+        add("solver/trainer", {"cards", "solver", "solver/own_hand", "solver/engine"});
+        const std::set<std::string> solver{"cards", "solver", "solver/own_hand", "solver/engine",
+                                           "solver/trainer"};
         const auto with = [&](std::set<std::string> s, std::initializer_list<const char*> more) {
             for (const char* m : more) {
                 s.insert(m);
@@ -150,6 +152,16 @@ TEST(Layers, EveryIncludePointsDown) {
         }
     }
     ASSERT_GT(files.size(), 100u);  // the tree was found
+    // Every folder of a layer with sources in it is a room of the list: a new one is checked too.
+    for (const char* layer : {"cards", "solver", "report", "cli", "ui", "web", "atlas"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+            const fs::path& p = entry.path();
+            if (entry.is_regular_file() && (p.extension() == ".h" || p.extension() == ".cpp")) {
+                const std::string folder = fs::relative(p.parent_path(), root).generic_string();
+                EXPECT_NE(seenFrom(folder), nullptr) << folder << " is in no room of the layers";
+            }
+        }
+    }
     const std::vector<std::string> faults = layerFaults(files);
     for (const std::string& fault : faults) {
         ADD_FAILURE() << fault;
