@@ -12,14 +12,14 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::optional<RequestError> checkHand(const std::vector<int>& values, int player) {
+std::optional<RequestError> checkHand(const std::vector<int>& values, int player, Reyes reyes) {
     if (values.size() != 4) {
         return RequestError{.kind = RequestErrorKind::kWrongCardCount,
                             .player = player,
                             .count = static_cast<int>(values.size())};
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!isLegalValue(values[i])) {
+        if (!isDeckValue(values[i], reyes)) {
             return RequestError{.kind = RequestErrorKind::kIllegalValue,
                                 .player = player,
                                 .card = static_cast<int>(i) + 1,
@@ -76,14 +76,14 @@ std::variant<std::vector<int>, CardListError> parseCardList(std::string_view tex
     }
 }
 
-std::optional<RequestError> checkScore(int score) {
-    if (score < kMinScore || score > kMaxScore) {
+std::optional<RequestError> checkScore(int score, const Rules& rules) {
+    if (!playedScores(rules).holds(score)) {
         return RequestError{.kind = RequestErrorKind::kScoreOutOfRange, .value = score};
     }
     return std::nullopt;
 }
 
-std::variant<int, RequestError> readScore(std::string_view text) {
+std::variant<int, RequestError> readScore(std::string_view text, const Rules& rules) {
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -91,7 +91,7 @@ std::variant<int, RequestError> readScore(std::string_view text) {
         text.remove_suffix(1);
     }
     if (const std::optional<int> score = parseInteger(text)) {
-        if (auto error = checkScore(*score)) {
+        if (auto error = checkScore(*score, rules)) {
             error->text = std::string(text);
             return *error;
         }
@@ -110,25 +110,25 @@ std::variant<int, RequestError> readScore(std::string_view text) {
 }
 
 std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& player1,
-                                                        const std::vector<int>& player2,
-                                                        int score) {
-    if (auto error = checkHand(player1, 1)) {
+                                                        const std::vector<int>& player2, int score,
+                                                        const Rules& rules) {
+    if (auto error = checkHand(player1, 1, rules.reyes)) {
         return *error;
     }
-    if (auto error = checkHand(player2, 2)) {
+    if (auto error = checkHand(player2, 2, rules.reyes)) {
         return *error;
     }
     const CheckedRequest request{sortedHand(player1), sortedHand(player2), score};
-    for (const int v : kLegalValues) {
+    for (int v = 1; v <= 12; ++v) {
         const auto held = std::count(request.player1.begin(), request.player1.end(), v) +
                           std::count(request.player2.begin(), request.player2.end(), v);
-        if (held > fullDeckCount(v)) {
+        if (held > deckCount(v, rules.reyes)) {
             return RequestError{.kind = RequestErrorKind::kTooManyOfValue,
                                 .value = v,
                                 .count = static_cast<int>(held)};
         }
     }
-    if (auto error = checkScore(score)) {
+    if (auto error = checkScore(score, rules)) {
         return *error;
     }
     return request;

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "cards/rules.h"
 
 namespace mus39 {
 
-inline constexpr int kMinScore = 0;  // the window's initial text; a valid request
-inline constexpr int kMaxScore = 39;
+inline constexpr int kMinScore = 0;   // the window's initial text; a valid request
+inline constexpr int kMaxScore = 39;  // in a match to 40; maxRivalScore(rules) in any
 
 enum class RequestErrorKind {
     kNotAnInteger,     // text: the offending text
@@ -54,15 +55,19 @@ struct CardListError {
 };
 std::variant<std::vector<int>, CardListError> parseCardList(std::string_view text);
 
-// Each player's values must be four legal card values; the eight cards must come from one deck;
-// the score must lie in 0..39. The first fault found is reported.
+// Each player's values must be four card values of the rules' deck; the eight cards must come
+// from one deck; the score, as the players count it, must lie in 0 up to one short of the match
+// (0..39 in a match to 40). The first fault found is reported. The score checked stays the
+// played one: standardScore (rules.h) reads it as the analysis does.
 std::variant<CheckedRequest, RequestError> checkRequest(const std::vector<int>& player1,
-                                                        const std::vector<int>& player2, int score);
-std::optional<RequestError> checkScore(int score);
+                                                        const std::vector<int>& player2, int score,
+                                                        const Rules& rules = kStandardRules);
+std::optional<RequestError> checkScore(int score, const Rules& rules = kStandardRules);
 
-// The rival's score as typed: a whole number from 0 to 39, blanks around it allowed. Anything
-// else is refused: a whole number of any length outside the range as kScoreOutOfRange (with its
-// text, as it may not fit an int), any other text as kNotAnInteger.
-std::variant<int, RequestError> readScore(std::string_view text);
+// The rival's score as typed: a whole number from 0 to one short of the match, blanks around it
+// allowed. Anything else is refused: a whole number of any length outside the range as
+// kScoreOutOfRange (with its text, as it may not fit an int), any other text as kNotAnInteger.
+std::variant<int, RequestError> readScore(std::string_view text,
+                                          const Rules& rules = kStandardRules);
 
 }  // namespace mus39

@@ -23,8 +23,8 @@ std::size_t declaration(bool pares, bool juego) {
     return 2 * static_cast<std::size_t>(pares) + static_cast<std::size_t>(juego);
 }
 
-std::size_t declarationOf(const PartnerHand& partner) {
-    const HandFacts& h = allHands()[at(partner.hand)];
+std::size_t declarationOf(const PartnerHand& partner, Reyes reyes) {
+    const HandFacts& h = allHands(reyes)[at(partner.hand)];
     return declaration(holdsPares(h.valuePares), holdsJuego(h.valueJuego));
 }
 
@@ -93,7 +93,7 @@ OwnHandValues valuesAt(const OwnHandAnalysis& a, int score) {
         std::array<Weight, 16> juegoWaitWins{};
         computeJuegoWait(o.lancesHeld, score, t.rivalTantosWeight, juegoWaitWins, a.matchWinTable);
         const Weight weight = c.partner.weight;
-        addScaled(juegoWait[declarationOf(c.partner)], weight, juegoWaitWins);
+        addScaled(juegoWait[declarationOf(c.partner, a.rules.reyes)], weight, juegoWaitWins);
 
         std::array<Weight, 4> paresWaitWins{};
         computeParesWait(o.valueJuego1, o.valueJuego2, o.valuePares1, o.valuePares2, juegoWaitWins,
@@ -179,7 +179,7 @@ std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
                             .count = static_cast<int>(request.cards.size())};
     }
     for (std::size_t i = 0; i < request.cards.size(); ++i) {
-        if (!isLegalValue(request.cards[i])) {
+        if (!isDeckValue(request.cards[i], request.rules.reyes)) {
             return OwnHandError{.kind = OwnHandErrorKind::kIllegalValue,
                                 .card = static_cast<int>(i) + 1,
                                 .value = request.cards[i]};
@@ -188,7 +188,7 @@ std::optional<OwnHandError> checkOwnHandRequest(const OwnHandRequest& request) {
     if (request.seat != 1 && request.seat != 2) {
         return OwnHandError{.kind = OwnHandErrorKind::kSeatOutOfRange, .value = request.seat};
     }
-    if (partnerHands(sortedHand(request.cards), request.signs).count == 0) {
+    if (partnerHands(sortedHand(request.cards), request.signs, request.rules.reyes).count == 0) {
         return OwnHandError{.kind = OwnHandErrorKind::kNoPartnerHand};
     }
     return std::nullopt;
@@ -199,7 +199,8 @@ std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest&
         return *error;
     }
     const Hand mine = sortedHand(request.cards);
-    const PartnerHands kept = partnerHands(mine, request.signs);
+    const Reyes reyes = request.rules.reyes;
+    const PartnerHands kept = partnerHands(mine, request.signs, reyes);
 
     OwnHandAnalysis a;
     a.cards = mine;
@@ -207,10 +208,11 @@ std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest&
     a.position = request.position;
     a.signs = request.signs;
     a.rivals = request.rivals;
-    a.matchWinTable = matchWinTable(manoFlag(request.position));
+    a.rules = request.rules;
+    a.matchWinTable = matchWinTable(request.rules, request.position);
     if (hasRivalSigns(request.rivals)) {
         a.partners = tallyPartnerClasses(mine, request.seat, request.position, kept,
-                                         rivalHands(request.rivals));
+                                         rivalHands(request.rivals, reyes));
         // A partner hand that leaves no rival deal showing the signs is one he cannot hold.
         std::erase_if(a.partners,
                       [](const PartnerClassTallies& c) { return c.tallies.totalWeight == 0; });
@@ -230,7 +232,7 @@ std::variant<OwnHandAnalysis, OwnHandError> analyseOwnHand(const OwnHandRequest&
         dt.ours = {myPares || dt.partnerPares, myJuego || dt.partnerJuego};
     }
     for (const PartnerClassTallies& c : a.partners) {
-        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner)];
+        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner, reyes)];
         ++dt.partnerHands;
         addScaled(dt.sums, c.partner.weight, c.tallies);
     }

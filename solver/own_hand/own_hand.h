@@ -63,6 +63,7 @@ struct OwnHandRequest {
     Position position = Position::kMano;
     PartnerSigns signs;
     RivalSigns rivals;  // the signs caught from the rivals: only the deals that show them count
+    Rules rules{};      // the deck decides the card values and the hands; scores are standard
 };
 
 enum class OwnHandErrorKind {
@@ -106,6 +107,7 @@ struct OwnHandAnalysis {
     Position position = Position::kMano;
     PartnerSigns signs;
     RivalSigns rivals;
+    Rules rules{};
     MatchWinTable matchWinTable{};
 
     Weight totalWeight = 0;

@@ -27,9 +27,14 @@ struct PartnerClassTallies {
 // our second; partners: the partner hands of my cards (partnerHands); rivals: the hands each rival
 // may hold (the deals with any other weigh nothing). One entry per partner hand, in the order of
 // partners.
+// The deck is the partner hands' (partners.reyes); rival hands of another deck are refused with
+// std::invalid_argument.
+std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
+                                                     Position position,
+                                                     const PartnerHands& partners);
 std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,
                                                      Position position,
                                                      const PartnerHands& partners,
-                                                     const RivalHands& rivals = anyRivalHands());
+                                                     const RivalHands& rivals);
 
 }  // namespace mus39
