@@ -9,7 +9,7 @@
 //   --once         the map applied once to the table the deck plays by (the built-in one with 8
 //                  reyes), each entry beside the table's, and the differences
 //   --source FILE  writes the derived table as the C++ source the tree ships for 4 reyes
-//                  (solver/match_win_four_reyes.cpp)
+//                  (solver/match_win_four_reyes.cpp; clang-format it after)
 //
 // A progress line goes to the standard error while every deal is analysed.
 
@@ -51,7 +51,7 @@ std::string column(const MatchWinColumn& values) {
     return out.str();
 }
 
-std::string source(const MatchWinColumns& table, int threads) {
+std::string source(const MatchWinColumns& table) {
     std::ostringstream out;
     out << "// SPDX-License-Identifier: MIT\n"
            "// SPDX-FileCopyrightText: 2026 The mus39 developers\n"
@@ -60,10 +60,9 @@ std::string source(const MatchWinColumns& table, int threads) {
            "// down to 0 by solver/own_hand/match_win_derivation.h and written by\n"
            "//   build/release/tools/match_win_table --reyes 4 --source "
            "solver/match_win_four_reyes.cpp\n"
-           "// (on "
-        << threads
-        << " threads; the table is the same on any number). Nine significant digits identify\n"
-           "// each single-precision value exactly. Do not edit: derive it again.\n"
+           "// and then clang-format -i. Nine significant digits identify each single-precision\n"
+           "// value exactly; the table is the same on any number of threads. Do not edit: derive\n"
+           "// it again.\n"
            "#include \"solver/match_win_table.h\"\n\n"
            "namespace mus39 {\n"
            "namespace {\n\n"
@@ -147,7 +146,7 @@ int main(int argc, char** argv) {
     print(table);
     if (sourceFile != nullptr) {
         std::ofstream file(sourceFile, std::ios::trunc);
-        file << source(table, threads);
+        file << source(table);
         if (!file) {
             std::cerr << "match_win_table: cannot write " << sourceFile << "\n";
             return 1;

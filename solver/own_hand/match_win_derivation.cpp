@@ -21,6 +21,7 @@
 #include "cards/baraja.h"
 #include "cards/dealing.h"
 #include "cards/hand_table.h"
+#include "cards/lances.h"
 #include "cards/partner_hands.h"
 #include "solver/choices.h"
 #include "solver/decision.h"
@@ -47,36 +48,31 @@ std::uint32_t narrow(Weight w) {
     return static_cast<std::uint32_t>(w);
 }
 
-// One rival tantos cell of a deal: [Pares situation][tantos][Juego situation] as one index.
-struct TantosCell {
-    std::uint32_t weight = 0;
-    std::uint8_t cell = 0;
-};
+// A rival tantos cell of a deal, [Pares situation][tantos][Juego situation], as one index.
 constexpr int kTantosRows = kMaxRivalTantos + 1;
 constexpr int kTantosCells = 4 * kTantosRows * 4;
 static_assert(kTantosCells <= 256);
 
-// What the score-dependent step reads of one deal. The situation weights are the sums of its
-// rival tantos cells, and are worked out again from them.
+// What the score-dependent step reads of one deal: its weight, its wins, whether our team holds
+// pares and juego (all the decision chain reads of our hands), and its rival tantos cells that
+// hold any deal (about 56 of the 176), whose sums are the situation weights.
 struct DealRecord {
     std::int64_t weight = 0;  // ways of our first hand x ways of our second
     std::uint32_t winsMayor = 0;
     std::uint32_t winsPequena = 0;
     std::array<std::uint32_t, 4> paresWins{};
     std::array<std::uint32_t, 16> juegoWins{};
-    std::int32_t valuePares1 = 0;
-    std::int32_t valuePares2 = 0;
-    std::int32_t valueJuego1 = 0;
-    std::int32_t valueJuego2 = 0;
-    std::int32_t lancesHeld = 0;
     std::uint32_t firstCell = 0;  // into the block's cells
-    std::uint32_t cellCount = 0;
+    std::uint8_t cellCount = 0;
+    bool pares = false;
+    bool juego = false;
 };
 
-// The deals of one first hand in one position.
+// The deals of one first hand in one position, and their cells side by side.
 struct Block {
     std::vector<DealRecord> deals;
-    std::vector<TantosCell> cells;
+    std::vector<std::uint32_t> cellWeights;
+    std::vector<std::uint8_t> cells;
 };
 
 // A sum of whole numbers of 2^-90 below 2^192, exact.
@@ -179,11 +175,9 @@ Block analyseFirstHand(Reyes reyes, Position position, std::size_t first) {
         for (std::size_t c = 0; c < 16; ++c) {
             r.juegoWins[c] = narrow(t.juegoWins[c]);
         }
-        r.valuePares1 = deal.ours.valuePares1;
-        r.valuePares2 = deal.ours.valuePares2;
-        r.valueJuego1 = deal.ours.valueJuego1;
-        r.valueJuego2 = deal.ours.valueJuego2;
-        r.lancesHeld = deal.ours.lancesHeld;
+        const TeamHolds holds = teamHolds(deal.ours);
+        r.pares = holds.pares;
+        r.juego = holds.juego;
         r.firstCell = static_cast<std::uint32_t>(block.cells.size());
         Weight total = 0;
         for (std::size_t p = 0; p < 4; ++p) {
@@ -191,19 +185,22 @@ Block analyseFirstHand(Reyes reyes, Position position, std::size_t first) {
                 for (std::size_t j = 0; j < 4; ++j) {
                     const Weight w = t.rivalTantosWeight[p][i][j];
                     if (w != 0) {
+                        block.cellWeights.push_back(narrow(w));
                         block.cells.push_back(
-                            {narrow(w), static_cast<std::uint8_t>((p * kTantosRows + i) * 4 + j)});
+                            static_cast<std::uint8_t>((p * kTantosRows + i) * 4 + j));
                         total += w;
                     }
                 }
             }
         }
-        r.cellCount = static_cast<std::uint32_t>(block.cells.size()) - r.firstCell;
+        r.cellCount = static_cast<std::uint8_t>(block.cells.size() - r.firstCell);
         if (total != t.totalWeight) {
             throw std::logic_error("rival tantos cells that do not add up to the deals");
         }
         block.deals.push_back(r);
     }
+    block.cellWeights.shrink_to_fit();
+    block.cells.shrink_to_fit();
     return block;
 }
 
@@ -251,7 +248,7 @@ struct Scratch {
     RivalDealTallies tallies;
     OurTeamNumbers ours;
 
-    void fill(const DealRecord& r, const std::vector<TantosCell>& cells) {
+    void fill(const DealRecord& r, const Block& block) {
         RivalDealTallies& t = tallies;
         t.totalWeight = 0;
         t.winsMayor = r.winsMayor;
@@ -265,26 +262,28 @@ struct Scratch {
             t.juegoWins[c] = r.juegoWins[c];
         }
         for (std::uint32_t k = r.firstCell; k < r.firstCell + r.cellCount; ++k) {
-            const TantosCell& cell = cells[k];
-            const std::size_t j = cell.cell % 4;
-            const std::size_t i = cell.cell / 4 % at(kTantosRows);
-            const std::size_t p = cell.cell / 4 / at(kTantosRows);
-            t.rivalTantosWeight[p][i][j] = cell.weight;
-            t.juegoCaseWeight[4 * p + j] += cell.weight;
-            t.paresCaseWeight[p] += cell.weight;
-            t.totalWeight += cell.weight;
+            const std::size_t cell = block.cells[k];
+            const Weight w = block.cellWeights[k];
+            const std::size_t j = cell % 4;
+            const std::size_t i = cell / 4 % at(kTantosRows);
+            const std::size_t p = cell / 4 / at(kTantosRows);
+            t.rivalTantosWeight[p][i][j] = w;
+            t.juegoCaseWeight[4 * p + j] += w;
+            t.paresCaseWeight[p] += w;
+            t.totalWeight += w;
         }
-        ours.valuePares1 = r.valuePares1;
-        ours.valuePares2 = r.valuePares2;
-        ours.valueJuego1 = r.valueJuego1;
-        ours.valueJuego2 = r.valueJuego2;
-        ours.lancesHeld = r.lancesHeld;
+        // Our hands' numbers as the decision chain reads them: only whether one holds each lance.
+        ours.valuePares1 = r.pares ? kParesThreshold : 0;
+        ours.valuePares2 = 0;
+        ours.valueJuego1 = r.juego ? kJuegoThreshold : 0;
+        ours.valueJuego2 = 0;
+        ours.lancesHeld = static_cast<int>(r.pares) + static_cast<int>(r.juego);
     }
 
     // Back to all zeros in the cells the record set.
-    void clear(const DealRecord& r, const std::vector<TantosCell>& cells) {
+    void clear(const DealRecord& r, const Block& block) {
         for (std::uint32_t k = r.firstCell; k < r.firstCell + r.cellCount; ++k) {
-            const std::size_t cell = cells[k].cell;
+            const std::size_t cell = block.cells[k];
             tallies.rivalTantosWeight[cell / 4 / at(kTantosRows)][cell / 4 % at(kTantosRows)]
                                      [cell % 4] = 0;
         }
@@ -409,10 +408,10 @@ float derivedEntry(const EveryDeal& deals, const MatchWinColumns& table, Positio
         Scratch scratch;
         ExactSum sum;
         for (const DealRecord& r : block.deals) {
-            scratch.fill(r, block.cells);
+            scratch.fill(r, block);
             const Wide value = scaledValue(bestOpening(scratch, read, score));
             sum.add(value * static_cast<std::uint64_t>(r.weight));
-            scratch.clear(r, block.cells);
+            scratch.clear(r, block);
         }
         sums[at(b)] = sum;
     });
