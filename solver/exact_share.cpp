@@ -119,7 +119,7 @@ Weight addTruncatedAnyEntry(Weight runningSum, Weight weight, float entry) {
     if (weight < 0 || runningSum < 0) {
         throw std::invalid_argument("negative deal weight or waiting sum");
     }
-    if (!std::isfinite(entry) || entry < 0.0f) {
+    if (!std::isfinite(entry) || entry < 0.0f || entry > 1.0f) {
         throw std::invalid_argument("match-win table entry " + std::to_string(entry) +
                                     " is not a chance");
     }
@@ -134,10 +134,6 @@ Weight addTruncatedAnyEntry(Weight runningSum, Weight weight, float entry) {
     if (fractionBits > kMostEntryFractionBits) {
         throw std::invalid_argument("match-win table entry " + std::to_string(entry) +
                                     " is below 2^-37, out of the exact arithmetic's reach");
-    }
-    if (fractionBits <= 0) {
-        throw std::invalid_argument("match-win table entry " + std::to_string(entry) +
-                                    " is not a chance");
     }
     const Wide product = roundedToExtended(Wide{static_cast<std::uint64_t>(weight)} * significand);
     const Wide sum =

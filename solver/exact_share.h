@@ -38,7 +38,8 @@ Weight addTruncated(Weight runningSum, Weight weight, std::uint64_t scaledEntry)
 // may hold: the product and then the sum each rounded to 64 significant bits (to nearest, ties
 // to even) as extended precision rounds them, and the sum truncated toward zero. Equal to
 // addTruncated wherever the entry is exact. Throws std::invalid_argument for a negative weight
-// or running sum, or an entry that is negative, not finite, or positive and below 2^-37, where
+// or running sum, or an entry that is not a chance (below 0, above 1, not a number), or positive
+// and below 2^-37, where
 // the integers this works in could not hold the sum.
 Weight addTruncatedAnyEntry(Weight runningSum, Weight weight, float entry);
 
