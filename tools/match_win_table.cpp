@@ -4,10 +4,12 @@
 // (solver/own_hand/match_win_derivation.h) and prints it; or applies the map once to the deck's
 // table in use and prints where the two depart.
 //
-//   match_win_table [--reyes 8|4] [--threads N] [--once] [--source FILE]
+//   match_win_table [--reyes 8|4] [--threads N] [--once] [--check] [--source FILE]
 //
 //   --once         the map applied once to the table the deck plays by (the built-in one with 8
 //                  reyes), each entry beside the table's, and the differences
+//   --check        exits 1 unless the derived table is the one the deck plays by, entry for
+//                  entry (true of the shipped 4-reyes table; the built-in 8-reyes table departs)
 //   --source FILE  writes the derived table as the C++ source the tree ships for 4 reyes
 //                  (solver/match_win_four_reyes.cpp; clang-format it after)
 //
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
     Reyes reyes = Reyes::kEight;
     int threads = 0;
     bool once = false;
+    bool check = false;
     const char* sourceFile = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -123,10 +126,12 @@ int main(int argc, char** argv) {
             threads = std::atoi(argv[++i]);
         } else if (arg == "--once") {
             once = true;
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--source" && i + 1 < argc) {
             sourceFile = argv[++i];
         } else {
-            std::cerr << "usage: match_win_table [--reyes 8|4] [--threads N] [--once] "
+            std::cerr << "usage: match_win_table [--reyes 8|4] [--threads N] [--once] [--check] "
                          "[--source FILE]\n";
             return 2;
         }
@@ -144,6 +149,14 @@ int main(int argc, char** argv) {
     }
     const MatchWinColumns table = mus39::derivedTable(deals, threads);
     print(table);
+    if (check) {
+        const bool same = table == mus39::matchWinColumns(reyes);
+        std::printf("%s\n", same ? "the derived table is the one in use"
+                                 : "the derived table departs from the one in use");
+        if (!same) {
+            return 1;
+        }
+    }
     if (sourceFile != nullptr) {
         std::ofstream file(sourceFile, std::ios::trunc);
         file << source(table);

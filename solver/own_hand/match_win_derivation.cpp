@@ -290,14 +290,20 @@ struct Scratch {
     }
 };
 
-// The deal's best opening value at the score, by the rules of decision.h and choices.h.
+// The deal's best opening value at the score, by the rules of decision.h and choices.h: the
+// offered openings' weights share the deal's total as their denominator, so the best value is the
+// share of the largest offered weight (shareOf rounds the exact quotient, and so keeps its order).
 double bestOpening(const Scratch& s, const MatchWinTable& table, int score) {
     const RivalDealTallies& t = s.tallies;
-    std::array<double, 3> byOpening{};
-    byOpening[at(static_cast<int>(Opening::kMayor))] = shareOf(t.winsMayor, t.totalWeight);
-    byOpening[at(static_cast<int>(Opening::kPequena))] = shareOf(t.winsPequena, t.totalWeight);
-    byOpening[at(static_cast<int>(Opening::kEsperar))] = std::nan("");
-    if (offeredDecisions(score).offers(Opening::kEsperar)) {
+    const Offer offer = offeredDecisions(score);
+    Weight best = 0;
+    if (offer.offers(Opening::kMayor)) {
+        best = std::max(best, t.winsMayor);
+    }
+    if (offer.offers(Opening::kPequena)) {
+        best = std::max(best, t.winsPequena);
+    }
+    if (offer.offers(Opening::kEsperar)) {
         const OurTeamNumbers& o = s.ours;
         std::array<Weight, 16> juegoWait{};
         computeJuegoWait(o.lancesHeld, score, t.rivalTantosWeight, juegoWait, table);
@@ -305,15 +311,10 @@ double bestOpening(const Scratch& s, const MatchWinTable& table, int score) {
         computeParesWait(o.valueJuego1, o.valueJuego2, o.valuePares1, o.valuePares2, juegoWait,
                          t.rivalTantosWeight, t.juegoWins, t.paresCaseWeight, paresWait,
                          t.juegoCaseWeight, score);
-        const double esperar = computeEsperar(o.valuePares1, o.valuePares2, t.paresWins, paresWait);
-        byOpening[at(static_cast<int>(Opening::kEsperar))] =
-            shareOf(static_cast<Weight>(esperar), t.totalWeight);
+        best = std::max(best, static_cast<Weight>(computeEsperar(o.valuePares1, o.valuePares2,
+                                                                 t.paresWins, paresWait)));
     }
-    const std::vector<Opening> best = bestOpenings(byOpening, score);
-    if (best.empty()) {
-        throw std::logic_error("a deal without an opening value");
-    }
-    return byOpening[at(static_cast<int>(best.front()))];
+    return shareOf(best, t.totalWeight);
 }
 
 }  // namespace
