@@ -12,7 +12,9 @@
 #include "solver/deal_weights.h"
 #include "solver/our_team.h"
 
-// How the loop stays fast while every tally stays an exact sum over the 108,900 deals:
+// How the loop stays fast while every tally stays an exact sum over the deals (108,900 with 8
+// reyes, 511,225 with 4), for either deck (the loop is a template on it, each deck's tables sized
+// at compile time):
 //
 // 1. A second hand's dealing weight is two table reads (deal_weights.h).
 // 2. Whether our team beats the rival team at a lance is "we beat rival 1 from its seat" and "we

@@ -6,7 +6,8 @@
 //
 // The model, exact like the two-hand analysis (analysis.h) it is built from:
 //
-// - Partner hands. The partner holds one of the 330 hands by values that the 36 cards I do not
+// - Partner hands. The partner holds one of the deck's hands by values (330 with 8 reyes, 715
+//   with 4; the request's rules say which deck) that the 36 cards I do not
 //   hold can deal, each weighted by its ways to deal (partner_hands.h). His signs keep only the
 //   hands that pass them all.
 // - Per partner hand h, the two-hand analysis of my hand and h, each in its seat (my hand is our

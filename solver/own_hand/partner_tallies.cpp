@@ -18,7 +18,7 @@
 //
 // 1. A partner hand h, a first rival hand r1 and a second rival hand r2 weigh, for h's tallies,
 //    ways(r1 | deck - h) x ways(r2 | deck - h - r1). The second factor depends on h and r1 only
-//    through the eight cards u = h + r1. The 5,715 eight-card sets u that a deck can hold stand
+//    through the eight cards u = h + r1. The eight-card sets u that a deck can hold stand
 //    for all the pairs (h, r1), so the sums over r2 are made once per u and read by every split
 //    of u into a partner hand and a first rival hand.
 // 2. Our team beats the rival team at a lance exactly when it beats each rival from his seat.
@@ -26,7 +26,11 @@
 //    per u it is enough to keep running sums over r2 in each lance's order, and a partner hand
 //    reads them at its own team's number. Pares and Juego have few distinct numbers (buckets).
 //    Mayor and Pequeña keys order hands by one half of the values first (kings down, or aces
-//    up) and then by the other, so their running sums come from the two 70-entry half rows.
+//    up) and then by the other, so their running sums come from the two half rows (70 entries
+//    with 8 reyes, 126 with 4).
+// 4. The pass is a template on the deck: every table is sized at compile time, so the 8-reyes
+//    loops are the code they were before the deck became a parameter, and the 4-reyes ones are
+//    the same loops over halves of five values.
 // 3. Situations and rival tantos depend on a rival hand only through its pares tantos and juego
 //    tantos (12 kinds); per u the pass sums r2 by kind, per partner hand it sums the pairs of
 //    kinds, and at the end the per-deal rules (tallies.h) run once per pair of kinds on a
@@ -34,6 +38,7 @@
 
 namespace mus39 {
 namespace {
+
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
@@ -510,8 +515,11 @@ struct PartnerPass {
         const HalfWays* highRow(std::size_t r) const { return &high[r * kHalfCombos]; }
     };
 
-    static void fillHalf(const Plan& p, const Counts& deck, const Multiplicity& values,
-                         std::vector<HalfWays>& rows, std::array<bool, kBigHalves>& dealable) {
+    // Out of line, as when it was a free function: inlined into the pass (every member of a class
+    // template is inline), fillHalf and halfRunning cost the 8-reyes pass 9% more instructions.
+    [[gnu::noinline]] static void fillHalf(const Plan& p, const Counts& deck,
+                                           const Multiplicity& values, std::vector<HalfWays>& rows,
+                                           std::array<bool, kBigHalves>& dealable) {
         // factor[q][out][m]: ways to take m more cards of value q when out are already taken.
         std::array<std::array<std::array<int, 5>, kMaxHalfCards + 1>, kHalfValues> factor{};
         Multiplicity left{};
@@ -648,8 +656,8 @@ struct PartnerPass {
     // first stands for every hand it completes: its ways times the other half's sum by size. A half
     // read second counts by itself, among the halves of its size: its sum restarts at every size
     // and is kept from before each combo.
-    static void halfRunning(const Plan& p, const HalfWays* lowRow, const HalfWays* highRow,
-                            SecondHandSums& s) {
+    [[gnu::noinline]] static void halfRunning(const Plan& p, const HalfWays* lowRow,
+                                              const HalfWays* highRow, SecondHandSums& s) {
         const auto lowBySize = bySize(lowRow);
         const auto highBySize = bySize(highRow);
         std::uint32_t mayor = 0;

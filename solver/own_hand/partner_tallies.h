@@ -4,7 +4,8 @@
 // The two-hand tallies of my four cards beside every hand my partner may hold, all in one pass.
 // For each partner hand the result is exactly what the two-hand enumeration (enumeration.h)
 // gives for my hand and that hand in our seats; the pass shares the rival deals between the
-// partner hands instead of enumerating 330 x 330 rival deals once per partner hand.
+// partner hands instead of enumerating every rival deal (330 x 330 with 8 reyes, 715 x 715 with
+// 4) once per partner hand.
 
 #include <vector>
 
