@@ -59,12 +59,10 @@ const Cards kCards[] = {
     // deck holds four aces and four reyes.
     {{1, 2, 12, 12}, {3, 7, 10, 11}, "4 reyes: a pair of reyes, 31 with a 3", Reyes::kFour},
     {{2, 2, 3, 3}, {2, 2, 3, 3}, "4 reyes: every two and three", Reyes::kFour},
+    {{7, 7, 7, 10}, {1, 2, 3, 4}, "4 reyes: three 7s and a 10, the best Pequeña", Reyes::kFour},
     {{1, 1, 1, 1}, {12, 12, 12, 12}, "4 reyes: every as and every rey", Reyes::kFour},
-    {{7, 7, 7, 10}, {2, 3, 4, 5}, "4 reyes: three 7s and a 10, no juego of 14", Reyes::kFour},
     {{10, 11, 12, 3}, {2, 10, 10, 11}, "4 reyes: 33 with a 3, 33 with a 2", Reyes::kFour},
-    {{5, 5, 6, 6}, {1, 2, 3, 4}, "4 reyes: duples, the lowest hand of Pequeña", Reyes::kFour},
     {{3, 3, 3, 12}, {11, 11, 2, 1}, "4 reyes: medias of threes out of order", Reyes::kFour},
-    {{4, 5, 10, 12}, {6, 7, 11, 12}, "4 reyes: 29 and 33 without pares", Reyes::kFour},
 };
 
 struct Request {

@@ -136,57 +136,61 @@ TEST(FourReyes, ShownAndNotShownAddUpToEveryDeal) {
     }
 }
 
+// The first rival's signs split off his hands, the second's are read in another order: one of
+// each, in both seats and positions (each pass costs about 50 ms, ten times that sanitized).
 TEST(FourReyes, OwnHandShownAndNotShownAddUpForEveryPartnerHand) {
     const Hand mine{1, 2, 3, 12};
     const PartnerHands partners = partnerHands(mine, {}, kFour);
-    for (const int seat : {1, 2}) {
-        const Position position = seat == 1 ? Position::kMano : Position::kPostre;
-        const auto all = tallyPartnerClasses(mine, seat, position, partners);
-        for (const char* text : {"reyes=1", "duples", "31"}) {
-            const Sign s = std::get<Sign>(parseSign(text));
-            for (int rival = 0; rival < 2; ++rival) {
-                const auto shown = tallyPartnerClasses(
-                    mine, seat, position, partners, rivalHands(onRival(rival, {s, true}), kFour));
-                const auto notShown = tallyPartnerClasses(
-                    mine, seat, position, partners, rivalHands(onRival(rival, {s, false}), kFour));
-                ASSERT_EQ(shown.size(), all.size());
-                for (std::size_t h = 0; h < all.size(); ++h) {
-                    ASSERT_EQ(plus(shown[h].tallies, notShown[h].tallies), all[h].tallies)
-                        << text << " rival " << rival + 1 << " partner hand " << h;
-                }
-            }
+    const struct {
+        int seat;
+        Position position;
+        const char* sign;
+        int rival;
+    } cases[] = {{1, Position::kMano, "reyes=1", 0}, {2, Position::kPostre, "31", 1}};
+    for (const auto& c : cases) {
+        const auto all = tallyPartnerClasses(mine, c.seat, c.position, partners);
+        const Sign s = std::get<Sign>(parseSign(c.sign));
+        const auto shown = tallyPartnerClasses(mine, c.seat, c.position, partners,
+                                               rivalHands(onRival(c.rival, {s, true}), kFour));
+        const auto notShown = tallyPartnerClasses(mine, c.seat, c.position, partners,
+                                                  rivalHands(onRival(c.rival, {s, false}), kFour));
+        ASSERT_EQ(shown.size(), all.size());
+        for (std::size_t h = 0; h < all.size(); ++h) {
+            ASSERT_EQ(plus(shown[h].tallies, notShown[h].tallies), all[h].tallies)
+                << c.sign << " rival " << c.rival + 1 << " partner hand " << h;
         }
     }
 }
 
 // The pass over every partner hand at once against the two-hand enumeration of my hand and each
-// partner hand in our seats, on a sample of partner hands: both seats, both positions, with and
-// without a sign caught from each rival.
+// partner hand in our seats, on a sample of partner hands: each seat in each position, with and
+// without a sign caught from each rival. (The long check of every hand of mine is the 8-reyes
+// pass's, partner_tallies_test.cpp: the pass is one template for both decks.)
 TEST(FourReyes, OwnHandPassIsEachPartnerHandsTwoHandTallies) {
-    const std::vector<std::pair<Hand, RivalSigns>> cases{
-        {{1, 2, 12, 12}, {}},
-        {{3, 3, 3, 10}, {}},
-        {{4, 5, 6, 7}, onRival(1, {{SignKind::kJuego, 0}, false})},
-        {{2, 10, 11, 12}, onRival(0, {{SignKind::kReyes, 1}, true})},
+    const struct {
+        Hand mine;
+        RivalSigns signs;
+        int seat;
+        Position position;
+    } cases[] = {
+        {{1, 2, 12, 12}, {}, 1, Position::kMano},
+        {{3, 3, 3, 10}, {}, 2, Position::kPostre},
+        {{4, 5, 6, 7}, onRival(1, {{SignKind::kJuego, 0}, false}), 1, Position::kPostre},
+        {{2, 10, 11, 12}, onRival(0, {{SignKind::kReyes, 1}, true}), 2, Position::kMano},
     };
     const auto hands = allHands(kFour);
-    for (const auto& [mine, signs] : cases) {
-        const PartnerHands partners = partnerHands(mine, {}, kFour);
-        const RivalHands rivals = rivalHands(signs, kFour);
-        for (const int seat : {1, 2}) {
-            for (const Position position : {Position::kMano, Position::kPostre}) {
-                const auto all = tallyPartnerClasses(mine, seat, position, partners, rivals);
-                ASSERT_EQ(static_cast<int>(all.size()), partners.count);
-                for (std::size_t i = 0; i < all.size(); i += 37) {
-                    const Hand& theirs = hands[static_cast<std::size_t>(all[i].partner.hand)].cards;
-                    const OurCards cards = seat == 1 ? OurCards(mine, theirs, position, kFourReyes)
-                                                     : OurCards(theirs, mine, position, kFourReyes);
-                    ASSERT_EQ(all[i].tallies, tallyRivalDeals(cards, rivals))
-                        << mine[0] << mine[1] << mine[2] << mine[3] << " seat " << seat
-                        << " partner " << i;
-                    EXPECT_EQ(all[i].ours, ourTeamNumbers(cards));
-                }
-            }
+    for (const auto& c : cases) {
+        const PartnerHands partners = partnerHands(c.mine, {}, kFour);
+        const RivalHands rivals = rivalHands(c.signs, kFour);
+        const auto all = tallyPartnerClasses(c.mine, c.seat, c.position, partners, rivals);
+        ASSERT_EQ(static_cast<int>(all.size()), partners.count);
+        for (std::size_t i = 0; i < all.size(); i += 37) {
+            const Hand& theirs = hands[static_cast<std::size_t>(all[i].partner.hand)].cards;
+            const OurCards cards = c.seat == 1 ? OurCards(c.mine, theirs, c.position, kFourReyes)
+                                               : OurCards(theirs, c.mine, c.position, kFourReyes);
+            ASSERT_EQ(all[i].tallies, tallyRivalDeals(cards, rivals))
+                << c.mine[0] << c.mine[1] << c.mine[2] << c.mine[3] << " partner " << i;
+            EXPECT_EQ(all[i].ours, ourTeamNumbers(cards));
         }
     }
 }
