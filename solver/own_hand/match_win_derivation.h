@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "cards/rules.h"
 #include "solver/match_win_table.h"
