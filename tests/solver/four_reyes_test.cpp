@@ -18,6 +18,7 @@
 #include "cards/partner_hands.h"
 #include "solver/analysis.h"
 #include "solver/enumeration.h"
+#include "solver/explain.h"
 #include "solver/own_hand/own_hand.h"
 #include "solver/own_hand/partner_tallies.h"
 #include "solver/partida.h"
@@ -191,6 +192,39 @@ TEST(FourReyes, OwnHandPassIsEachPartnerHandsTwoHandTallies) {
             ASSERT_EQ(all[i].tallies, tallyRivalDeals(cards, rivals))
                 << c.mine[0] << c.mine[1] << c.mine[2] << c.mine[3] << " partner " << i;
             EXPECT_EQ(all[i].ours, ourTeamNumbers(cards));
+        }
+    }
+}
+
+// The explanation walks the 4-reyes deals again: every deal a bet loses is in exactly one group
+// of the holdings that beat it, with and without a sign caught from a rival.
+TEST(FourReyes, WhatBeatsUsAddsUpToTheLostWeight) {
+    const auto sum = [](const auto& groups) {
+        Weight w = 0;
+        for (const auto& g : groups) {
+            w += g.weight;
+        }
+        return w;
+    };
+    for (const TwoHands& r : fourReyesHands()) {
+        for (const RivalSigns& signs : {RivalSigns{}, onRival(0, {{SignKind::kAses, 1}, true})}) {
+            const HandsAnalysis a =
+                analyseHands(OurCards(r.player1, r.player2, r.position, kFourReyes), signs);
+            const RivalDealTallies& t = a.tallies;
+            const BeatenBy b = whatBeatsUs(a);
+            EXPECT_EQ(sum(b.mayor), t.totalWeight - t.winsMayor);
+            EXPECT_EQ(sum(b.pequena), t.totalWeight - t.winsPequena);
+            for (std::size_t p = 1; p < 4; ++p) {
+                EXPECT_EQ(sum(b.pares[p]), t.paresCaseWeight[p] - t.paresWins[p]) << p;
+            }
+            for (std::size_t c = 0; c < 16; ++c) {
+                EXPECT_EQ(sum(b.juego[c]), t.juegoCaseWeight[c] - t.juegoWins[c]) << c;
+            }
+            // A 2 or a 3 may be what beats us: the groups name the deck's own hands.
+            for (const HandGroup& g : b.mayor) {
+                EXPECT_TRUE(std::all_of(g.hand.begin(), g.hand.end(),
+                                        [](int v) { return isDeckValue(v, kFour); }));
+            }
         }
     }
 }
