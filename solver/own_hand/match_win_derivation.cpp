@@ -58,6 +58,7 @@ static_assert(kTantosCells <= 256);
 // hold any deal (about 56 of the 176), whose sums are the situation weights.
 struct DealRecord {
     std::int64_t weight = 0;  // ways of our first hand x ways of our second
+    std::uint32_t total = 0;  // the rival deals
     std::uint32_t winsMayor = 0;
     std::uint32_t winsPequena = 0;
     std::array<std::uint32_t, 4> paresWins{};
@@ -156,17 +157,20 @@ float roundedMean(const ExactSum& sum, std::int64_t weight) {
     return std::ldexp(static_cast<float>(kept), dropped - kValueFractionBits);
 }
 
-Block analyseFirstHand(Reyes reyes, Position position, std::size_t first) {
+Block analyseFirstHand(Reyes reyes, Position position, std::size_t first, DealScores scores) {
     const Hand& mine = allHands(reyes)[first].cards;
     const std::int64_t ways1 = waysToDeal(mine, Baraja(reyes).counts());
     const PartnerHands partners = partnerHands(mine, {}, reyes);
-    const std::vector<PartnerClassTallies> deals = tallyPartnerClasses(mine, 1, position, partners);
+    const std::vector<PartnerClassTallies> deals =
+        scores == DealScores::kEvery ? tallyPartnerClasses(mine, 1, position, partners)
+                                     : tallyPartnerMayorAndPequena(mine, 1, position, partners);
     Block block;
     block.deals.reserve(deals.size());
     for (const PartnerClassTallies& deal : deals) {
         const RivalDealTallies& t = deal.tallies;
         DealRecord r;
         r.weight = ways1 * deal.partner.weight;
+        r.total = narrow(t.totalWeight);
         r.winsMayor = narrow(t.winsMayor);
         r.winsPequena = narrow(t.winsPequena);
         for (std::size_t p = 0; p < 4; ++p) {
@@ -194,7 +198,7 @@ Block analyseFirstHand(Reyes reyes, Position position, std::size_t first) {
             }
         }
         r.cellCount = static_cast<std::uint8_t>(block.cells.size() - r.firstCell);
-        if (total != t.totalWeight) {
+        if (scores == DealScores::kEvery && total != t.totalWeight) {
             throw std::logic_error("rival tantos cells that do not add up to the deals");
         }
         block.deals.push_back(r);
@@ -250,7 +254,7 @@ struct Scratch {
 
     void fill(const DealRecord& r, const Block& block) {
         RivalDealTallies& t = tallies;
-        t.totalWeight = 0;
+        t.totalWeight = r.total;
         t.winsMayor = r.winsMayor;
         t.winsPequena = r.winsPequena;
         t.paresCaseWeight = {};
@@ -270,7 +274,6 @@ struct Scratch {
             t.rivalTantosWeight[p][i][j] = w;
             t.juegoCaseWeight[4 * p + j] += w;
             t.paresCaseWeight[p] += w;
-            t.totalWeight += w;
         }
         // Our hands' numbers as the decision chain reads them: only whether one holds each lance.
         ours.valuePares1 = r.pares ? kParesThreshold : 0;
@@ -321,6 +324,7 @@ double bestOpening(const Scratch& s, const MatchWinTable& table, int score) {
 
 struct EveryDeal::Kept {
     Reyes reyes = Reyes::kEight;
+    DealScores scores = DealScores::kEvery;
     std::array<std::vector<Block>, 2> byPosition;  // [0] our team mano, [1] postre
     std::int64_t dealCount = 0;
     std::int64_t totalWeight = 0;
@@ -329,6 +333,9 @@ struct EveryDeal::Kept {
 Reyes EveryDeal::reyes() const {
     return kept_->reyes;
 }
+DealScores EveryDeal::scores() const {
+    return kept_->scores;
+}
 std::int64_t EveryDeal::dealCount() const {
     return kept_->dealCount;
 }
@@ -336,9 +343,11 @@ std::int64_t EveryDeal::totalWeight() const {
     return kept_->totalWeight;
 }
 
-EveryDeal analyseEveryDeal(Reyes reyes, int threads, const DerivationProgress& progress) {
+EveryDeal analyseEveryDeal(Reyes reyes, int threads, const DerivationProgress& progress,
+                           DealScores scores) {
     auto kept = std::make_shared<EveryDeal::Kept>();
     kept->reyes = reyes;
+    kept->scores = scores;
     const int hands = handCount(reyes);
     const int total = 2 * hands;
     for (auto& blocks : kept->byPosition) {
@@ -356,7 +365,7 @@ EveryDeal analyseEveryDeal(Reyes reyes, int threads, const DerivationProgress& p
                 onThreads(total, threadCount(threads), [&](int task) {
                     const Position position = task < hands ? Position::kMano : Position::kPostre;
                     kept->byPosition[at(task / hands)][at(task % hands)] =
-                        analyseFirstHand(reyes, position, at(task % hands));
+                        analyseFirstHand(reyes, position, at(task % hands), scores);
                     const std::lock_guard lock(mutex);
                     ++done;
                     changed.notify_one();
@@ -398,6 +407,9 @@ float derivedEntry(const EveryDeal& deals, const MatchWinColumns& table, Positio
                    int threads) {
     if (score < 0 || score >= kMatchWinScores) {
         throw std::invalid_argument("rival score " + std::to_string(score) + " is outside 0..39");
+    }
+    if (deals.scores() == DealScores::kOnly38And39 && score < 38) {
+        throw std::invalid_argument("deals analysed for the openings at 38 and 39 alone");
     }
     // The Postre column comes from the deals with our team mano, reading the Mano column.
     const Position ours = column == Position::kPostre ? Position::kMano : Position::kPostre;

@@ -40,10 +40,15 @@ namespace mus39 {
 // positions) are analysed out of how many, the last call with done == total.
 using DerivationProgress = std::function<void(int done, int total)>;
 
+// What an analysis of every deal keeps: what every score reads, or only what the openings at 38
+// and 39 read (Mayor and Pequeña, no table entry), for about a third of the work.
+enum class DealScores { kEvery, kOnly38And39 };
+
 // Every deal of our eight cards of one deck, in both positions, analysed once.
 class EveryDeal {
   public:
     Reyes reyes() const;
+    DealScores scores() const;
     std::int64_t dealCount() const;    // deals of positive weight, in one position
     std::int64_t totalWeight() const;  // their weights: C(40, 4) x C(36, 4)
 
@@ -56,10 +61,12 @@ class EveryDeal {
 };
 
 // threads: how many to work on; 0 for one per core.
-EveryDeal analyseEveryDeal(Reyes reyes, int threads = 0, const DerivationProgress& progress = {});
+EveryDeal analyseEveryDeal(Reyes reyes, int threads = 0, const DerivationProgress& progress = {},
+                           DealScores scores = DealScores::kEvery);
 
 // The derived entry at one score of one column, from the given table: the deals with our team
-// in the other position, reading the table's column of that position. score 0..39.
+// in the other position, reading the table's column of that position. score 0..39 (38 or 39 for
+// deals analysed for those alone); std::invalid_argument for any other.
 float derivedEntry(const EveryDeal& deals, const MatchWinColumns& table, Position column, int score,
                    int threads = 0);
 

@@ -829,10 +829,19 @@ struct PartnerPass {
     // One first rival hand r1 of a partner hand, with the second rival hands summed: the wins are
     // added with a weight of 0 where our team does not beat r1, which costs less than a branch that
     // the data decide.
-    template <bool kSigns>
+    // kMayorAndPequena: only the total weight and the Mayor and Pequeña wins, which read the half
+    // rows' running sums alone.
+    template <bool kSigns, bool kMayorAndPequena = false>
     static void addSplit(const Plan& p, const SecondOrders& o, std::size_t r1, std::uint32_t ways1,
                          const Thresholds& t, const SecondHandSums& s, const HalfWays* lowRow,
                          const HalfWays* highRow, ClassSums& sums) {
+        if constexpr (kMayorAndPequena) {
+            // No kinds are summed: their first cell holds every deal, the total weight.
+            static_assert(!kSigns, "the second rival's signs need the sums of every hand");
+            sums.byKinds[0][0] += ways1 * s.mayorHigh[kHalfCombos];  // every second hand
+            addMayorAndPequena<kSigns>(p, o, r1, ways1, t, s, lowRow, highRow, sums);
+            return;
+        }
         auto& row = sums.byKinds[p.kind[r1]];
         for (std::size_t k = 0; k < kKinds; ++k) {
             row[k] += ways1 * s.byKind[k];
@@ -857,6 +866,14 @@ struct PartnerPass {
         sums.paresWins[2] += pares * static_cast<std::uint32_t>(pares1) * s.pares[paresWithout];
         sums.paresWins[2 * pares1 + 1] += pares * (s.pares[allPares] - s.pares[paresWithout]);
 
+        addMayorAndPequena<kSigns>(p, o, r1, ways1, t, s, lowRow, highRow, sums);
+    }
+
+    template <bool kSigns>
+    static void addMayorAndPequena(const Plan& p, const SecondOrders& o, std::size_t r1,
+                                   std::uint32_t ways1, const Thresholds& t,
+                                   const SecondHandSums& s, const HalfWays* lowRow,
+                                   const HalfWays* highRow, ClassSums& sums) {
         const std::uint32_t mayor = p.mayorRank[r1] < t.firstMayor ? ways1 : 0;
         const std::uint32_t pequena = p.pequenaRank[r1] < t.firstPequena ? ways1 : 0;
         if (kSigns && s.masked) {
@@ -902,7 +919,7 @@ struct PartnerPass {
 
     // Every deal of the eight rival cards: each partner hand's first rival hands that the deck can
     // deal (and rival 1's signs allow), with the second rival hands summed once per eight cards.
-    template <bool kSigns>
+    template <bool kSigns, bool kMayorAndPequena = false>
     static void walkDeals(const Plan& p, const HalfWeights& weights,
                           const std::array<int, kHands>& slot,
                           const std::vector<Thresholds>& limits, const RivalHands& rivals,
@@ -937,15 +954,20 @@ struct PartnerPass {
             }
             const HalfWays* lowRow = weights.lowRow(eight.low);
             const HalfWays* highRow = weights.highRow(eight.high);
-            sumSecondHands<kSigns>(p, lowRow, highRow, orders, second);
+            if constexpr (kMayorAndPequena) {
+                halfRunning(p, lowRow, highRow, second);
+            } else {
+                sumSecondHands<kSigns>(p, lowRow, highRow, orders, second);
+            }
             for (std::size_t i = 0; i < count; ++i) {
                 const Pending& q = pending[i];
-                addSplit<kSigns>(p, orders, q.rival, q.ways, limits[q.slot], second, lowRow,
-                                 highRow, sums[q.slot]);
+                addSplit<kSigns, kMayorAndPequena>(p, orders, q.rival, q.ways, limits[q.slot],
+                                                   second, lowRow, highRow, sums[q.slot]);
             }
         }
     }
 
+    template <bool kMayorAndPequena = false>
     static std::vector<PartnerClassTallies> tally(const Hand& myCards, int seat, Position position,
                                                   const PartnerHands& partners,
                                                   const RivalHands& rivals) {
@@ -979,6 +1001,15 @@ struct PartnerPass {
         const SecondOrders orders = secondOrders(p, rivals);
         std::vector<ClassSums> sums(result.size());
         // Without rival signs the walk skips every test of them: as fast as before they existed.
+        if constexpr (kMayorAndPequena) {
+            walkDeals<false, true>(p, weights, slot, limits, rivals, orders, sums);
+            for (std::size_t i = 0; i < result.size(); ++i) {
+                result[i].tallies.totalWeight = sums[i].byKinds[0][0];
+                result[i].tallies.winsMayor = sums[i].winsMayor;
+                result[i].tallies.winsPequena = sums[i].winsPequena;
+            }
+            return result;
+        }
         if (rivals.filtered) {
             walkDeals<true>(p, weights, slot, limits, rivals, orders, sums);
         } else {
@@ -1016,6 +1047,15 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
                                                      Position position,
                                                      const PartnerHands& partners) {
     return tallyPartnerClasses(myCards, seat, position, partners, anyRivalHands(partners.reyes));
+}
+
+std::vector<PartnerClassTallies> tallyPartnerMayorAndPequena(const Hand& myCards, int seat,
+                                                             Position position,
+                                                             const PartnerHands& partners) {
+    const RivalHands& rivals = anyRivalHands(partners.reyes);
+    return partners.reyes == Reyes::kFour
+               ? PartnerPass<Reyes::kFour>::tally<true>(myCards, seat, position, partners, rivals)
+               : PartnerPass<Reyes::kEight>::tally<true>(myCards, seat, position, partners, rivals);
 }
 
 std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int seat,

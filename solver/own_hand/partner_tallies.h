@@ -38,4 +38,11 @@ std::vector<PartnerClassTallies> tallyPartnerClasses(const Hand& myCards, int se
                                                      const PartnerHands& partners,
                                                      const RivalHands& rivals);
 
+// The same with only each partner hand's total weight and Mayor and Pequeña wins, every other
+// tally 0: all that the openings at 38 and 39 read, at about a third of the cost (the pass then
+// sums the second rival hands by half rows only).
+std::vector<PartnerClassTallies> tallyPartnerMayorAndPequena(const Hand& myCards, int seat,
+                                                             Position position,
+                                                             const PartnerHands& partners);
+
 }  // namespace mus39

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -225,6 +226,28 @@ TEST(FourReyes, WhatBeatsUsAddsUpToTheLostWeight) {
                 EXPECT_TRUE(std::all_of(g.hand.begin(), g.hand.end(),
                                         [](int v) { return isDeckValue(v, kFour); }));
             }
+        }
+    }
+}
+
+// The pass for Mayor and Pequeña alone gives each partner hand's total weight and Mayor and
+// Pequeña wins as the whole pass does, and nothing else, with either deck.
+TEST(FourReyes, MayorAndPequenaAloneAreThoseOfTheWholePass) {
+    for (const auto& [mine, reyes, seat, position] :
+         {std::tuple{Hand{2, 3, 11, 12}, kFour, 1, Position::kMano},
+          std::tuple{Hand{1, 4, 12, 12}, Reyes::kEight, 2, Position::kPostre}}) {
+        const PartnerHands partners = partnerHands(mine, {}, reyes);
+        const auto all = tallyPartnerClasses(mine, seat, position, partners);
+        const auto top = tallyPartnerMayorAndPequena(mine, seat, position, partners);
+        ASSERT_EQ(top.size(), all.size());
+        for (std::size_t h = 0; h < all.size(); ++h) {
+            RivalDealTallies expected;
+            expected.totalWeight = all[h].tallies.totalWeight;
+            expected.winsMayor = all[h].tallies.winsMayor;
+            expected.winsPequena = all[h].tallies.winsPequena;
+            ASSERT_EQ(top[h].tallies, expected) << h;
+            EXPECT_EQ(top[h].ours, all[h].ours);
+            EXPECT_EQ(top[h].partner.hand, all[h].partner.hand);
         }
     }
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The match-win table as the analysis's fixed point, with 8 reyes: every deal of our eight cards
-// once (about 5 s of processor time), then entries at a few scores. The built-in table is its own
-// fixed point at 38 and 39, where no entry is read; an entry reads only the entries above
-// it; the entries are the same bits on any number of threads. The whole derived tables, and the
-// 4-reyes table against its shipped copy, are long checks (match_win_tables_test.cpp).
+// The match-win table as the analysis's fixed point: every 8-reyes deal of our eight cards once,
+// then entries at a few scores; every 4-reyes deal for the openings at 38 and 39 alone. The
+// built-in and the shipped tables hold there, where no entry is read; an entry reads only the
+// entries above it; the entries are the same bits on any number of threads. About 27 s of
+// processor time, 14 s on two cores. The whole derived 8-reyes table is a long check
+// (match_win_tables_test.cpp), the whole 4-reyes one the target check_match_win_tables.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -105,6 +106,39 @@ TEST(MatchWinDerivation, TheSameBitsOnAnyNumberOfThreads) {
     }
     EXPECT_THROW(derivedEntry(everyDeal(), builtIn, Position::kMano, 40, 1), std::invalid_argument);
     EXPECT_THROW(derivedEntry(everyDeal(), builtIn, Position::kMano, -1, 1), std::invalid_argument);
+}
+
+// Deals analysed for the openings at 38 and 39 alone give those entries as every deal's analysis
+// does, and refuse the others.
+TEST(MatchWinDerivation, DealsFor38And39Alone) {
+    const EveryDeal top = analyseEveryDeal(Reyes::kEight, 2, {}, DealScores::kOnly38And39);
+    EXPECT_EQ(top.scores(), DealScores::kOnly38And39);
+    EXPECT_EQ(top.dealCount(), everyDeal().dealCount());
+    EXPECT_EQ(top.totalWeight(), everyDeal().totalWeight());
+    for (const int score : {38, 39}) {
+        for (const Position column : {Position::kMano, Position::kPostre}) {
+            EXPECT_EQ(derivedEntry(top, MatchWinColumns{}, column, score, 2),
+                      derivedEntry(everyDeal(), MatchWinColumns{}, column, score, 2));
+        }
+    }
+    EXPECT_THROW(derivedEntry(top, builtInMatchWinColumns(), Position::kMano, 37, 2),
+                 std::invalid_argument);
+}
+
+// The shipped 4-reyes table at 38 and 39, from every 4-reyes deal analysed for those alone
+// (about 30 s of processor time; the whole table is the target check_match_win_tables).
+TEST(MatchWinDerivation, TheFourReyesTableHoldsAt38And39) {
+    const EveryDeal four = analyseEveryDeal(Reyes::kFour, 0, {}, DealScores::kOnly38And39);
+    EXPECT_EQ(four.dealCount(), 497'925);
+    EXPECT_EQ(four.totalWeight(), std::int64_t{91'390} * 58'905);
+    const MatchWinColumns& shipped = fourReyesMatchWinColumns();
+    for (const int score : {38, 39}) {
+        for (const Position column : {Position::kMano, Position::kPostre}) {
+            EXPECT_EQ(derivedEntry(four, MatchWinColumns{}, column, score),
+                      shipped.of(column)[static_cast<std::size_t>(score)])
+                << positionName(column) << " " << score;
+        }
+    }
 }
 
 // The progress comes on the calling thread, rising, ending at the total.
