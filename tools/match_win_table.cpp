@@ -96,9 +96,9 @@ void printOnce(const MatchWinColumns& table, const MatchWinColumns& once) {
             const float b = once.of(p)[k];
             const bool same = a == b;
             departs += same ? 0 : 1;
-            std::printf("%-8s  %5zu  %-11s  %-12s  %s\n", mus39::positionName(p), k,
+            std::printf("%-8s  %5zu  %-11s  %-12s  %.3g\n", mus39::positionName(p), k,
                         nineDigits(a).c_str(), nineDigits(b).c_str(),
-                        same ? "0" : std::to_string(static_cast<double>(b) - a).c_str());
+                        static_cast<double>(b) - static_cast<double>(a));
         }
     }
     std::printf("%d of %zu entries depart from the map applied once\n", departs,

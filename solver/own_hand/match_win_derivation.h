@@ -17,8 +17,9 @@
 // whatever the number of threads and in whatever order the deals are added.
 //
 // Entry k of either column reads only entries from k + 3 on (the Juego waiting values at the
-// rivals' score after the hand), so the whole table follows by backward induction from 39 to 0,
-// where entries 39 and 38 read none at all.
+// rivals' score after the hand; from k + 4 in fact, as the rivals always score at least the
+// punto's 2), so the whole table follows by backward induction from 39 to 0, where entries 39
+// and 38 read none at all.
 //
 // The score-independent work (every deal's tallies, through the own-hand pass that tallies every
 // partner hand of one first hand at once) runs once, on every thread asked for, and keeps per
