@@ -7,8 +7,9 @@
 // A table has two columns of 40 entries, by the position of the team whose hand is analysed:
 // the analysis of a team that is mano reads the Mano column. With 8 reyes the columns are the
 // game's own built-in table; with 4 reyes they are the analysis's own fixed point, derived by
-// match_win_derivation.h and shipped as data (match_win_four_reyes.cpp). Scores are those of a
-// match to 40: a shorter match reads the same table at its standard scores (cards/rules.h).
+// solver/own_hand/match_win_derivation.h and shipped as data (match_win_four_reyes.cpp). Scores
+// are those of a match to 40: a shorter match reads the same table at its standard scores
+// (cards/rules.h).
 
 #include <array>
 
