@@ -6,14 +6,19 @@
 // score, BM_OwnHandSweep for every score); both again with two signs caught from the rivals
 // (BM_AnalysisRivalSigns, BM_OwnHandRivalSigns). The checksum counter of BM_ScoreSweep is the
 // workload's fingerprint: a change to any figure changes it, and a test holds it.
+// BM_Analysis and BM_OwnHand cases 4 to 7 are four requests of the 4-reyes game (labelled so),
+// two of them the cards of cases 1 and 3; BM_MatchWinDerivation derives the whole 8-reyes
+// match-win table, every deal analysed, on every core (argument 0) and on 2 threads.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <thread>
 
 #include "bench/fingerprint.h"
 #include "solver/analysis.h"
 #include "solver/engine/engine.h"
+#include "solver/own_hand/match_win_derivation.h"
 #include "solver/explain.h"
 #include "solver/partida.h"
 
@@ -22,17 +27,41 @@ namespace {
 using mus39::Equipo;
 using mus39::bench::kRequests;
 
+constexpr mus39::Rules kFourReyes{.reyes = mus39::Reyes::kFour};
+
+// The 4-reyes cases: twos and threes of their own, and the cards of kRequests[1] and [3].
+const std::array<Equipo, 4> kFourReyesRequests{
+    Equipo(mus39::Jugador(1, 2, 3, 12), mus39::Jugador(4, 7, 10, 11), 20, 1),
+    Equipo(mus39::Jugador(1, 1, 12, 12), mus39::Jugador(4, 7, 10, 10), 33, 0),
+    Equipo(mus39::Jugador(2, 2, 3, 3), mus39::Jugador(7, 7, 7, 10), 0, 1),
+    Equipo(mus39::Jugador(10, 10, 10, 10), mus39::Jugador(11, 11, 11, 11), 37, 0),
+};
+
+// Cases 0 to 3 are the workload's 8-reyes requests, 4 to 7 the 4-reyes ones.
+struct Case {
+    const Equipo& team;
+    mus39::Rules rules;
+};
+Case caseOf(benchmark::State& state) {
+    const auto i = static_cast<std::size_t>(state.range(0));
+    if (i < kRequests.size()) {
+        return {kRequests[i], mus39::kStandardRules};
+    }
+    state.SetLabel("4 reyes");
+    return {kFourReyesRequests[i - kRequests.size()], kFourReyes};
+}
+
 void BM_Analysis(benchmark::State& state) {
-    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
+    const Case c = caseOf(state);
     double checksum = 0.0;
     for (auto _ : state) {
-        const mus39::Partida p(team);
+        const mus39::Partida p(c.team, c.rules);
         checksum = p.getProbEsperar() + p.getProbMayor() + p.getProbPequena();
         benchmark::DoNotOptimize(checksum);
     }
     state.counters["checksum"] = checksum;
 }
-BENCHMARK(BM_Analysis)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Analysis)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Two signs caught from the rivals, as the page's example: rival 1 signalled two reyes, rival 2
 // holds no juego. Only the deals that show them count; it must not take longer than BM_Analysis.
@@ -72,8 +101,10 @@ void BM_ScoreSweep(benchmark::State& state) {
 BENCHMARK(BM_ScoreSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // My own hand: our first player's cards of the request, in seat 1, with no partner signs.
-mus39::Request ownHandRequest(const Equipo& team) {
+mus39::Request ownHandRequest(const Equipo& team,
+                              const mus39::Rules& rules = mus39::kStandardRules) {
     mus39::Request r;
+    r.rules = rules;
     r.question = mus39::Question::kOwnHand;
     r.player1 = team.getJugador1().hand();
     r.seat = 1;
@@ -97,10 +128,10 @@ void ownHandAt(benchmark::State& state, const mus39::Request& request) {
 }
 
 void BM_OwnHand(benchmark::State& state) {
-    const Equipo& team = kRequests[static_cast<std::size_t>(state.range(0))];
-    ownHandAt(state, ownHandRequest(team));
+    const Case c = caseOf(state);
+    ownHandAt(state, ownHandRequest(c.team, c.rules));
 }
-BENCHMARK(BM_OwnHand)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OwnHand)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // The same with the two signs caught from the rivals of BM_AnalysisRivalSigns.
 void BM_OwnHandRivalSigns(benchmark::State& state) {
@@ -126,6 +157,30 @@ void BM_OwnHandSweep(benchmark::State& state) {
     state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_OwnHandSweep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The whole 8-reyes table derived: every deal of our eight cards analysed, then the entries from
+// 39 down. The checksum is the sum of the derived entries.
+void BM_MatchWinDerivation(benchmark::State& state) {
+    const auto threads = static_cast<int>(state.range(0));
+    state.SetLabel(threads == 0 ? std::to_string(std::thread::hardware_concurrency()) + " threads"
+                                : std::to_string(threads) + " threads");
+    double checksum = 0.0;
+    for (auto _ : state) {
+        const mus39::MatchWinColumns table = mus39::derivedTable(mus39::Reyes::kEight, threads);
+        checksum = 0.0;
+        for (std::size_t k = 0; k < table.mano.size(); ++k) {
+            checksum += static_cast<double>(table.mano[k]) + table.postre[k];
+        }
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_MatchWinDerivation)
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

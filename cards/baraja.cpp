@@ -6,9 +6,11 @@
 
 namespace mus39 {
 
-Baraja::Baraja() {
+Baraja::Baraja() : Baraja(Reyes::kEight) {}
+
+Baraja::Baraja(Reyes reyes) {
     for (int v = 1; v <= 12; ++v) {
-        counts_[static_cast<std::size_t>(v - 1)] = fullDeckCount(v);
+        counts_[static_cast<std::size_t>(v - 1)] = deckCount(v, reyes);
     }
 }
 

@@ -13,7 +13,8 @@ namespace mus39 {
 
 class Baraja {
   public:
-    Baraja();  // the full 40-card deck
+    Baraja();                      // the full 40-card deck of 8 reyes
+    explicit Baraja(Reyes reyes);  // the full 40-card deck of either kind
     // Takes the first 12 entries; missing entries count 0.
     explicit Baraja(const std::vector<int>& counts);
     explicit Baraja(const Counts& counts) : counts_(counts) {}

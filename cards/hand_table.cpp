@@ -8,27 +8,46 @@
 namespace mus39 {
 namespace {
 
-HandTable buildTable() {
-    HandTable table{};
+template <Reyes R>
+HandTableOf<R> buildTable() {
+    HandTableOf<R> table{};
     Hand hand = kFirstHand;
     for (HandFacts& facts : table) {
-        facts.cards = hand;
-        facts.keyMayor = keyMayor(hand);
-        facts.keyPequena = keyPequena(hand);
-        facts.valuePares = valuePares(hand);
-        facts.valueJuego = valueJuego(hand);
-        facts.tantosPares = tantosPares(hand);
-        facts.tantosJuego = tantosJuego(hand);
-        Combinaciones::nextHand(hand);
+        facts = handFacts(hand);
+        Combinaciones::nextHand(hand, R);
     }
     return table;
 }
 
 }  // namespace
 
-const HandTable& allHands() {
-    static const HandTable table = buildTable();
+HandFacts handFacts(const Hand& hand) {
+    return {hand,
+            keyMayor(hand),
+            keyPequena(hand),
+            valuePares(hand),
+            valueJuego(hand),
+            tantosPares(hand),
+            tantosJuego(hand)};
+}
+
+template <Reyes R>
+const HandTableOf<R>& handTable() {
+    static const HandTableOf<R> table = buildTable<R>();
     return table;
+}
+template const HandTableOf<Reyes::kEight>& handTable<Reyes::kEight>();
+template const HandTableOf<Reyes::kFour>& handTable<Reyes::kFour>();
+
+const HandTable& allHands() {
+    return handTable<Reyes::kEight>();
+}
+
+std::span<const HandFacts> allHands(Reyes reyes) {
+    if (reyes == Reyes::kFour) {
+        return handTable<Reyes::kFour>();
+    }
+    return handTable<Reyes::kEight>();
 }
 
 }  // namespace mus39

@@ -16,11 +16,12 @@ std::int64_t PartnerHands::totalWeight() const {
     return total;
 }
 
-PartnerHands partnerHands(const Hand& mine, const PartnerSigns& signs) {
-    Baraja deck;
+PartnerHands partnerHands(const Hand& mine, const PartnerSigns& signs, Reyes reyes) {
+    Baraja deck(reyes);
     deck.removeHand(Jugador(mine));
-    const HandTable& table = allHands();
+    const std::span<const HandFacts> table = allHands(reyes);
     PartnerHands kept;
+    kept.reyes = reyes;
     for (std::size_t h = 0; h < table.size(); ++h) {
         const int weight = waysToDeal(table[h].cards, deck.counts());
         if (weight > 0 && passesAll(table[h].cards, signs)) {

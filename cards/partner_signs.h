@@ -5,8 +5,8 @@
 // as he shows them and the rivals' as we catch them. Each sign is a plain value; a sign test says
 // whether the hand holds it or not.
 //
-//   reyes=K  exactly K reyes (value 12: rey or tres), K from 0 to 4
-//   ases=K   exactly K ases (value 1: as or dos), K from 0 to 4
+//   reyes=K  exactly K reyes (value 12: rey, or tres with 8 reyes), K from 0 to 4
+//   ases=K   exactly K ases (value 1: as, or dos with 8 reyes), K from 0 to 4
 //   pares    pares of any kind
 //   medias   three cards of one value, not four
 //   duples   two pairs, or four cards of one value
@@ -54,7 +54,8 @@ using RivalSigns = std::array<PartnerSigns, 2>;
 // and ciego, the order the choices are offered in.
 std::vector<Sign> everySign();
 
-// Whether a hand of four legal values, in any order, shows the sign.
+// Whether a hand of four card values of either deck, in any order, shows the sign. The hand's
+// values already say which deck it comes from: a 2 or a 3 counts for Juego as itself.
 bool holdsSign(const Hand& hand, const Sign& sign);
 bool passes(const Hand& hand, const SignTest& test);
 bool passesAll(const Hand& hand, const PartnerSigns& signs);

@@ -51,4 +51,22 @@ constexpr int playedScore(const Rules& rules, int standard) {
     return standard - scoreShift(rules);
 }
 
+// A run of the rivals' scores, both ends included.
+struct ScoreRange {
+    int from = 0;
+    int to = 39;
+
+    constexpr bool holds(int score) const { return score >= from && score <= to; }
+    friend bool operator==(const ScoreRange&, const ScoreRange&) = default;
+};
+
+// The rivals' scores as the players count them: 0 to one short of the match.
+constexpr ScoreRange playedScores(const Rules& rules) {
+    return {0, maxRivalScore(rules)};
+}
+// The same scores read as in a match to 40, as the analysis takes them: 0, 5 or 10 up to 39.
+constexpr ScoreRange standardScores(const Rules& rules) {
+    return {standardScore(rules, 0), standardScore(rules, maxRivalScore(rules))};
+}
+
 }  // namespace mus39

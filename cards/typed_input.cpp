@@ -50,18 +50,18 @@ std::variant<std::vector<int>, Refusal> parseCardList(std::string_view text, int
     }
 }
 
-std::optional<Refusal> checkScore(int score) {
-    if (score < kMinScore || score > kMaxScore) {
+std::optional<Refusal> checkScore(int score, const Rules& rules) {
+    if (!playedScores(rules).holds(score)) {
         return Refusal{
             .kind = RefusalKind::kScoreOutOfRange, .field = Field::kScore, .value = score};
     }
     return std::nullopt;
 }
 
-std::variant<int, Refusal> readScore(std::string_view text) {
+std::variant<int, Refusal> readScore(std::string_view text, const Rules& rules) {
     text = trimmedBlanks(text);
     if (const std::optional<int> score = parseInteger(text)) {
-        if (auto refusal = checkScore(*score)) {
+        if (auto refusal = checkScore(*score, rules)) {
             refusal->text = std::string(text);
             return *refusal;
         }
@@ -78,7 +78,7 @@ std::variant<int, Refusal> readScore(std::string_view text) {
         .text = std::string(text)};
 }
 
-std::optional<Refusal> checkHand(const std::vector<int>& values, int player) {
+std::optional<Refusal> checkHand(const std::vector<int>& values, int player, Reyes reyes) {
     if (values.size() != 4) {
         return Refusal{.kind = RefusalKind::kWrongCardCount,
                        .field = Field::kPlayer,
@@ -86,7 +86,7 @@ std::optional<Refusal> checkHand(const std::vector<int>& values, int player) {
                        .count = static_cast<int>(values.size())};
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!isLegalValue(values[i])) {
+        if (!isDeckValue(values[i], reyes)) {
             return Refusal{.kind = RefusalKind::kIllegalValue,
                            .field = Field::kCard,
                            .player = player,
@@ -97,13 +97,13 @@ std::optional<Refusal> checkHand(const std::vector<int>& values, int player) {
     return std::nullopt;
 }
 
-std::optional<Refusal> checkDeck(const std::vector<Hand>& hands) {
-    for (const int v : kLegalValues) {
+std::optional<Refusal> checkDeck(const std::vector<Hand>& hands, Reyes reyes) {
+    for (int v = 1; v <= 12; ++v) {
         long held = 0;
         for (const Hand& hand : hands) {
             held += std::count(hand.begin(), hand.end(), v);
         }
-        if (held > fullDeckCount(v)) {
+        if (held > deckCount(v, reyes)) {
             return Refusal{.kind = RefusalKind::kTooManyOfValue,
                            .field = Field::kValue,
                            .value = v,

@@ -15,11 +15,12 @@
 
 #include "cards/card.h"
 #include "cards/refusal.h"
+#include "cards/rules.h"
 
 namespace mus39 {
 
-inline constexpr int kMinScore = 0;  // the window's initial text; a valid request
-inline constexpr int kMaxScore = 39;
+inline constexpr int kMinScore = 0;   // the window's initial text; a valid request
+inline constexpr int kMaxScore = 39;  // in a match to 40; maxRivalScore(rules) in any
 
 // The text without the blanks (space, tab, line ends) around it.
 std::string_view trimmedBlanks(std::string_view text);
@@ -58,16 +59,18 @@ std::optional<Number> parseDigits(std::string_view text) {
 // is refused as kNotANumber with its 1-based place (card) and its text; player is the caller's.
 std::variant<std::vector<int>, Refusal> parseCardList(std::string_view text, int player = 1);
 
-// The rival's score as typed: a whole number from 0 to 39, blanks around it allowed. A whole
-// number of any length outside the range is refused as kScoreOutOfRange (with its text, as it
-// may not fit an int), any other text as kNotANumber.
-std::variant<int, Refusal> readScore(std::string_view text);
-std::optional<Refusal> checkScore(int score);
+// The rival's score as typed: a whole number from 0 to one short of the match (0 to 39 in a match
+// to 40), blanks around it allowed. A whole number of any length outside the range is refused as
+// kScoreOutOfRange (with its text, as it may not fit an int), any other text as kNotANumber. The
+// score is the played one: standardScore (rules.h) reads it as the analysis does.
+std::variant<int, Refusal> readScore(std::string_view text, const Rules& rules = kStandardRules);
+std::optional<Refusal> checkScore(int score, const Rules& rules = kStandardRules);
 
-// A player's values: four legal card values (player: 1 or 2).
-std::optional<Refusal> checkHand(const std::vector<int>& values, int player);
+// A player's values: four card values of the deck (player: 1 or 2).
+std::optional<Refusal> checkHand(const std::vector<int>& values, int player,
+                                 Reyes reyes = Reyes::kEight);
 // The cards of our team must come from one deck.
-std::optional<Refusal> checkDeck(const std::vector<Hand>& hands);
+std::optional<Refusal> checkDeck(const std::vector<Hand>& hands, Reyes reyes = Reyes::kEight);
 
 // Each hand in non-decreasing order: the order every analysis reads them in.
 Hand sortedHand(const Hand& hand);

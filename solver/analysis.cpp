@@ -2,18 +2,32 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "solver/analysis.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "solver/enumeration.h"
 
 namespace mus39 {
 
 HandsAnalysis analyseHands(const OurCards& cards, const RivalSigns& rivals) {
-    const RivalDealTallies tallies =
-        hasRivalSigns(rivals) ? tallyRivalDeals(cards, rivalHands(rivals)) : tallyRivalDeals(cards);
-    return {cards, rivals, ourTeamNumbers(cards), tallies, matchWinTable(cards.mano())};
+    const RivalDealTallies tallies = hasRivalSigns(rivals)
+                                         ? tallyRivalDeals(cards, rivalHands(rivals, cards.reyes()))
+                                         : tallyRivalDeals(cards);
+    return {cards, rivals, ourTeamNumbers(cards), tallies,
+            matchWinTable(cards.rules(), cards.position())};
 }
 
-HandsAnalysis analyseHands(const Equipo& team) {
-    return analyseHands(OurCards(team));
+HandsAnalysis analyseHands(const Equipo& team, const Rules& rules) {
+    return analyseHands(OurCards(team, rules));
+}
+
+DecisionValues decideAtPlayedScore(const HandsAnalysis& analysis, int playedScore) {
+    const Rules& rules = analysis.cards.rules();
+    if (checkScore(playedScore, rules)) {
+        throw std::invalid_argument("rival score " + std::to_string(playedScore) +
+                                    " is outside 0.." + std::to_string(maxRivalScore(rules)));
+    }
+    return decideAt(analysis, standardScore(rules, playedScore));
 }
 
 DecisionValues decideAt(const HandsAnalysis& analysis, int score) {

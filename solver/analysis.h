@@ -29,8 +29,8 @@ struct HandsAnalysis {
 
 HandsAnalysis analyseHands(const OurCards& cards, const RivalSigns& rivals = {});
 // The team's hands (sorted here) and mano flag; its tantos are not read. Throws
-// std::invalid_argument for card values that are not legal values.
-HandsAnalysis analyseHands(const Equipo& team);
+// std::invalid_argument for card values that are not card values of the rules' deck.
+HandsAnalysis analyseHands(const Equipo& team, const Rules& rules = kStandardRules);
 
 // Whether any rival deal shows the signs caught from the rivals (always, with none): an analysis
 // without one has no values and is refused.
@@ -38,8 +38,13 @@ inline bool hasRivalDeal(const HandsAnalysis& analysis) {
     return analysis.tallies.totalWeight > 0;
 }
 
-// The decision values at one rival score. Throws std::invalid_argument for a score outside 0..39.
+// The decision values at one rival score, read as in a match to 40 (standardScore, rules.h).
+// Throws std::invalid_argument for a score outside 0..39.
 DecisionValues decideAt(const HandsAnalysis& analysis, int score);
+// The same at the rivals' score as the players count it under the analysis's rules: in a match to
+// 30, score 10 is score 20 of a match to 40. Throws std::invalid_argument for a score outside 0 up
+// to one short of the match. The values' score is the standard one.
+DecisionValues decideAtPlayedScore(const HandsAnalysis& analysis, int playedScore);
 
 // Decision values for each score 0..39, index = score.
 std::array<DecisionValues, kScoreCount> sweepScores(const HandsAnalysis& analysis);

@@ -26,7 +26,17 @@ void computeJuegoWait(int lancesHeld, int score, const RivalTantosWeight& rivalT
         if (index < 0 || index >= kMatchWinTableSize) {
             continue;
         }
-        const std::uint64_t entry = scaledEntry(at(matchWinTable, index));
+        const float value = at(matchWinTable, index);
+        if (!isExactEntry(value)) {
+            // A table that is not the built-in one (a derived table, or one applied to find it)
+            // may hold entries below 0.25: the general path rounds as extended precision does.
+            for (int c = 0; c < 16; ++c) {
+                const Weight w = at(at(at(rivalTantosWeight, c / 4), i), c % 4);
+                at(juegoWaitWins, c) = addTruncatedAnyEntry(at(juegoWaitWins, c), w, value);
+            }
+            continue;
+        }
+        const std::uint64_t entry = scaledEntry(value);
         if (entry == 0) {
             continue;  // the rival has reached 40: adds exactly 0
         }

@@ -12,7 +12,9 @@
 #include "solver/deal_weights.h"
 #include "solver/our_team.h"
 
-// How the loop stays fast while every tally stays an exact sum over the 108,900 deals:
+// How the loop stays fast while every tally stays an exact sum over the deals (108,900 with 8
+// reyes, 511,225 with 4), for either deck (the loop is a template on it, each deck's tables sized
+// at compile time):
 //
 // 1. A second hand's dealing weight is two table reads (deal_weights.h).
 // 2. Whether our team beats the rival team at a lance is "we beat rival 1 from its seat" and "we
@@ -48,17 +50,19 @@ int handClassKey(const HandFacts& h, Seat seat, const OurTeamNumbers& ours) {
 // Pares tantos 0 (no pares), 1, 2 or 3; juego tantos 0 (no juego), 2 or 3; two beat flags.
 constexpr int kMaxClasses = 4 * 3 * 2 * 2;
 
+template <Reyes R>
 struct Classes {
     int count = 0;
-    std::array<int, kHandCount> ofHand{};           // dense class of each hand
-    std::array<int, kMaxClasses> representative{};  // first hand of each class
+    std::array<int, DeckFacts<R>::kHandCount> ofHand{};  // dense class of each hand
+    std::array<int, kMaxClasses> representative{};       // first hand of each class
 };
 
-Classes classify(Seat seat, const OurTeamNumbers& ours) {
-    const HandTable& hands = allHands();
+template <Reyes R>
+Classes<R> classify(Seat seat, const OurTeamNumbers& ours) {
+    const HandTableOf<R>& hands = handTable<R>();
     std::array<int, 256> dense{};
     dense.fill(-1);
-    Classes c;
+    Classes<R> c;
     for (std::size_t h = 0; h < hands.size(); ++h) {
         const auto key = static_cast<std::size_t>(handClassKey(hands[h], seat, ours));
         if (dense[key] < 0) {
@@ -84,18 +88,21 @@ static_assert(waysFactor(32, 4) == 35'960);
 static_assert(static_cast<std::uint64_t>(waysFactor(32, 4)) <= kLaneMask);
 static_assert(3 * kLaneBits <= 64);
 
+template <Reyes R>
 struct SecondHands {
+    static constexpr std::size_t kHands = DeckFacts<R>::kHandCount;
     int count = 0;  // second hands that the deck can deal at all
-    std::array<std::uint8_t, kHandCount> low{};
-    std::array<std::uint8_t, kHandCount> high{};
-    std::array<std::uint64_t, kHandCount> lanes{};  // 1 + beaten at Mayor << 21 + at Pequeña << 42
+    std::array<std::uint8_t, kHands> low{};
+    std::array<std::uint8_t, kHands> high{};
+    std::array<std::uint64_t, kHands> lanes{};  // 1 + beaten at Mayor << 21 + at Pequeña << 42
     int classCount = 0;
     std::array<int, kMaxClasses> classEnd{};
 };
 
 // Ways of every second hand, summed per class, for one first hand's half rows.
-template <bool kClampNegative>
-std::uint64_t sumSecondHands(const SecondHands& s, const HalfRow& lowRow, const HalfRow& highRow,
+template <bool kClampNegative, Reyes R>
+std::uint64_t sumSecondHands(const SecondHands<R>& s, const HalfRowOf<R>& lowRow,
+                             const HalfRowOf<R>& highRow,
                              std::array<std::uint32_t, kMaxClasses>& classWays) {
     std::uint64_t sums = 0;
     std::uint64_t before = 0;
@@ -114,30 +121,26 @@ std::uint64_t sumSecondHands(const SecondHands& s, const HalfRow& lowRow, const 
     return sums;
 }
 
-}  // namespace
-
-const RivalHands& anyRivalHands() {
-    static const RivalHands all = rivalHands({});
-    return all;
-}
-
-RivalDealTallies tallyRivalDeals(const OurCards& ourCards, const RivalHands& rivals) {
+template <Reyes R>
+RivalDealTallies tally(const OurCards& ourCards, const RivalHands& rivals) {
+    constexpr std::size_t kHands = DeckFacts<R>::kHandCount;
     const OurTeamNumbers ours = ourTeamNumbers(ourCards);
-    const HandTable& hands = allHands();
-    const HandSplit& split = handSplit();
+    const HandTableOf<R>& hands = handTable<R>();
+    const HandSplitOf<R>& split = handSplitOf<R>();
 
-    const RivalHandWeights weights = rivalHandWeights(ourCards.player1(), ourCards.player2());
+    const RivalHandWeightsOf<R> weights =
+        rivalHandWeightsOf<R>(ourCards.player1(), ourCards.player2());
 
     const int rivalMano = opponentMano(ours.mano);
     const Seat seat1{rivalMano, 1};
     const Seat seat2{rivalMano, 2};
-    const Classes first = classify(seat1, ours);
-    const Classes second = classify(seat2, ours);
+    const Classes<R> first = classify<R>(seat1, ours);
+    const Classes<R> second = classify<R>(seat2, ours);
 
     // Second hands in class order, leaving out those the deck cannot deal even before the first
     // rival hand is out, and those the signs caught from rival 2 rule out: they weigh 0 in every
     // deal.
-    std::array<int, kHandCount> order{};
+    std::array<int, kHands> order{};
     for (std::size_t h = 0; h < order.size(); ++h) {
         order[h] = static_cast<int>(h);
     }
@@ -145,7 +148,7 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards, const RivalHands& riv
         return second.ofHand[static_cast<std::size_t>(a)] <
                second.ofHand[static_cast<std::size_t>(b)];
     });
-    SecondHands s;
+    SecondHands<R> s;
     s.classCount = second.count;
     for (const int h : order) {
         const auto hand = static_cast<std::size_t>(h);
@@ -171,8 +174,8 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards, const RivalHands& riv
         if (ways1 == 0) {
             continue;  // every deal with this first hand weighs 0
         }
-        const HalfRow& lowRow = weights.lowRow(h1);
-        const HalfRow& highRow = weights.highRow(h1);
+        const HalfRowOf<R>& lowRow = weights.lowRow(h1);
+        const HalfRowOf<R>& highRow = weights.highRow(h1);
         const std::uint64_t sums = weights.negativeCounts()
                                        ? sumSecondHands<true>(s, lowRow, highRow, classWays)
                                        : sumSecondHands<false>(s, lowRow, highRow, classWays);
@@ -207,6 +210,26 @@ RivalDealTallies tallyRivalDeals(const OurCards& ourCards, const RivalHands& riv
         }
     }
     return t;
+}
+
+}  // namespace
+
+const RivalHands& anyRivalHands(Reyes reyes) {
+    static const RivalHands eight = rivalHands({}, Reyes::kEight);
+    static const RivalHands four = rivalHands({}, Reyes::kFour);
+    return reyes == Reyes::kFour ? four : eight;
+}
+
+RivalDealTallies tallyRivalDeals(const OurCards& ourCards) {
+    return tallyRivalDeals(ourCards, anyRivalHands(ourCards.reyes()));
+}
+
+RivalDealTallies tallyRivalDeals(const OurCards& ourCards, const RivalHands& rivals) {
+    if (rivals.reyes != ourCards.reyes()) {
+        throw std::invalid_argument("the rival hands are of another deck than our cards");
+    }
+    return ourCards.reyes() == Reyes::kFour ? tally<Reyes::kFour>(ourCards, rivals)
+                                            : tally<Reyes::kEight>(ourCards, rivals);
 }
 
 }  // namespace mus39

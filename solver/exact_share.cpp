@@ -88,6 +88,63 @@ Weight addTruncated(Weight runningSum, Weight weight, std::uint64_t scaled) {
     return runningSum + static_cast<Weight>((Wide{w} * scaled) >> kEntryFractionBits);
 }
 
+namespace {
+
+// x rounded to 64 significant bits, to nearest with ties to even, as extended precision keeps it.
+Wide roundedToExtended(Wide x) {
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    const int bits =
+        high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+    if (bits <= kExtendedBits) {
+        return x;
+    }
+    const int dropped = bits - kExtendedBits;
+    const Wide unit = Wide{1} << dropped;
+    const Wide rest = x & (unit - 1);
+    Wide kept = x >> dropped;
+    const Wide half = unit >> 1;
+    if (rest > half || (rest == half && (kept & 1) != 0)) {
+        ++kept;  // may carry to 2^64: still exact, one bit shorter after the shift back
+    }
+    return kept << dropped;
+}
+
+// The smallest entry the general path takes: its significand's last bit is then 2^-60, and the
+// running sum shifted by 60 bits stays below 2^127.
+constexpr int kMostEntryFractionBits = 60;
+
+}  // namespace
+
+Weight addTruncatedAnyEntry(Weight runningSum, Weight weight, float entry) {
+    if (weight < 0 || runningSum < 0) {
+        throw std::invalid_argument("negative deal weight or waiting sum");
+    }
+    if (!std::isfinite(entry) || entry < 0.0f || entry > 1.0f) {
+        throw std::invalid_argument("match-win table entry " + std::to_string(entry) +
+                                    " is not a chance");
+    }
+    if (entry == 0.0f || weight == 0) {
+        return runningSum;
+    }
+    // entry = significand x 2^-fraction, the significand a whole number below 2^24.
+    int exponent = 0;
+    const float fraction = std::frexp(entry, &exponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    const int fractionBits = 24 - exponent;
+    if (fractionBits > kMostEntryFractionBits) {
+        throw std::invalid_argument("match-win table entry " + std::to_string(entry) +
+                                    " is below 2^-37, out of the exact arithmetic's reach");
+    }
+    const Wide product = roundedToExtended(Wide{static_cast<std::uint64_t>(weight)} * significand);
+    const Wide sum =
+        roundedToExtended((Wide{static_cast<std::uint64_t>(runningSum)} << fractionBits) + product);
+    const Wide whole = sum >> fractionBits;  // truncated toward zero: the sum is not negative
+    if (whole > static_cast<Wide>(std::numeric_limits<Weight>::max())) {
+        throw std::invalid_argument("waiting sum beyond 2^63");
+    }
+    return static_cast<Weight>(whole);
+}
+
 double shareOf(Weight numerator, Weight denominator) {
     if (denominator == 0) {
         return std::numeric_limits<double>::quiet_NaN();

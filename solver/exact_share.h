@@ -34,6 +34,15 @@ std::uint64_t scaledEntry(float entry);
 // The weight must not be negative.
 Weight addTruncated(Weight runningSum, Weight weight, std::uint64_t scaledEntry);
 
+// The same for any entry of at least 2^-37 (or 0), such as a table derived from the analysis
+// may hold: the product and then the sum each rounded to 64 significant bits (to nearest, ties
+// to even) as extended precision rounds them, and the sum truncated toward zero. Equal to
+// addTruncated wherever the entry is exact. Throws std::invalid_argument for a negative weight
+// or running sum, or an entry that is not a chance (below 0, above 1, not a number), or positive
+// and below 2^-37, where
+// the integers this works in could not hold the sum.
+Weight addTruncatedAnyEntry(Weight runningSum, Weight weight, float entry);
+
 // numerator / denominator rounded to nearest (ties to even) at 64 significant bits, then again
 // to 53 from that result: the double of an extended-precision division. NaN for a zero
 // denominator. |numerator| and |denominator| must be below 2^63.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
@@ -45,9 +46,10 @@ struct SeatNumbers {
     int juego = 0;
 };
 
-std::array<SeatNumbers, kHandCount> seatNumbers(int mano, int player) {
-    std::array<SeatNumbers, kHandCount> numbers{};
-    const HandTable& hands = allHands();
+template <Reyes R>
+std::array<SeatNumbers, DeckFacts<R>::kHandCount> seatNumbers(int mano, int player) {
+    std::array<SeatNumbers, DeckFacts<R>::kHandCount> numbers{};
+    const HandTableOf<R>& hands = handTable<R>();
     for (std::size_t h = 0; h < hands.size(); ++h) {
         numbers[h] = {fromSeat(hands[h].keyMayor, mano, player),
                       fromSeat(hands[h].keyPequena, mano, player),
@@ -57,15 +59,17 @@ std::array<SeatNumbers, kHandCount> seatNumbers(int mano, int player) {
     return numbers;
 }
 
-using LossByHand = std::array<Weight, kHandCount>;
+template <Reyes R>
+using LossByHand = std::array<Weight, DeckFacts<R>::kHandCount>;
 
 bool heavierFirst(Weight a, Weight b) {
     return a > b;
 }
 
-std::vector<HandGroup> handGroups(const LossByHand& loss) {
+template <Reyes R>
+std::vector<HandGroup> handGroups(const LossByHand<R>& loss) {
     std::vector<HandGroup> groups;
-    const HandTable& hands = allHands();
+    const HandTableOf<R>& hands = handTable<R>();
     for (std::size_t h = 0; h < hands.size(); ++h) {  // table order: hands ascending
         if (loss[h] != 0) {
             groups.push_back({hands[h].cards, loss[h]});
@@ -77,10 +81,10 @@ std::vector<HandGroup> handGroups(const LossByHand& loss) {
     return groups;
 }
 
-template <typename ValueOf>
-std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf) {
+template <Reyes R, typename ValueOf>
+std::vector<ValueGroup> valueGroups(const LossByHand<R>& loss, ValueOf valueOf) {
     std::map<int, Weight> byValue;  // values ascending
-    const HandTable& hands = allHands();
+    const HandTableOf<R>& hands = handTable<R>();
     for (std::size_t h = 0; h < hands.size(); ++h) {
         if (loss[h] != 0) {
             byValue[valueOf(hands[h])] += loss[h];
@@ -94,6 +98,78 @@ std::vector<ValueGroup> valueGroups(const LossByHand& loss, ValueOf valueOf) {
         return heavierFirst(a.weight, b.weight);
     });
     return groups;
+}
+
+template <Reyes R>
+BeatenBy beatenBy(const OurCards& cards, const RivalHands& rivals) {
+    constexpr std::size_t kHands = DeckFacts<R>::kHandCount;
+    const OurTeamNumbers ours = ourTeamNumbers(cards);
+    const RivalHandWeightsOf<R> weights = rivalHandWeightsOf<R>(cards.player1(), cards.player2());
+    const int rivalMano = opponentMano(ours.mano);
+    const auto first = seatNumbers<R>(rivalMano, 1);
+    const auto second = seatNumbers<R>(rivalMano, 2);
+    const HandSplitOf<R>& split = handSplitOf<R>();
+    const HandTableOf<R>& hands = handTable<R>();
+
+    std::vector<std::uint16_t> dealable;  // second hands the deck can deal at all, and rival 2 hold
+    for (std::size_t h = 0; h < kHands; ++h) {
+        if (weights.first(h) > 0 && rivals.second(h)) {
+            dealable.push_back(static_cast<std::uint16_t>(h));
+        }
+    }
+
+    LossByHand<R> mayor{};
+    LossByHand<R> pequena{};
+    std::array<LossByHand<R>, 4> pares{};
+    std::array<LossByHand<R>, 16> juego{};
+    for (std::size_t h1 = 0; h1 < kHands; ++h1) {
+        const Weight ways1 = rivals.first(h1) ? weights.first(h1) : 0;
+        if (ways1 == 0) {
+            continue;
+        }
+        const HalfRowOf<R>& lowRow = weights.lowRow(h1);
+        const HalfRowOf<R>& highRow = weights.highRow(h1);
+        const SeatNumbers& r1 = first[h1];
+        const HandFacts& f1 = hands[h1];
+        for (const std::size_t h2 : dealable) {
+            const Weight ways2 = std::max(0, lowRow[split.low[h2]] * highRow[split.high[h2]]);
+            if (ways2 == 0) {
+                continue;
+            }
+            const Weight w = ways1 * ways2;
+            const SeatNumbers& r2 = second[h2];
+            // The rival who takes a lance is the one whose number from his seat is larger.
+            if (!beats(ours.keyMayor, larger(r1.mayor, r2.mayor))) {
+                mayor[beats(r1.mayor, r2.mayor) ? h1 : h2] += w;
+            }
+            if (!beats(ours.keyPequena, larger(r1.pequena, r2.pequena))) {
+                pequena[beats(r1.pequena, r2.pequena) ? h1 : h2] += w;
+            }
+            const HandFacts& f2 = hands[h2];
+            const int p = paresSituation(f1.valuePares, f2.valuePares);
+            const int j = juegoSituation(f1.valueJuego, f2.valueJuego);
+            if (p != 0 && !beats(ours.valuePares, larger(r1.pares, r2.pares))) {
+                pares[static_cast<std::size_t>(p)][beats(r1.pares, r2.pares) ? h1 : h2] += w;
+            }
+            if (!beats(ours.valueJuego, larger(r1.juego, r2.juego))) {
+                juego[static_cast<std::size_t>(4 * p + j)][beats(r1.juego, r2.juego) ? h1 : h2] +=
+                    w;
+            }
+        }
+    }
+
+    BeatenBy b;
+    b.mayor = handGroups<R>(mayor);
+    b.pequena = handGroups<R>(pequena);
+    const auto paresOf = [](const HandFacts& h) { return h.valuePares; };
+    const auto juegoOf = [](const HandFacts& h) { return h.valueJuego; };
+    for (std::size_t p = 1; p < 4; ++p) {
+        b.pares[p] = valueGroups<R>(pares[p], paresOf);
+    }
+    for (std::size_t c = 0; c < 16; ++c) {
+        b.juego[c] = valueGroups<R>(juego[c], juegoOf);
+    }
+    return b;
 }
 
 }  // namespace
@@ -126,78 +202,22 @@ Ranking<Choice> rankColumn(double bet, double wait, bool betAvailable) {
 }
 
 BeatenBy whatBeatsUs(const HandsAnalysis& analysis) {
-    return hasRivalSigns(analysis.rivals) ? whatBeatsUs(analysis.cards, rivalHands(analysis.rivals))
-                                          : whatBeatsUs(analysis.cards);
+    const OurCards& cards = analysis.cards;
+    return hasRivalSigns(analysis.rivals)
+               ? whatBeatsUs(cards, rivalHands(analysis.rivals, cards.reyes()))
+               : whatBeatsUs(cards);
+}
+
+BeatenBy whatBeatsUs(const OurCards& cards) {
+    return whatBeatsUs(cards, anyRivalHands(cards.reyes()));
 }
 
 BeatenBy whatBeatsUs(const OurCards& cards, const RivalHands& rivals) {
-    const OurTeamNumbers ours = ourTeamNumbers(cards);
-    const RivalHandWeights weights = rivalHandWeights(cards.player1(), cards.player2());
-    const int rivalMano = opponentMano(ours.mano);
-    const auto first = seatNumbers(rivalMano, 1);
-    const auto second = seatNumbers(rivalMano, 2);
-    const HandSplit& split = handSplit();
-    const HandTable& hands = allHands();
-
-    std::vector<std::uint16_t> dealable;  // second hands the deck can deal at all, and rival 2 hold
-    for (std::size_t h = 0; h < kHandCount; ++h) {
-        if (weights.first(h) > 0 && rivals.second(h)) {
-            dealable.push_back(static_cast<std::uint16_t>(h));
-        }
+    if (rivals.reyes != cards.reyes()) {
+        throw std::invalid_argument("the rival hands are of another deck than our cards");
     }
-
-    LossByHand mayor{};
-    LossByHand pequena{};
-    std::array<LossByHand, 4> pares{};
-    std::array<LossByHand, 16> juego{};
-    for (std::size_t h1 = 0; h1 < kHandCount; ++h1) {
-        const Weight ways1 = rivals.first(h1) ? weights.first(h1) : 0;
-        if (ways1 == 0) {
-            continue;
-        }
-        const HalfRow& lowRow = weights.lowRow(h1);
-        const HalfRow& highRow = weights.highRow(h1);
-        const SeatNumbers& r1 = first[h1];
-        const HandFacts& f1 = hands[h1];
-        for (const std::size_t h2 : dealable) {
-            const Weight ways2 = std::max(0, lowRow[split.low[h2]] * highRow[split.high[h2]]);
-            if (ways2 == 0) {
-                continue;
-            }
-            const Weight w = ways1 * ways2;
-            const SeatNumbers& r2 = second[h2];
-            // The rival who takes a lance is the one whose number from his seat is larger.
-            if (!beats(ours.keyMayor, larger(r1.mayor, r2.mayor))) {
-                mayor[beats(r1.mayor, r2.mayor) ? h1 : h2] += w;
-            }
-            if (!beats(ours.keyPequena, larger(r1.pequena, r2.pequena))) {
-                pequena[beats(r1.pequena, r2.pequena) ? h1 : h2] += w;
-            }
-            const HandFacts& f2 = hands[h2];
-            const int p = paresSituation(f1.valuePares, f2.valuePares);
-            const int j = juegoSituation(f1.valueJuego, f2.valueJuego);
-            if (p != 0 && !beats(ours.valuePares, larger(r1.pares, r2.pares))) {
-                pares[static_cast<std::size_t>(p)][beats(r1.pares, r2.pares) ? h1 : h2] += w;
-            }
-            if (!beats(ours.valueJuego, larger(r1.juego, r2.juego))) {
-                juego[static_cast<std::size_t>(4 * p + j)][beats(r1.juego, r2.juego) ? h1 : h2] +=
-                    w;
-            }
-        }
-    }
-
-    BeatenBy b;
-    b.mayor = handGroups(mayor);
-    b.pequena = handGroups(pequena);
-    const auto paresOf = [](const HandFacts& h) { return h.valuePares; };
-    const auto juegoOf = [](const HandFacts& h) { return h.valueJuego; };
-    for (std::size_t p = 1; p < 4; ++p) {
-        b.pares[p] = valueGroups(pares[p], paresOf);
-    }
-    for (std::size_t c = 0; c < 16; ++c) {
-        b.juego[c] = valueGroups(juego[c], juegoOf);
-    }
-    return b;
+    return cards.reyes() == Reyes::kFour ? beatenBy<Reyes::kFour>(cards, rivals)
+                                         : beatenBy<Reyes::kEight>(cards, rivals);
 }
 
 Explanation explain(const HandsAnalysis& analysis, const DecisionValues& values) {

@@ -73,7 +73,9 @@ struct Explanation {
 // Walks every rival deal again, the kept ones: those in which each rival holds a hand of
 // `rivals`. Depends on the cards, the position and the rivals' signs only, so it needs no
 // analysis: the second form is for a caller that has one at hand.
-BeatenBy whatBeatsUs(const OurCards& cards, const RivalHands& rivals = anyRivalHands());
+BeatenBy whatBeatsUs(const OurCards& cards);
+// Throws std::invalid_argument when the rival hands are of another deck than our cards.
+BeatenBy whatBeatsUs(const OurCards& cards, const RivalHands& rivals);
 BeatenBy whatBeatsUs(const HandsAnalysis& analysis);
 
 // One situation explained, by the same rules in the two-hand and the own-hand analysis: its

@@ -12,9 +12,9 @@
 namespace mus39 {
 namespace {
 
-Hand checkedAndSorted(Hand hand, int player) {
+Hand checkedAndSorted(Hand hand, int player, Reyes reyes) {
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        if (!isLegalValue(hand[i])) {
+        if (!isDeckValue(hand[i], reyes)) {
             throw std::invalid_argument("card " + std::to_string(i + 1) + " of player " +
                                         std::to_string(player) + " is " + std::to_string(hand[i]) +
                                         ", not a card value");
@@ -26,13 +26,15 @@ Hand checkedAndSorted(Hand hand, int player) {
 
 }  // namespace
 
-OurCards::OurCards(const Hand& player1, const Hand& player2, Position position)
-    : player1_(checkedAndSorted(player1, 1)),
-      player2_(checkedAndSorted(player2, 2)),
-      position_(position) {}
+OurCards::OurCards(const Hand& player1, const Hand& player2, Position position, const Rules& rules)
+    : player1_(checkedAndSorted(player1, 1, rules.reyes)),
+      player2_(checkedAndSorted(player2, 2, rules.reyes)),
+      position_(position),
+      rules_(rules) {}
 
-OurCards::OurCards(const Equipo& team)
-    : OurCards(team.getJugador1().hand(), team.getJugador2().hand(), positionOf(team.getMano())) {}
+OurCards::OurCards(const Equipo& team, const Rules& rules)
+    : OurCards(team.getJugador1().hand(), team.getJugador2().hand(), positionOf(team.getMano()),
+               rules) {}
 
 OurTeamNumbers ourTeamNumbers(const OurCards& cards) {
     const Equipo team(Jugador(cards.player1()), Jugador(cards.player2()), 0, cards.mano());

@@ -9,25 +9,31 @@
 #include "cards/card.h"
 #include "cards/equipo.h"
 #include "cards/hand_table.h"
+#include "cards/rules.h"
 #include "solver/position.h"
 
 namespace mus39 {
 
 // Our cards, checked and sorted once at the door so that no analysis can read a hand out of
-// order (10, 7, 7, 7 would lose its special juego, 4, 5, 4, 5 its duples).
+// order (10, 7, 7, 7 would lose its special juego, 4, 5, 4, 5 its duples), with the rules the
+// table plays by: their deck decides which values are cards and what the rivals may hold.
 class OurCards {
   public:
-    OurCards() = default;  // 1, 1, 1, 1 twice, mano
-    // Sorts each hand. Throws std::invalid_argument naming the first value that is not a legal
-    // card value. Eight cards that one deck cannot deal are kept: those rival hands weigh 0.
-    OurCards(const Hand& player1, const Hand& player2, Position position);
+    OurCards() = default;  // 1, 1, 1, 1 twice, mano, the standard rules
+    // Sorts each hand. Throws std::invalid_argument naming the first value that is not a card
+    // value of the rules' deck. Eight cards that one deck cannot deal are kept: those rival hands
+    // weigh 0.
+    OurCards(const Hand& player1, const Hand& player2, Position position,
+             const Rules& rules = kStandardRules);
     // The team's hands and mano flag; its tantos are not read.
-    explicit OurCards(const Equipo& team);
+    explicit OurCards(const Equipo& team, const Rules& rules = kStandardRules);
 
     const Hand& player1() const { return player1_; }
     const Hand& player2() const { return player2_; }
     Position position() const { return position_; }
     int mano() const { return manoFlag(position_); }
+    const Rules& rules() const { return rules_; }
+    Reyes reyes() const { return rules_.reyes; }
 
     friend bool operator==(const OurCards&, const OurCards&) = default;
 
@@ -35,6 +41,7 @@ class OurCards {
     Hand player1_{1, 1, 1, 1};
     Hand player2_{1, 1, 1, 1};
     Position position_ = Position::kMano;
+    Rules rules_{};
 };
 
 struct OurTeamNumbers {

@@ -22,15 +22,16 @@ const Equipo& checkedScore(const Equipo& team) {
 
 }  // namespace
 
-Partida::Partida(Equipo team)
+Partida::Partida(Equipo team, const Rules& rules)
     : ownTeam_(checkedScore(team)),
-      analysis_(analyseHands(ownTeam_)),
+      deck_(rules.reyes),
+      analysis_(analyseHands(ownTeam_, rules)),
       values_(decideAt(analysis_, ownTeam_.getTantos())) {
     // The record keeps what the walk over rival deals leaves behind: the deck without our eight
     // cards, and the rival team on the last hand for both rival players.
     deck_.removeHand(ownTeam_.getJugador1());
     deck_.removeHand(ownTeam_.getJugador2());
-    rivalTeam_.setJugador1(Jugador(kLastHand));
+    rivalTeam_.setJugador1(Jugador(kLastHand));  // the last hand of either deck
     rivalTeam_.setJugador2(Jugador(kLastHand));
 }
 

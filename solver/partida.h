@@ -19,10 +19,11 @@ namespace mus39 {
 
 class Partida {
   public:
-    // Throws std::invalid_argument when a card value is not a legal value or the score lies
-    // outside 0..39. Each hand is analysed in non-decreasing order, whatever order it comes in.
-    // Cards that one deck cannot supply are analysed: those rival hands weigh 0.
-    explicit Partida(Equipo team);
+    // Throws std::invalid_argument when a card value is not a card value of the rules' deck or
+    // the score lies outside 0..39 (a standard score, cards/rules.h). Each hand is analysed in
+    // non-decreasing order, whatever order it comes in. Cards that one deck cannot supply are
+    // analysed: those rival hands weigh 0.
+    explicit Partida(Equipo team, const Rules& rules = kStandardRules);
     Partida(const Partida&) = delete;
     Partida& operator=(const Partida&) = delete;
 

@@ -12,23 +12,24 @@ std::optional<Refusal> checkRequest(const Request& r) {
         if (player == 2 && !both) {
             break;
         }
-        if (auto refusal = checkHand({hand->begin(), hand->end()}, player)) {
+        if (auto refusal = checkHand({hand->begin(), hand->end()}, player, r.rules.reyes)) {
             return refusal;
         }
     }
-    if (auto refusal = checkDeck(both ? std::vector<Hand>{r.player1, r.player2}
-                                      : std::vector<Hand>{r.player1})) {
+    if (auto refusal = checkDeck(
+            both ? std::vector<Hand>{r.player1, r.player2} : std::vector<Hand>{r.player1},
+            r.rules.reyes)) {
         return refusal;
     }
     if (!both && r.seat != 1 && r.seat != 2) {
         return Refusal{
             .kind = RefusalKind::kSeatOutOfRange, .field = Field::kSeat, .value = r.seat};
     }
-    return checkScore(r.score);
+    return checkScore(r.score, r.rules);
 }
 
 OurCards ourCards(const Request& request) {
-    return OurCards(request.player1, request.player2, request.position);
+    return OurCards(request.player1, request.player2, request.position, request.rules);
 }
 
 }  // namespace mus39

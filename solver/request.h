@@ -13,6 +13,7 @@
 #include "cards/card.h"
 #include "cards/partner_signs.h"
 #include "cards/refusal.h"
+#include "cards/rules.h"
 #include "solver/our_team.h"
 #include "solver/position.h"
 #include "solver/rival_signs.h"
@@ -32,12 +33,13 @@ struct Request {
     Hand player1{1, 1, 1, 1};  // both hands: our first player's cards; own hand: mine; as written
     Hand player2{1, 1, 1, 1};  // both hands only
     int seat = 1;              // own hand and sheet: my seat in our team, 1 or 2
-    int score = 0;             // the rivals' score, 0 to 39
+    int score = 0;             // the rivals' score as the players count it (0 to 39 in a match to 40)
     Position position = Position::kMano;
     PartnerSigns partner;               // own hand only: what my partner signed
     RivalSigns rivals;                  // the analyses: what we caught of the rivals' signs
     std::optional<std::uint32_t> seed;  // the trainer's round; none: a new one
     bool caughtSigns = false;  // the trainer's table mode: a rival's sign caught now and then
+    Rules rules{};             // the deck and the match: every question's
 
     friend bool operator==(const Request&, const Request&) = default;
 };
@@ -47,9 +49,9 @@ constexpr bool isAnalysis(Question q) {
     return q == Question::kBothHands || q == Question::kOwnHand;
 }
 
-// What an analysis refuses before any work: a card that is no legal value (player, card), our
-// cards more of a value than one deck holds, a seat other than 1 or 2 (my own hand), a score
-// outside 0..39, in that order. The faces read their input into a request and ask here; what no
+// What an analysis refuses before any work: a card that is no value of the rules' deck (player,
+// card), our cards more of a value than one deck holds, a seat other than 1 or 2 (my own hand), a
+// score outside 0 to one short of the match, in that order. The faces read their input into a request and ask here; what no
 // deal can show (no partner hand, no rival deal) the engine refuses (engine/engine.h).
 std::optional<Refusal> checkRequest(const Request& request);
 

@@ -4,9 +4,10 @@
 
 namespace mus39 {
 
-RivalHands rivalHands(const RivalSigns& signs) {
+RivalHands rivalHands(const RivalSigns& signs, Reyes reyes) {
     RivalHands r;
-    const HandTable& hands = allHands();
+    r.reyes = reyes;
+    const std::span<const HandFacts> hands = allHands(reyes);
     for (std::size_t rival = 0; rival < 2; ++rival) {
         for (std::size_t h = 0; h < hands.size(); ++h) {
             const bool kept = passesAll(hands[h].cards, signs[rival]);

@@ -15,16 +15,17 @@
 
 namespace mus39 {
 
-// Which of the 330 hands each rival may hold, by index into allHands().
+// Which of the deck's hands each rival may hold, by index into allHands(reyes).
 struct RivalHands {
-    std::array<std::bitset<kHandCount>, 2> kept;
+    std::array<std::bitset<kMaxHandCount>, 2> kept;
     bool filtered = false;  // some sign leaves a hand out
+    Reyes reyes = Reyes::kEight;
 
     bool first(std::size_t h) const { return kept[0][h]; }
     bool second(std::size_t h) const { return kept[1][h]; }
 };
 
-RivalHands rivalHands(const RivalSigns& signs);
+RivalHands rivalHands(const RivalSigns& signs, Reyes reyes = Reyes::kEight);
 
 inline bool hasRivalSigns(const RivalSigns& signs) {
     return !signs[0].empty() || !signs[1].empty();

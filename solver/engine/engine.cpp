@@ -33,7 +33,7 @@ std::variant<Engine, Refusal> Engine::open(const Request& request) {
         return Engine(request, std::move(a));
     }
     auto analysed = ownHandAnalysis(request.player1, request.seat, request.position,
-                                    request.partner, request.rivals);
+                                    request.partner, request.rivals, request.rules);
     if (auto* refusal = std::get_if<Refusal>(&analysed)) {
         return std::move(*refusal);
     }
@@ -41,10 +41,11 @@ std::variant<Engine, Refusal> Engine::open(const Request& request) {
 }
 
 TeamValues Engine::valuesAt(int score) const {
-    if (checkScore(score)) {
-        throw std::invalid_argument("rival score " + std::to_string(score) + " is outside 0..39");
+    if (checkScore(score, request_.rules)) {
+        throw std::invalid_argument("rival score " + std::to_string(score) +
+                                    " is outside the match's scores");
     }
-    return teamValuesAt(analysis_, score);
+    return teamValuesAt(analysis_, standardScore(request_.rules, score));
 }
 
 std::array<TeamValues, kScoreCount> Engine::sweep() const {
@@ -56,8 +57,9 @@ BeatenBy Engine::beatenBy() const {
         return {};
     }
     const OurCards cards = ourCards(request_);
-    return hasRivalSigns(request_.rivals) ? whatBeatsUs(cards, rivalHands(request_.rivals))
-                                          : whatBeatsUs(cards);
+    return hasRivalSigns(request_.rivals)
+               ? whatBeatsUs(cards, rivalHands(request_.rivals, request_.rules.reyes))
+               : whatBeatsUs(cards);
 }
 
 long Engine::analysesRun() {

@@ -26,9 +26,12 @@ class Engine {
     const Request& request() const { return request_; }
     const TeamAnalysis& analysis() const { return analysis_; }
 
-    // The values at the request's score, and at any rival score 0..39.
+    // The values at the request's score, and at any rival score as the players count it under the
+    // request's rules (0 to 39 in a match to 40): the values' own score is the standard one.
     TeamValues values() const { return valuesAt(request_.score); }
     TeamValues valuesAt(int score) const;
+    // The values at every standard score 0..39, index = standard score; the rules' own scores are
+    // standardScores(rules).
     std::array<TeamValues, kScoreCount> sweep() const;
 
     // With both hands: the rival holdings that beat each bet, from a second walk of the deals.

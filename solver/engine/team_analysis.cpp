@@ -23,8 +23,8 @@ std::size_t declaration(bool pares, bool juego) {
     return 2 * static_cast<std::size_t>(pares) + static_cast<std::size_t>(juego);
 }
 
-std::size_t declarationOf(const PartnerHand& partner) {
-    const HandFacts& h = allHands()[at(partner.hand)];
+std::size_t declarationOf(const PartnerHand& partner, Reyes reyes) {
+    const HandFacts& h = allHands(reyes)[at(partner.hand)];
     return declaration(holdsPares(h.valuePares), holdsJuego(h.valueJuego));
 }
 
@@ -73,9 +73,9 @@ int declaredJuego(bool holds) {
 }
 
 // The index of a hand (sorted) in the hand table.
-int handIndex(const Hand& hand) {
+int handIndex(const Hand& hand, Reyes reyes) {
     const Hand sorted = sortedHand(hand);
-    const HandTable& hands = allHands();
+    const auto& hands = allHands(reyes);
     for (std::size_t h = 0; h < hands.size(); ++h) {
         if (hands[h].cards == sorted) {
             return static_cast<int>(h);
@@ -95,7 +95,7 @@ void addDeclarations(TeamAnalysis& a) {
         dt.ours = {myPares || dt.partnerPares, myJuego || dt.partnerJuego};
     }
     for (const PartnerClassTallies& c : a.partners) {
-        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner)];
+        DeclarationTallies& dt = a.byPartner[declarationOf(c.partner, a.rules.reyes)];
         ++dt.partnerHands;
         addScaled(dt.sums, c.partner.weight, c.tallies);
     }
@@ -120,7 +120,7 @@ TeamValues valuesAt(const TeamAnalysis& a, int score) {
         std::array<Weight, 16> juegoWaitWins{};
         computeJuegoWait(o.lancesHeld, score, t.rivalTantosWeight, juegoWaitWins, a.matchWinTable);
         const Weight weight = c.partner.weight;
-        addScaled(juegoWait[declarationOf(c.partner)], weight, juegoWaitWins);
+        addScaled(juegoWait[declarationOf(c.partner, a.rules.reyes)], weight, juegoWaitWins);
 
         std::array<Weight, 4> paresWaitWins{};
         computeParesWait(o.valueJuego1, o.valueJuego2, o.valuePares1, o.valuePares2, juegoWaitWins,
@@ -200,21 +200,22 @@ TeamAnalysis bothHandsAnalysis(const OurCards& cards, const RivalSigns& rivals) 
     a.position = cards.position();
     a.partnerKnown = true;
     a.rivals = rivals;
+    a.rules = cards.rules();
     a.matchWinTable = two.matchWinTable;
-    a.partners.push_back({{handIndex(cards.player2()), 1}, two.ours, two.tallies});
+    a.partners.push_back({{handIndex(cards.player2(), cards.reyes()), 1}, two.ours, two.tallies});
     addDeclarations(a);
     return a;
 }
 
-bool hasPartnerHand(const Hand& mine, const PartnerSigns& signs) {
-    return partnerHands(sortedHand(mine), signs).count > 0;
+bool hasPartnerHand(const Hand& mine, const PartnerSigns& signs, Reyes reyes) {
+    return partnerHands(sortedHand(mine), signs, reyes).count > 0;
 }
 
 std::variant<TeamAnalysis, Refusal> ownHandAnalysis(const Hand& cards, int seat, Position position,
                                                     const PartnerSigns& signs,
-                                                    const RivalSigns& rivals) {
+                                                    const RivalSigns& rivals, const Rules& rules) {
     const Hand mine = sortedHand(cards);
-    const PartnerHands kept = partnerHands(mine, signs);
+    const PartnerHands kept = partnerHands(mine, signs, rules.reyes);
     if (kept.count == 0) {
         return Refusal{
             .kind = RefusalKind::kNoPartnerHand, .field = Field::kSigns, .partner = signs};
@@ -225,9 +226,11 @@ std::variant<TeamAnalysis, Refusal> ownHandAnalysis(const Hand& cards, int seat,
     a.position = position;
     a.signs = signs;
     a.rivals = rivals;
-    a.matchWinTable = matchWinTable(manoFlag(position));
+    a.rules = rules;
+    a.matchWinTable = matchWinTable(rules, position);
     if (hasRivalSigns(rivals)) {
-        a.partners = tallyPartnerClasses(mine, seat, position, kept, rivalHands(rivals));
+        a.partners =
+            tallyPartnerClasses(mine, seat, position, kept, rivalHands(rivals, rules.reyes));
         // A partner hand that leaves no rival deal showing the signs is one he cannot hold.
         std::erase_if(a.partners,
                       [](const PartnerClassTallies& c) { return c.tallies.totalWeight == 0; });

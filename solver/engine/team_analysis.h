@@ -6,9 +6,10 @@
 //
 // - With both our hands given (the analysis of both hands) the partner's whole hand is known: the
 //   team analysis of one partner hand.
-// - With my own cards only ("Con mis cartas"), the partner holds one of the 330 hands by values
-//   that the 36 cards I do not hold can deal, each weighted by its ways to deal
-//   (partner_hands.h); his signs keep only the hands that pass them all.
+// - With my own cards only ("Con mis cartas"), the partner holds one of the deck's hands by
+//   values (330 with 8 reyes, 715 with 4; the rules say which deck) that the 36 cards I do not
+//   hold can deal, each weighted by its ways to deal (partner_hands.h); his signs keep only the
+//   hands that pass them all.
 //
 // The model, exact like the two-hand analysis (analysis.h) it is built from:
 //
@@ -83,6 +84,7 @@ struct TeamAnalysis {
     bool partnerKnown = false;  // both hands: the partner's whole hand is known
     PartnerSigns signs;         // my own hand: the partner's
     RivalSigns rivals;          // the signs caught from the rivals: only the deals that show them
+    Rules rules{};              // the deck decides the hands; scores here are standard ones
     MatchWinTable matchWinTable{};
 
     Weight totalWeight = 0;
@@ -136,8 +138,9 @@ struct TeamValues {
     double twoHandBest = 0.0;
 };
 
-// Both our hands: the analysis of one partner hand, player 2's. No rival deal may show the
-// rivals' signs: then every weight is 0 and the analysis has no value (the engine refuses it).
+// Both our hands (of the cards' rules): the analysis of one partner hand, player 2's. No rival
+// deal may show the rivals' signs: then every weight is 0 and the analysis has no value (the
+// engine refuses it).
 TeamAnalysis bothHandsAnalysis(const OurCards& cards, const RivalSigns& rivals);
 
 // My own cards (four legal values, in any order) in my seat, with my partner's signs: refused as
@@ -145,13 +148,14 @@ TeamAnalysis bothHandsAnalysis(const OurCards& cards, const RivalSigns& rivals);
 // that does leaves a rival deal that shows the rivals' signs.
 std::variant<TeamAnalysis, Refusal> ownHandAnalysis(const Hand& mine, int seat, Position position,
                                                     const PartnerSigns& signs,
-                                                    const RivalSigns& rivals);
+                                                    const RivalSigns& rivals,
+                                                    const Rules& rules = kStandardRules);
 
 // Whether some partner hand passes the signs: the check of ownHandAnalysis without its work,
 // cheap enough for every keystroke.
-bool hasPartnerHand(const Hand& mine, const PartnerSigns& signs);
+bool hasPartnerHand(const Hand& mine, const PartnerSigns& signs, Reyes reyes = Reyes::kEight);
 
-// The values at one rival score, 0 to 39 (checked by the caller).
+// The values at one standard rival score, 0 to 39 (checked by the caller).
 TeamValues teamValuesAt(const TeamAnalysis& analysis, int score);
 
 // The values at every score 0..39, index = score.

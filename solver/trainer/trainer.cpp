@@ -29,42 +29,46 @@ std::uint32_t SplitMix64::below(std::uint32_t n) {
     return static_cast<std::uint32_t>(x % n);
 }
 
-Hand handValues(const PhysicalHand& hand) {
+Hand handValues(const PhysicalHand& hand, Reyes reyes) {
     Hand values{};
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        values[i] = foldedValue(hand[i]);
+        values[i] = deckValue(hand[i], reyes);
     }
     std::sort(values.begin(), values.end());
     return values;
 }
 
 OurCards TrainerRound::ourCards() const {
-    return OurCards(handValues(player1), handValues(player2), position);
+    return OurCards(handValues(player1, rules.reyes), handValues(player2, rules.reyes), position,
+                    rules);
 }
 
 namespace {
 
 // Steps 1 to 5 of a round, leaving the generator where table mode goes on.
-TrainerRound dealWith(SplitMix64& random, std::uint32_t seed) {
+TrainerRound dealWith(SplitMix64& random, std::uint32_t seed, const Rules& rules) {
     SpanishDeck deck = fullSpanishDeck();
     for (std::size_t i = deck.size() - 1; i > 0; --i) {
         std::swap(deck[i], deck[random.below(static_cast<std::uint32_t>(i + 1))]);
     }
     TrainerRound r;
     r.seed = seed;
+    r.rules = rules;
     for (std::size_t card = 0; card < 16; ++card) {
         r.seats[card % 4][card / 4] = deck[card];
     }
     r.position = random.below(2) == 0 ? Position::kMano : Position::kPostre;
-    r.score = static_cast<int>(random.below(kTrainerMaxScore + 1));
+    const int shift = scoreShift(rules);
+    r.score = shift + static_cast<int>(
+                          random.below(static_cast<std::uint32_t>(kTrainerMaxScore - shift + 1)));
     // Seats 0 and 2 are the mano team's, 1 and 3 the postre team's.
     const bool mano = r.position == Position::kMano;
     r.player1 = r.seats[mano ? 0 : 1];
     r.player2 = r.seats[mano ? 2 : 3];
     r.rival1 = r.seats[mano ? 1 : 0];
     r.rival2 = r.seats[mano ? 3 : 2];
-    const Hand h1 = handValues(r.rival1);
-    const Hand h2 = handValues(r.rival2);
+    const Hand h1 = handValues(r.rival1, rules.reyes);
+    const Hand h2 = handValues(r.rival2, rules.reyes);
     r.paresSituation = paresSituation(valuePares(h1), valuePares(h2));
     r.juegoSituation = juegoSituation(valueJuego(h1), valueJuego(h2));
     return r;
@@ -72,9 +76,9 @@ TrainerRound dealWith(SplitMix64& random, std::uint32_t seed) {
 
 }  // namespace
 
-TrainerRound dealRound(std::uint32_t seed) {
+TrainerRound dealRound(std::uint32_t seed, const Rules& rules) {
     SplitMix64 random(seed);
-    return dealWith(random, seed);
+    return dealWith(random, seed, rules);
 }
 
 std::vector<Sign> tableSigns(const Hand& partner) {
@@ -133,16 +137,17 @@ PartnerSigns tableKnowledge(const std::vector<Sign>& shown) {
     return known;
 }
 
-TableRound tableRound(std::uint32_t seed, bool rivalSigns) {
+TableRound tableRound(std::uint32_t seed, bool rivalSigns, const Rules& rules) {
     SplitMix64 random(seed);
     TableRound t;
-    t.round = dealWith(random, seed);
+    t.round = dealWith(random, seed, rules);
+    const Reyes reyes = rules.reyes;
     t.seat = random.below(2) == 0 ? 1 : 2;
     if (rivalSigns) {
         const auto rival = static_cast<std::size_t>(random.below(3));
         if (rival > 0) {
             const std::vector<Sign> shown =
-                tableSigns(handValues(rival == 1 ? t.round.rival1 : t.round.rival2));
+                tableSigns(handValues(rival == 1 ? t.round.rival1 : t.round.rival2, reyes));
             if (!shown.empty()) {
                 t.caught[rival - 1].push_back({shown.front(), true});
             }
@@ -150,9 +155,9 @@ TableRound tableRound(std::uint32_t seed, bool rivalSigns) {
     }
     t.mine = t.seat == 1 ? t.round.player1 : t.round.player2;
     t.partner = t.seat == 1 ? t.round.player2 : t.round.player1;
-    t.shown = tableSigns(handValues(t.partner));
+    t.shown = tableSigns(handValues(t.partner, reyes));
     t.known = tableKnowledge(t.shown);
-    t.declaration = partnerDeclaration(handValues(t.partner));
+    t.declaration = partnerDeclaration(handValues(t.partner, reyes));
     return t;
 }
 

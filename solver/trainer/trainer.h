@@ -12,7 +12,11 @@
 //      mano's seat first.
 //   4. below(2) picks our team's position: 0 mano, 1 postre.
 //   5. below(kTrainerMaxScore + 1) picks the rivals' score, 0 to 37, so that every stage of the
-//      hand is open.
+//      hand is open. In a match to 35 or 30 the draw is below(kTrainerMaxScore - 4) or
+//      below(kTrainerMaxScore - 9), the score as the players count it (0 to 32 or 27); the
+//      round keeps it as the analysis reads it, in a match to 40 (standardScore, cards/rules.h).
+// The deck decides what the cards are worth: with 8 reyes the twos fold to aces and the threes to
+// kings, with 4 reyes every card counts as its rank. The shuffle and the deal are the same.
 // below(n) draws without bias: it rejects the draws that would favour the small numbers.
 //
 // Table mode ("modo mesa") deals the same round and goes on with the same generator:
@@ -63,11 +67,12 @@ using PhysicalHand = std::array<PhysicalCard, 4>;
 
 struct TrainerRound {
     std::uint32_t seed = 0;
+    Rules rules{};
     // The four hands in seat order from the mano: the mano team's first player, the postre
     // team's first, the mano team's second, the postre team's second.
     std::array<PhysicalHand, 4> seats{};
     Position position = Position::kMano;  // ours
-    int score = 0;                        // the rivals'
+    int score = 0;                        // the rivals', as in a match to 40
     PhysicalHand player1{};               // ours, as dealt
     PhysicalHand player2{};
     PhysicalHand rival1{};  // the first rival in seat order
@@ -79,7 +84,7 @@ struct TrainerRound {
     int combinedSituation() const { return 4 * paresSituation + juegoSituation; }
 };
 
-TrainerRound dealRound(std::uint32_t seed);
+TrainerRound dealRound(std::uint32_t seed, const Rules& rules = kStandardRules);
 
 // The signs my partner shows under the table-mode convention, in the order pares, juego, reyes.
 std::vector<Sign> tableSigns(const Hand& partner);
@@ -107,10 +112,11 @@ struct TableRound {
 // sign the partner's convention (tableSigns) would show of his hand, truthfully; a rival the
 // convention shows nothing of shows nothing. The deal, my seat and the partner's signs are those
 // of the round without the setting.
-TableRound tableRound(std::uint32_t seed, bool rivalSigns = false);
+TableRound tableRound(std::uint32_t seed, bool rivalSigns = false,
+                      const Rules& rules = kStandardRules);
 
-// The folded values of a dealt hand, in non-decreasing order.
-Hand handValues(const PhysicalHand& hand);
+// The values of a dealt hand for the deck (folded with 8 reyes), in non-decreasing order.
+Hand handValues(const PhysicalHand& hand, Reyes reyes = Reyes::kEight);
 
 enum class Verdict { kBuena, kDudosa, kMala, kMuyMala };
 // The name scripts read: "buena", "dudosa", "mala", "muy-mala".

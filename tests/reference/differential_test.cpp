@@ -18,6 +18,7 @@ struct Cards {
     Hand player1;  // as entered
     Hand player2;
     const char* covers;
+    Reyes reyes = Reyes::kEight;
 };
 
 // Hands chosen to reach every kind of lance and every rule of the decision values.
@@ -54,6 +55,14 @@ const Cards kCards[] = {
     {{11, 11, 11, 11}, {12, 12, 12, 1}, "four 11s"},
     {{6, 6, 6, 6}, {7, 7, 7, 10}, "four 6s and the best juego"},
     {{5, 6, 7, 10}, {4, 4, 10, 10}, "28 points, duples with 28"},
+    // With 4 reyes: twos and threes are cards of their own, count 2 and 3 for Juego, and the
+    // deck holds four aces and four reyes.
+    {{1, 2, 12, 12}, {3, 7, 10, 11}, "4 reyes: a pair of reyes, 31 with a 3", Reyes::kFour},
+    {{2, 2, 3, 3}, {2, 2, 3, 3}, "4 reyes: every two and three", Reyes::kFour},
+    {{7, 7, 7, 10}, {1, 2, 3, 4}, "4 reyes: three 7s and a 10, the best Pequeña", Reyes::kFour},
+    {{1, 1, 1, 1}, {12, 12, 12, 12}, "4 reyes: every as and every rey", Reyes::kFour},
+    {{10, 11, 12, 3}, {2, 10, 10, 11}, "4 reyes: 33 with a 3, 33 with a 2", Reyes::kFour},
+    {{3, 3, 3, 12}, {11, 11, 2, 1}, "4 reyes: medias of threes out of order", Reyes::kFour},
 };
 
 struct Request {
@@ -87,22 +96,23 @@ void expectSame(double solver, double reference, const char* what, int index) {
 
 TEST_P(SolverAgainstTheRules, EveryTallyAndEveryValueBitForBit) {
     const Request& r = GetParam();
-    ASSERT_FALSE(checkDeck({r.cards.player1, r.cards.player2})) << r.cards.covers;
+    const Rules rules{.reyes = r.cards.reyes};
+    ASSERT_FALSE(checkDeck({r.cards.player1, r.cards.player2}, rules.reyes)) << r.cards.covers;
     struct {
         Hand player1;
         Hand player2;
     } const sorted{sortedHand(r.cards.player1), sortedHand(r.cards.player2)};
 
     const RivalDealTallies reference =
-        reference::dealEveryRivalHand(r.cards.player1, r.cards.player2, r.mano);
+        reference::dealEveryRivalHand(r.cards.player1, r.cards.player2, r.mano, rules.reyes);
     for (int score = 0; score <= 39; ++score) {
         const Partida p(
-            Equipo(Jugador(sorted.player1), Jugador(sorted.player2), score, r.mano ? 1 : 0));
+            Equipo(Jugador(sorted.player1), Jugador(sorted.player2), score, r.mano ? 1 : 0), rules);
         if (score == 0) {
             ASSERT_EQ(p.getTallies(), reference) << r.cards.covers;
         }
-        const DecisionValues expected =
-            reference::decideFromRules(reference, r.cards.player1, r.cards.player2, r.mano, score);
+        const DecisionValues expected = reference::decideFromRules(
+            reference, r.cards.player1, r.cards.player2, r.mano, score, rules.reyes);
         const DecisionValues& got = p.getDecisionValues();
         SCOPED_TRACE(testing::Message()
                      << r.cards.covers << (r.mano ? ", mano" : ", postre") << ", score " << score);

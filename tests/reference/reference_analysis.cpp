@@ -22,11 +22,21 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using Rank = std::tuple<int, int, int>;
 
-const std::vector<int> kValues{1, 4, 5, 6, 7, 10, 11, 12};
-
-int cardsOfValueInFullDeck(int v) {
-    return v == 1 || v == 12 ? 8 : 4;
+// With 8 reyes the twos are aces and the threes kings: eight values, eight aces and eight kings.
+// With 4 reyes every rank is its own value, four cards each.
+std::vector<int> deckValues(Reyes reyes) {
+    if (reyes == Reyes::kFour) {
+        return {1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
+    }
+    return {1, 4, 5, 6, 7, 10, 11, 12};
 }
+
+int cardsOfValueInFullDeck(int v, Reyes reyes) {
+    return reyes == Reyes::kEight && (v == 1 || v == 12) ? 8 : 4;
+}
+
+// Every value a card may have, ascending: a count of a value the deck lacks stays 0.
+constexpr std::array<int, 12> kAnyValue{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // How many cards of each value, indexed by the value itself.
 using ValueCounts = std::array<int, 13>;
@@ -54,7 +64,7 @@ long long choose(int n, int k) {
 long long ways(const Hand& hand, const ValueCounts& left) {
     const ValueCounts m = multiplicities(hand);
     long long w = 1;
-    for (const int v : kValues) {
+    for (const int v : kAnyValue) {
         w *= choose(left[static_cast<std::size_t>(v)], m[static_cast<std::size_t>(v)]);
     }
     return w;
@@ -83,7 +93,7 @@ Rank paresRank(const Hand& h) {
     int lowPair = 0;
     int trio = 0;
     const ValueCounts m = multiplicities(h);
-    for (const int value : kValues) {
+    for (const int value : kAnyValue) {
         const int count = m[static_cast<std::size_t>(value)];
         if (count == 4) {
             return {3, value, value};
@@ -166,13 +176,14 @@ bool weWin(const std::array<Hand, 4>& seats, const std::array<bool, 4>& ours, Ke
     return ours[static_cast<std::size_t>(best)];
 }
 
-std::vector<Hand> everyHand() {
+std::vector<Hand> everyHand(Reyes reyes) {
+    const std::vector<int> values = deckValues(reyes);
     std::vector<Hand> hands;
-    for (std::size_t a = 0; a < kValues.size(); ++a) {
-        for (std::size_t b = a; b < kValues.size(); ++b) {
-            for (std::size_t c = b; c < kValues.size(); ++c) {
-                for (std::size_t d = c; d < kValues.size(); ++d) {
-                    hands.push_back({kValues[a], kValues[b], kValues[c], kValues[d]});
+    for (std::size_t a = 0; a < values.size(); ++a) {
+        for (std::size_t b = a; b < values.size(); ++b) {
+            for (std::size_t c = b; c < values.size(); ++c) {
+                for (std::size_t d = c; d < values.size(); ++d) {
+                    hands.push_back({values[a], values[b], values[c], values[d]});
                 }
             }
         }
@@ -182,10 +193,10 @@ std::vector<Hand> everyHand() {
 
 }  // namespace
 
-RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool mano) {
+RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool mano, Reyes reyes) {
     ValueCounts left{};
-    for (const int v : kValues) {
-        left[static_cast<std::size_t>(v)] = cardsOfValueInFullDeck(v);
+    for (const int v : deckValues(reyes)) {
+        left[static_cast<std::size_t>(v)] = cardsOfValueInFullDeck(v, reyes);
     }
     for (const Hand* h : {&ours1, &ours2}) {
         for (const int v : *h) {
@@ -194,7 +205,7 @@ RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool m
     }
 
     RivalDealTallies t;
-    const std::vector<Hand> hands = everyHand();
+    const std::vector<Hand> hands = everyHand(reyes);
     for (const Hand& rival1 : hands) {
         const long long w1 = ways(rival1, left);
         ValueCounts afterFirst = left;
@@ -239,8 +250,9 @@ RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool m
 }
 
 DecisionValues decideFromRules(const RivalDealTallies& t, const Hand& ours1, const Hand& ours2,
-                               bool mano, int N) {
-    const MatchWinTable table = matchWinTable(mano ? 1 : 0);
+                               bool mano, int N, Reyes reyes) {
+    const MatchWinTable table =
+        matchWinTable(Rules{.reyes = reyes}, mano ? Position::kMano : Position::kPostre);
     const int P = holdsPares(ours1) || holdsPares(ours2) ? 1 : 0;
     const int J = holdsJuego(ours1) || holdsJuego(ours2) ? 1 : 0;
     const int s = P + J;

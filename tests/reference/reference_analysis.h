@@ -7,15 +7,20 @@
 // with ordinary casts. Slow on purpose; the solver must match it to the last bit.
 
 #include "cards/card.h"
+#include "cards/rules.h"
 #include "solver/decision.h"
 #include "solver/tallies.h"
 
 namespace mus39::reference {
 
-// Our hands as the user entered them (any order); mano = our team speaks first.
-RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool mano);
+// Our hands as the user entered them (any order); mano = our team speaks first. The deck says
+// which values the cards take and how many of each it holds, and which match-win table the
+// waiting values read.
+RivalDealTallies dealEveryRivalHand(const Hand& ours1, const Hand& ours2, bool mano,
+                                    Reyes reyes = Reyes::kEight);
 
 DecisionValues decideFromRules(const RivalDealTallies& tallies, const Hand& ours1,
-                               const Hand& ours2, bool mano, int score);
+                               const Hand& ours2, bool mano, int score,
+                               Reyes reyes = Reyes::kEight);
 
 }  // namespace mus39::reference

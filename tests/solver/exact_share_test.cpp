@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include "solver/decision.h"
 #include "solver/exact_share.h"
 
 namespace mus39 {
@@ -109,6 +110,97 @@ TEST(ExactShare, TruncatedProductOfWeightAndEntry) {
     // An entry below 2^-2 may carry bits past the 25th: refused, never truncated silently.
     EXPECT_THROW(scaledEntry(0.1f), std::invalid_argument);
     EXPECT_THROW(scaledEntry(-0.5f), std::invalid_argument);
+}
+
+// The general path for table entries below 0.25: what the fast path gives wherever an entry is
+// exact, and the extended-precision addition everywhere else, its two roundings included.
+TEST(ExactShare, AnyEntryIsTheExactPathWhereBothApply) {
+    std::mt19937_64 random(25);
+    for (int i = 0; i < 100'000; ++i) {
+        const auto sum = static_cast<Weight>(random() >> (24 + random() % 30));
+        const auto weight = static_cast<Weight>(random() >> (30 + random() % 30));
+        // Multiples of 2^-25 from 0.25 up to 1.
+        const float entry = std::ldexp(static_cast<float>((1u << 23) + random() % (3u << 23)), -25);
+        ASSERT_TRUE(isExactEntry(entry));
+        ASSERT_EQ(addTruncatedAnyEntry(sum, weight, entry),
+                  addTruncated(sum, weight, scaledEntry(entry)))
+            << sum << " " << weight << " " << entry;
+    }
+}
+
+TEST(ExactShare, AnyEntryEqualsTheExtendedAddition) {
+    if (!kExtendedLongDouble) {
+        GTEST_SKIP() << "long double is not the 80-bit extended type here";
+    }
+    std::mt19937_64 random(37);
+    for (int i = 0; i < 200'000; ++i) {
+        // Sums and weights up to 2^44 and 2^38, entries of 24 significant bits down to 2^-36: a
+        // sum that needs more than 64 bits rounds before it is truncated.
+        const auto sum = static_cast<Weight>(random() >> (20 + random() % 40));
+        const auto weight = static_cast<Weight>(random() >> (26 + random() % 36));
+        const float entry = std::ldexp(static_cast<float>((1u << 23) | (random() >> 41)),
+                                       -static_cast<int>(24 + random() % 36));
+        const long double extended =
+            static_cast<long double>(sum) +
+            static_cast<long double>(weight) * static_cast<long double>(entry);
+        ASSERT_EQ(addTruncatedAnyEntry(sum, weight, entry), static_cast<Weight>(extended))
+            << sum << " " << weight << " " << entry;
+    }
+}
+
+TEST(ExactShare, AnyEntryAtItsEdges) {
+    EXPECT_EQ(addTruncatedAnyEntry(7, 1'000, 0.0f), 7);
+    EXPECT_EQ(addTruncatedAnyEntry(7, 0, 0.1f), 7);
+    EXPECT_EQ(addTruncatedAnyEntry(0, 10, 0.1f), 1);  // 1.0000000149..., truncated
+    EXPECT_EQ(addTruncatedAnyEntry(0, 1, 1.0f), 1);
+    EXPECT_EQ(addTruncatedAnyEntry(5, 3, std::ldexp(1.0f, -37)), 5);
+    EXPECT_THROW(addTruncatedAnyEntry(0, 1, std::ldexp(1.0f, -38)), std::invalid_argument);
+    EXPECT_THROW(addTruncatedAnyEntry(0, 1, -0.5f), std::invalid_argument);
+    EXPECT_THROW(addTruncatedAnyEntry(0, 1, std::nanf("")), std::invalid_argument);
+    EXPECT_THROW(addTruncatedAnyEntry(0, 1, 2.0f), std::invalid_argument);
+    EXPECT_THROW(addTruncatedAnyEntry(0, -1, 0.5f), std::invalid_argument);
+    EXPECT_THROW(addTruncatedAnyEntry(-1, 1, 0.5f), std::invalid_argument);
+}
+
+// A table with entries below 0.25 gives the waiting values of the general path, and one of exact
+// entries those of the fast path: the two agree where both apply.
+TEST(ExactShare, JuegoWaitingValuesOfAnyTable) {
+    RivalTantosWeight tantos{};
+    for (std::size_t p = 0; p < 4; ++p) {
+        for (std::size_t t = 2; t <= kMaxRivalTantos; ++t) {
+            for (std::size_t j = 0; j < 4; ++j) {
+                tantos[p][t][j] = static_cast<Weight>(1'000'003 * (p + 1) + 7'919 * t + 13 * j);
+            }
+        }
+    }
+    MatchWinTable low{};
+    MatchWinTable exact{};
+    for (std::size_t s = 0; s < 40; ++s) {
+        low[s] = 0.1f + 0.003f * static_cast<float>(s);
+        exact[s] = 0.5f + 0.0078125f * static_cast<float>(s);
+    }
+    std::array<Weight, 16> fromLow{};
+    computeJuegoWait(1, 20, tantos, fromLow, low);
+    for (std::size_t c = 0; c < 16; ++c) {
+        Weight expected = 0;
+        for (int i = 1; i <= kMaxRivalTantos; ++i) {
+            const float entry = low[static_cast<std::size_t>(20 + i + 1 + 2)];
+            expected = addTruncatedAnyEntry(
+                expected, tantos[c / 4][static_cast<std::size_t>(i)][c % 4], entry);
+        }
+        EXPECT_EQ(fromLow[c], expected) << c;
+    }
+    std::array<Weight, 16> fromExact{};
+    computeJuegoWait(1, 20, tantos, fromExact, exact);
+    for (std::size_t c = 0; c < 16; ++c) {
+        Weight expected = 0;
+        for (int i = 1; i <= kMaxRivalTantos; ++i) {
+            const float entry = exact[static_cast<std::size_t>(20 + i + 1 + 2)];
+            expected = addTruncatedAnyEntry(
+                expected, tantos[c / 4][static_cast<std::size_t>(i)][c % 4], entry);
+        }
+        EXPECT_EQ(fromExact[c], expected) << c;
+    }
 }
 
 }  // namespace
