@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cards/partner_signs.h"
+#include "cards/rules.h"
 
 namespace mus39 {
 
@@ -24,6 +25,8 @@ enum class RefusalKind {
     kBadPosition,      // text: neither mano nor postre
     kMissingCard,      // player, card: a slot of the page's form left empty
     kMissingPosition,  // the page's form has no position chosen
+    kBadReyes,         // text: neither 8 nor 4 reyes
+    kBadMatch,         // text: no match of 40, 35 or 30
     // A sign (owner says whose); text is the sign as given, blanks trimmed.
     kSignEmpty,
     kSignUnknown,
@@ -78,6 +81,7 @@ enum class Field {
     kRivals,    // the rivals' signs together: they leave no rival deal
     kSeed,      // the trainer's seed
     kSheet,     // the cheat sheet's position and seat
+    kRules,     // the deck or the match
 };
 
 // Whose sign: my partner's or a rival's (rival 1 is the one seated first of the two).
@@ -94,6 +98,7 @@ struct Refusal {
     std::string text;      // the text at fault as it was given
     std::string option;    // the command's option at fault
     std::string detail;    // kCannotWrite: why, in the system's words
+    Rules rules{};         // what the input was read under: its deck's values, its match's scores
     PartnerSigns partner;  // kNoPartnerHand: the signs that leave no hand
     RivalSigns rivals{};   // kNoRivalDeal: the signs that leave no deal
 

@@ -52,8 +52,10 @@ std::variant<std::vector<int>, Refusal> parseCardList(std::string_view text, int
 
 std::optional<Refusal> checkScore(int score, const Rules& rules) {
     if (!playedScores(rules).holds(score)) {
-        return Refusal{
-            .kind = RefusalKind::kScoreOutOfRange, .field = Field::kScore, .value = score};
+        return Refusal{.kind = RefusalKind::kScoreOutOfRange,
+                       .field = Field::kScore,
+                       .value = score,
+                       .rules = rules};
     }
     return std::nullopt;
 }
@@ -75,7 +77,8 @@ std::variant<int, Refusal> readScore(std::string_view text, const Rules& rules) 
     return Refusal{
         .kind = allDigits(digits) ? RefusalKind::kScoreOutOfRange : RefusalKind::kNotANumber,
         .field = Field::kScore,
-        .text = std::string(text)};
+        .text = std::string(text),
+        .rules = rules};
 }
 
 std::optional<Refusal> checkHand(const std::vector<int>& values, int player, Reyes reyes) {
@@ -91,7 +94,8 @@ std::optional<Refusal> checkHand(const std::vector<int>& values, int player, Rey
                            .field = Field::kCard,
                            .player = player,
                            .card = static_cast<int>(i) + 1,
-                           .value = values[i]};
+                           .value = values[i],
+                           .rules = {.reyes = reyes}};
         }
     }
     return std::nullopt;
@@ -107,7 +111,8 @@ std::optional<Refusal> checkDeck(const std::vector<Hand>& hands, Reyes reyes) {
             return Refusal{.kind = RefusalKind::kTooManyOfValue,
                            .field = Field::kValue,
                            .value = v,
-                           .count = static_cast<int>(held)};
+                           .count = static_cast<int>(held),
+                           .rules = {.reyes = reyes}};
         }
     }
     return std::nullopt;

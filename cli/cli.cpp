@@ -143,6 +143,12 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     AtlasInputs atlasInputs;
     CLI::App* atlasCmd = addAtlasCommand(app, atlasInputs);
     for (CLI::App* command : {analyzeCmd, sweepCmd}) {
+        command->add_option("--reyes", typed.reyes,
+                            "The deck: 8 (default; twos count as aces, threes as kings) or 4 (twos "
+                            "and threes are cards of their own, written 2 and 3)");
+        command->add_option("--to", typed.to,
+                            "The match: to 40 (default), 35 or 30; the score is the rivals', as "
+                            "the players count it, up to one short");
         command->add_option("--lang", in.lang,
                             "Language of the text and the chart: es or en (default: from LANG, "
                             "Spanish for es*, English otherwise)");

@@ -271,9 +271,10 @@ std::vector<BestRange> bestRanges(const std::array<DecisionValues, kScoreCount>&
     return bestRanges(byScore);
 }
 
-std::vector<BestRange> bestRanges(const std::array<OpeningValues, kScoreCount>& byScore) {
+std::vector<BestRange> bestRanges(const std::array<OpeningValues, kScoreCount>& byScore,
+                                  ScoreRange scores) {
     std::vector<BestRange> ranges;
-    for (int score = kMinScore; score <= kMaxScore; ++score) {
+    for (int score = scores.from; score <= scores.to; ++score) {
         const std::vector<Opening> best =
             bestOpenings(byScore[static_cast<std::size_t>(score - kMinScore)], score);
         if (!ranges.empty() && ranges.back().best == best && ranges.back().to + 1 == score) {

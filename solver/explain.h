@@ -104,7 +104,9 @@ struct BestRange {
     std::vector<Opening> best;
 };
 std::vector<BestRange> bestRanges(const std::array<DecisionValues, kScoreCount>& sweep);
-// The same from the opening values at each score 0..39, index = score.
-std::vector<BestRange> bestRanges(const std::array<OpeningValues, kScoreCount>& byScore);
+// The same from the opening values at each score 0..39, index = score, over the scores of the
+// range only (a match to 35 or 30 has fewer).
+std::vector<BestRange> bestRanges(const std::array<OpeningValues, kScoreCount>& byScore,
+                                  ScoreRange scores = {kMinScore, kMaxScore});
 
 }  // namespace mus39

@@ -13,12 +13,14 @@ std::optional<Refusal> checkRequest(const Request& r) {
             break;
         }
         if (auto refusal = checkHand({hand->begin(), hand->end()}, player, r.rules.reyes)) {
+            refusal->rules = r.rules;
             return refusal;
         }
     }
-    if (auto refusal = checkDeck(
-            both ? std::vector<Hand>{r.player1, r.player2} : std::vector<Hand>{r.player1},
-            r.rules.reyes)) {
+    if (auto refusal =
+            checkDeck(both ? std::vector<Hand>{r.player1, r.player2} : std::vector<Hand>{r.player1},
+                      r.rules.reyes)) {
+        refusal->rules = r.rules;
         return refusal;
     }
     if (!both && r.seat != 1 && r.seat != 2) {

@@ -33,7 +33,7 @@ struct Request {
     Hand player1{1, 1, 1, 1};  // both hands: our first player's cards; own hand: mine; as written
     Hand player2{1, 1, 1, 1};  // both hands only
     int seat = 1;              // own hand and sheet: my seat in our team, 1 or 2
-    int score = 0;             // the rivals' score as the players count it (0 to 39 in a match to 40)
+    int score = 0;  // the rivals' score as the players count it (0 to 39 in a match to 40)
     Position position = Position::kMano;
     PartnerSigns partner;               // own hand only: what my partner signed
     RivalSigns rivals;                  // the analyses: what we caught of the rivals' signs
@@ -51,8 +51,9 @@ constexpr bool isAnalysis(Question q) {
 
 // What an analysis refuses before any work: a card that is no value of the rules' deck (player,
 // card), our cards more of a value than one deck holds, a seat other than 1 or 2 (my own hand), a
-// score outside 0 to one short of the match, in that order. The faces read their input into a request and ask here; what no
-// deal can show (no partner hand, no rival deal) the engine refuses (engine/engine.h).
+// score outside 0 to one short of the match, in that order. The faces read their input into a
+// request and ask here; what no deal can show (no partner hand, no rival deal) the engine refuses
+// (engine/engine.h).
 std::optional<Refusal> checkRequest(const Request& request);
 
 // Our cards for the analysis of both hands, as checkRequest passed them.

@@ -35,10 +35,38 @@ std::variant<PartnerSigns, Refusal> signsOf(const std::vector<std::string>& text
 
 }  // namespace
 
-std::variant<Request, Refusal> readRequest(const RequestText& t) {
+std::variant<Rules, Refusal> readRules(std::string_view reyes, std::string_view to) {
+    Rules rules;
+    const std::optional<int> count =
+        reyes.empty() ? reyesCount(Reyes::kEight) : parseInteger(reyes);
+    if (count == reyesCount(Reyes::kFour)) {
+        rules.reyes = Reyes::kFour;
+    } else if (count != reyesCount(Reyes::kEight)) {
+        return Refusal{
+            .kind = RefusalKind::kBadReyes, .field = Field::kRules, .text = std::string(reyes)};
+    }
+    const std::optional<int> points = to.empty() ? matchPoints(MatchTo::k40) : parseInteger(to);
+    bool known = false;
+    for (const MatchTo m : {MatchTo::k40, MatchTo::k35, MatchTo::k30}) {
+        if (points == matchPoints(m)) {
+            rules.to = m;
+            known = true;
+        }
+    }
+    if (!known) {
+        return Refusal{
+            .kind = RefusalKind::kBadMatch, .field = Field::kRules, .text = std::string(to)};
+    }
+    return rules;
+}
+
+namespace {
+
+std::variant<Request, Refusal> readUnder(const RequestText& t, const Rules& rules) {
     const bool both = t.question == Question::kBothHands;
     Request r;
     r.question = t.question;
+    r.rules = rules;
 
     std::vector<std::vector<int>> hands;
     for (const auto& [text, player] : {std::pair{&t.player1, 1}, std::pair{&t.player2, 2}}) {
@@ -62,7 +90,7 @@ std::variant<Request, Refusal> readRequest(const RequestText& t) {
         }
         r.seat = *seat;
     }
-    auto score = readScore(t.score);
+    auto score = readScore(t.score, r.rules);
     if (auto* refusal = std::get_if<Refusal>(&score);
         refusal && refusal->kind == RefusalKind::kNotANumber) {
         return std::move(*refusal);
@@ -93,7 +121,7 @@ std::variant<Request, Refusal> readRequest(const RequestText& t) {
 
     for (std::size_t i = 0; i < hands.size(); ++i) {
         const int player = static_cast<int>(i) + 1;
-        if (auto refusal = checkHand(hands[i], player)) {
+        if (auto refusal = checkHand(hands[i], player, r.rules.reyes)) {
             // My own hand is the one player's: the form marks its cards.
             if (!both) {
                 refusal->field = Field::kCard;
@@ -108,7 +136,7 @@ std::variant<Request, Refusal> readRequest(const RequestText& t) {
     if (auto* refusal = std::get_if<Refusal>(&score)) {
         // Out of range: refused with the rest of the request, and as it was written.
         Request checked = r;
-        checked.score = kMinScore;
+        checked.score = playedScores(r.rules).from;
         if (auto first = checkRequest(checked)) {
             return *std::move(first);
         }
@@ -119,6 +147,20 @@ std::variant<Request, Refusal> readRequest(const RequestText& t) {
         return *std::move(refusal);
     }
     return r;
+}
+
+}  // namespace
+
+std::variant<Request, Refusal> readRequest(const RequestText& t) {
+    auto rules = readRules(t.reyes, t.to);
+    if (auto* refusal = std::get_if<Refusal>(&rules)) {
+        return std::move(*refusal);
+    }
+    auto read = readUnder(t, std::get<Rules>(rules));
+    if (auto* refusal = std::get_if<Refusal>(&read)) {
+        refusal->rules = std::get<Rules>(rules);  // every refusal says what it was read under
+    }
+    return read;
 }
 
 }  // namespace mus39

@@ -20,6 +20,8 @@ namespace mus39 {
 
 struct RequestText {
     Question question = Question::kBothHands;
+    std::string reyes;    // "8" or "4"; empty: 8 reyes
+    std::string to;       // "40", "35" or "30"; empty: a match to 40
     std::string player1;  // card values separated by commas, "1,1,12,12"; own hand: mine
     std::string player2;  // both hands only
     std::optional<std::string> seat;  // own hand; none where it was not given at all
@@ -31,7 +33,12 @@ struct RequestText {
     std::array<std::vector<std::string>, 2> rivals;
 };
 
-// The request of an analysis, or the refusal of its first fault.
+// The request of an analysis, or the refusal of its first fault. The rules come first: the cards
+// and the score are read by them.
 std::variant<Request, Refusal> readRequest(const RequestText& text);
+
+// The rules as typed: the reyes ("8" or "4") and the match ("40", "35" or "30"), an empty text
+// being the standard game's.
+std::variant<Rules, Refusal> readRules(std::string_view reyes, std::string_view to);
 
 }  // namespace mus39

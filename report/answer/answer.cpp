@@ -90,6 +90,7 @@ AnswerFacts answerFacts(const Engine& engine) {
     f.position = a.position;
     f.partner = a.signs;
     f.rivals = a.rivals;
+    f.rules = r.rules;
     f.totalWeight = a.totalWeight;
     f.partnerHands = a.partnerHands();
     for (std::size_t d = 0; d < kDeclarations; ++d) {
@@ -133,11 +134,14 @@ Answer answerAt(const Engine& engine, int score, Holdings holdings) {
 SweepAnswer sweepAnswer(const Engine& engine) {
     SweepAnswer s;
     s.facts = answerFacts(engine);
+    s.scoresSwept = standardScores(s.facts.rules);
     for (const TeamValues& v : engine.sweep()) {
-        s.openings[static_cast<std::size_t>(v.score - kMinScore)] = v.opening;
-        s.scores.push_back(answerFrom(s.facts, engine, v));
+        if (s.scoresSwept.holds(v.score)) {
+            s.openings[static_cast<std::size_t>(v.score - kMinScore)] = v.opening;
+            s.scores.push_back(answerFrom(s.facts, engine, v));
+        }
     }
-    s.ranges = bestRanges(s.openings);
+    s.ranges = bestRanges(s.openings, s.scoresSwept);
     return s;
 }
 

@@ -31,6 +31,7 @@ struct AnswerFacts {
     Position position = Position::kMano;
     PartnerSigns partner;  // with my own hand
     RivalSigns rivals;
+    Rules rules{};
     Weight totalWeight = 0;
     int partnerHands = 0;                                 // partner hands kept (1 with both hands)
     std::array<int, kDeclarations> handsByDeclaration{};  // of them, those that declare so
@@ -75,7 +76,9 @@ struct Answer {
     std::optional<RivalDealTallies> tallies;
     std::optional<BeatenBy> beatenBy;
 
-    int score() const { return values.score; }
+    // The rivals' score as the players count it under the rules; values.score is the standard one
+    // every rule of the analysis reads.
+    int score() const { return playedScore(facts.rules, values.score); }
     double openingValue(Opening o) const { return values.opening[static_cast<std::size_t>(o)]; }
     bool isBest(Opening opening) const;
     // The tables of what the partner declares (with both hands, the partner's own tables).
@@ -86,18 +89,21 @@ struct Answer {
 };
 
 AnswerFacts answerFacts(const Engine& engine);
-// At a rival score 0..39; with the holdings only when asked (a second walk of the deals).
+// At a rival score as the players count it (0 to 39 in a match to 40); with the holdings only
+// when asked (a second walk of the deals).
 Answer answerAt(const Engine& engine, int score, Holdings holdings = Holdings::kLeaveOut);
 inline Answer answerOf(const Engine& engine, Holdings holdings = Holdings::kLeaveOut) {
     return answerAt(engine, engine.request().score, holdings);
 }
 Answer answerFrom(const AnswerFacts& facts, const Engine& engine, const TeamValues& values);
 
-// One position's answers for every score 0..39, from one analysis; no holdings.
+// One position's answers for every score of the match, from one analysis; no holdings. Scores
+// here are standard ones (standardScores(facts.rules)); the writers show them as played.
 struct SweepAnswer {
     AnswerFacts facts;
-    std::vector<Answer> scores;  // index = score
-    std::array<OpeningValues, kScoreCount> openings{};
+    ScoreRange scoresSwept{};                           // the match's scores, standard
+    std::vector<Answer> scores;                         // one per score of the range, in order
+    std::array<OpeningValues, kScoreCount> openings{};  // index = standard score
     std::vector<BestRange> ranges;  // consecutive scores with the same best openings
 };
 SweepAnswer sweepAnswer(const Engine& engine);

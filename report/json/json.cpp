@@ -26,6 +26,7 @@ Json requestJson(const AnswerFacts& f, int score) {
         addSigns(r, "partner", f.partner);
     }
     addRivalSigns(r, f.rivals);
+    r["rules"] = rulesJson(f.rules);
     return r;
 }
 
@@ -168,8 +169,14 @@ Json beatenByJson(const BeatenBy& b) {
             {"juego", valueGroupsJson(b.juego, "valueJuego", juegoName)}};
 }
 
-Json bestRangeJson(const BestRange& r) {
-    return {{"from", r.from}, {"to", r.to}, {"best", openingKeys(r.best)}};
+Json bestRangeJson(const BestRange& r, const Rules& rules) {
+    return {{"from", playedScore(rules, r.from)},
+            {"to", playedScore(rules, r.to)},
+            {"best", openingKeys(r.best)}};
+}
+
+Json rulesJson(const Rules& rules) {
+    return {{"reyes", reyesCount(rules.reyes)}, {"to", matchPoints(rules.to)}};
 }
 
 Json analysisJson(const Answer& a, JsonParts parts) {
@@ -189,8 +196,8 @@ Json sweepJson(const std::vector<SweepAnswer>& sweeps) {
         for (const Answer& a : s.scores) {
             Json j = valuesJson(a);
             for (const BestRange& range : s.ranges) {
-                if (range.from <= a.score() && a.score() <= range.to) {
-                    j["bestRange"] = bestRangeJson(range);
+                if (range.from <= a.values.score && a.values.score <= range.to) {
+                    j["bestRange"] = bestRangeJson(range, s.facts.rules);
                 }
             }
             all.push_back(j);

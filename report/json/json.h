@@ -6,7 +6,8 @@
 // bits; a value with no deal behind it is null. The shape follows what the team knows:
 //
 // Both hands (docs/analysis.schema.json, docs/sweep.schema.json):
-//   request   {player1, player2, score, position, rival1, rival1Not, rival2, rival2Not}
+//   request   {player1, player2, score, position, rival1, rival1Not, rival2, rival2Not, rules:
+//              {reyes: 8 or 4, to: 40, 35 or 30}}; scores as the players count them
 //   opening   {mayor, esperar, pequena}; offered; best
 //   pares     {offered, bet[4], wait[4], best[4], available[4], reason[4]}
 //   juego     {offered, bet[16], wait[16], best[16], available[16], reason[16], lance[16]}
@@ -42,6 +43,9 @@ Json sweepJson(const std::vector<SweepAnswer>& sweeps);
 
 // explain.beatenBy alone.
 Json beatenByJson(const BeatenBy& beatenBy);
-Json bestRangeJson(const BestRange& range);
+// A run of standard scores, written in the rules' played scores.
+Json bestRangeJson(const BestRange& range, const Rules& rules = kStandardRules);
+// {"reyes": 8 or 4, "to": 40, 35 or 30}.
+Json rulesJson(const Rules& rules);
 
 }  // namespace mus39

@@ -22,6 +22,8 @@ constexpr std::string_view kCaughtPrefix = "senas";
 constexpr std::string_view kSheetPrefix = "chuleta";
 constexpr std::string_view kRival1Prefix = "r1.";
 constexpr std::string_view kRival2Prefix = "r2.";
+constexpr std::string_view kReyesSuffix = "reyes";  // "4reyes/": the deck
+constexpr std::string_view kMatchPrefix = "a";      // "a30/": the match
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -90,8 +92,7 @@ AddressReading partCount(RequestText text, std::size_t parts) {
                                      .count = static_cast<int>(parts)}};
 }
 
-AddressReading readBothHands(std::string_view address) {
-    RequestText t;
+AddressReading readBothHands(std::string_view address, RequestText t) {
     t.question = Question::kBothHands;
     const Parts p = fourParts(address);
     if (p.parts.size() != 4) {
@@ -108,8 +109,7 @@ AddressReading readBothHands(std::string_view address) {
     return {std::move(t), std::move(result)};
 }
 
-AddressReading readOwnHand(std::string_view address) {
-    RequestText t;
+AddressReading readOwnHand(std::string_view address, RequestText t) {
     t.question = Question::kOwnHand;
     const Parts p = fourParts(address);
     // As far as the parts go, so that a refused link fills the form as it was written.
@@ -138,6 +138,32 @@ bool takeSegment(std::string_view& rest, std::string_view word) {
     }
     rest.remove_prefix(std::min(rest.size(), word.size() + 1));
     return true;
+}
+
+// The rules' segments at the front of an address, "4reyes/" and "a30/", taken off into the text;
+// any other first segment is left where it is.
+void takeRules(std::string_view& address, RequestText& t) {
+    while (true) {
+        const std::size_t slash = address.find('/');
+        if (slash == std::string_view::npos) {
+            return;
+        }
+        const std::string_view segment = address.substr(0, slash);
+        const bool reyes = segment.size() > kReyesSuffix.size() &&
+                           segment.ends_with(kReyesSuffix) &&
+                           allDigits(segment.substr(0, segment.size() - kReyesSuffix.size()));
+        const bool match = segment.size() > kMatchPrefix.size() &&
+                           segment.starts_with(kMatchPrefix) &&
+                           allDigits(segment.substr(kMatchPrefix.size()));
+        if (reyes) {
+            t.reyes = segment.substr(0, segment.size() - kReyesSuffix.size());
+        } else if (match) {
+            t.to = segment.substr(kMatchPrefix.size());
+        } else {
+            return;
+        }
+        address.remove_prefix(slash + 1);
+    }
 }
 
 // After "entrenador": nothing, "/", "/SEED", "/mesa[/senas][/SEED]".
@@ -237,29 +263,52 @@ void writeSigns(std::string& out, const PartnerSigns& partner, const RivalSigns&
     }
 }
 
+// The views that read no card: the trainer's and the sheet's, read under the address's rules.
+AddressReading underRules(AddressReading reading, const RequestText& rules) {
+    reading.text.reyes = rules.reyes;
+    reading.text.to = rules.to;
+    if (auto* r = std::get_if<Request>(&reading.result)) {
+        auto read = readRules(rules.reyes, rules.to);
+        if (auto* refusal = std::get_if<Refusal>(&read)) {
+            reading.result = std::move(*refusal);
+        } else {
+            r->rules = std::get<Rules>(read);
+        }
+    }
+    return reading;
+}
+
 }  // namespace
 
 AddressReading readAddress(std::string_view address) {
     if (!address.empty() && address.front() == '#') {
         address.remove_prefix(1);
     }
+    RequestText rules;
+    takeRules(address, rules);
     if (const auto rest = after(address, kOwnHandPrefix)) {
-        return readOwnHand(rest->empty() ? *rest : rest->substr(1));
+        return readOwnHand(rest->empty() ? *rest : rest->substr(1), rules);
     }
     if (const auto rest = after(address, kTrainerPrefix)) {
-        return readTrainer(*rest);
+        return underRules(readTrainer(*rest), rules);
     }
     if (const auto rest = after(address, kSheetPrefix)) {
-        return readSheet(*rest);
+        return underRules(readSheet(*rest), rules);
     }
     if (address.empty()) {
-        return {{}, Refusal{.kind = RefusalKind::kEmptyAddress}};
+        return {rules, Refusal{.kind = RefusalKind::kEmptyAddress}};
     }
-    return readBothHands(address);
+    return readBothHands(address, rules);
 }
 
 std::string writeAddress(const Request& r) {
     std::string out = "#";
+    if (r.rules.reyes != Reyes::kEight) {
+        append(out, {std::to_string(reyesCount(r.rules.reyes)), kReyesSuffix, "/"});
+    }
+    if (r.rules.to != MatchTo::k40) {
+        append(out, {kMatchPrefix, std::to_string(matchPoints(r.rules.to)), "/"});
+    }
     switch (r.question) {
         case Question::kBothHands:
             writeHand(out, r.player1);

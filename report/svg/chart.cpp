@@ -27,10 +27,11 @@ constexpr int kTitleFont = 17;
 
 using Svg = SvgText;
 
-// The scores at which the decision is offered, in ascending order.
-std::vector<int> offeredScores(Opening o) {
+// The standard scores of the match at which the decision is offered, in ascending order.
+std::vector<int> offeredScores(Opening o, const Rules& rules) {
     std::vector<int> scores;
-    for (int score = kMinScore; score <= kMaxScore; ++score) {
+    const ScoreRange match = standardScores(rules);
+    for (int score = match.from; score <= match.to; ++score) {
         if (offeredDecisions(score).offers(o)) {
             scores.push_back(score);
         }
@@ -71,14 +72,14 @@ std::string_view widthOf(Opening o) {
 }
 
 // A decision whose line lies on another's at every score both are offered: "igual que Mayor".
-std::optional<Opening> sameAs(const ChartSeries& s, Opening o) {
+std::optional<Opening> sameAs(const ChartSeries& s, Opening o, const Rules& rules) {
     for (const Opening other : kOpenings) {
         if (other == o) {
             return std::nullopt;  // only an earlier decision is named
         }
         bool same = true;
         bool shared = false;
-        for (const int score : offeredScores(o)) {
+        for (const int score : offeredScores(o, rules)) {
             if (offeredDecisions(score).offers(other)) {
                 shared = true;
                 same = same && valueAt(s, score, o) == valueAt(s, score, other);
@@ -171,17 +172,24 @@ std::string sweepChart(const std::vector<SweepAnswer>& sweeps, const NumberStyle
     for (const SweepAnswer& s : sweeps) {
         series.push_back({s.facts.position, &s.openings});
     }
-    return openingChart(subtitle, series, style, markedScore);
+    if (f.rules != kStandardRules) {
+        subtitle += " · " + rulesLine(f.rules, l);
+    }
+    return openingChart(subtitle, series, style, markedScore, f.rules);
 }
 
 std::string openingChart(std::string_view subtitle, const std::vector<ChartSeries>& series,
-                         const NumberStyle& style, std::optional<int> markedScore) {
+                         const NumberStyle& style, std::optional<int> markedScore,
+                         const Rules& rules) {
     const Language l = style.language;
+    // The match's scores, standard ones, and the played one the players count.
+    const ScoreRange match = standardScores(rules);
+    const auto played = [&](int score) { return playedScore(rules, score); };
     // The y range covers every plotted value, rounded out to a tenth.
     double low = 1.0;
     for (const ChartSeries& s : series) {
         for (const Opening o : kOpenings) {
-            for (const int score : offeredScores(o)) {
+            for (const int score : offeredScores(o, rules)) {
                 low = std::min(low, valueAt(s, score, o));
             }
         }
@@ -196,7 +204,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
     const double plotTop = kTitleTop + below + 2.4 * kLine;
     const double plotBottom = plotTop + kPlotHeight;
     const auto x = [&](int score) {
-        return kLeft + plotW * (score - kMinScore) / double(kMaxScore - kMinScore);
+        return kLeft + plotW * (score - match.from) / double(match.to - match.from);
     };
     const auto y = [&](double v) { return plotTop + kPlotHeight * (yMax - v) / (yMax - yMin); };
     const double step = (yMax - yMin) > 0.5 ? 0.1 : 0.05;
@@ -205,7 +213,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
     for (const ChartSeries& s : series) {
         legendRows += 1;
         for (const Opening o : kOpenings) {
-            legendRows += sameAs(s, o) ? 1 : 0;
+            legendRows += sameAs(s, o, rules) ? 1 : 0;
         }
     }
     const double legendTop = plotBottom + 2.4 * kLine;
@@ -233,7 +241,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
         svg << "<line x1=\"" << num(kLeft) << "\" y1=\"" << num(y(v)) << "\" x2=\""
             << num(kLeft + plotW) << "\" y2=\"" << num(y(v)) << "\"/>\n";
     }
-    for (int score = kMinScore; score <= kMaxScore; score += 5) {
+    for (int score = match.from; score <= match.to; score += 5) {
         svg << "<line x1=\"" << num(x(score)) << "\" y1=\"" << num(plotTop) << "\" x2=\""
             << num(x(score)) << "\" y2=\"" << num(plotBottom) << "\"/>\n";
     }
@@ -251,27 +259,28 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
         svg << "<text x=\"" << num(kLeft - 6) << "\" y=\"" << num(y(v) + 5)
             << "\" text-anchor=\"end\">" << label << "</text>\n";
     }
-    for (int score = kMinScore; score <= kMaxScore; score += 5) {
+    for (int score = match.from; score <= match.to; score += 5) {
         svg << "<text x=\"" << num(x(score)) << "\" y=\"" << num(plotBottom + kLine)
-            << "\" text-anchor=\"middle\">" << score << "</text>\n";
+            << "\" text-anchor=\"middle\">" << played(score) << "</text>\n";
     }
-    svg << "<text x=\"" << num(x(kMaxScore)) << "\" y=\"" << num(plotBottom + kLine)
-        << "\" text-anchor=\"middle\">" << kMaxScore << "</text>\n"
+    svg << "<text x=\"" << num(x(match.to)) << "\" y=\"" << num(plotBottom + kLine)
+        << "\" text-anchor=\"middle\">" << played(match.to) << "</text>\n"
         << "<text x=\"" << num(kLeft + plotW / 2) << "\" y=\"" << num(plotBottom + 2 * kLine)
         << "\" text-anchor=\"middle\">" << text(l, Msg::kChartXAxis) << "</text>\n"
         << "<text transform=\"translate(18 " << num(plotTop + kPlotHeight / 2)
         << ") rotate(-90)\" text-anchor=\"middle\">" << text(l, Msg::kChartYAxis)
         << "</text>\n</g>\n";
-    if (markedScore && *markedScore >= kMinScore && *markedScore <= kMaxScore) {
+    if (markedScore && match.holds(standardScore(rules, *markedScore))) {
         // The label on the side with room for it.
-        const bool right = *markedScore < (kMinScore + kMaxScore) / 2;
+        const int at = standardScore(rules, *markedScore);
+        const bool right = at < (match.from + match.to) / 2;
         svg << "<g class=\"marked\" data-score=\"" << *markedScore << "\">\n<line x1=\""
-            << num(x(*markedScore)) << "\" y1=\"" << num(plotTop - 18) << "\" x2=\""
-            << num(x(*markedScore)) << "\" y2=\"" << num(plotBottom)
+            << num(x(at)) << "\" y1=\"" << num(plotTop - 18) << "\" x2=\"" << num(x(at))
+            << "\" y2=\"" << num(plotBottom)
             << "\" stroke=\"#222222\" stroke-width=\"1.5\" stroke-dasharray=\"3 3\"/>\n<text x=\""
-            << num(x(*markedScore) + (right ? 5 : -5)) << "\" y=\"" << num(plotTop - 5)
-            << "\" text-anchor=\"" << (right ? "start" : "end") << "\" fill=\"#222222\">"
-            << text(l, Msg::kChartNow) << " (" << *markedScore << ")</text>\n</g>\n";
+            << num(x(at) + (right ? 5 : -5)) << "\" y=\"" << num(plotTop - 5) << "\" text-anchor=\""
+            << (right ? "start" : "end") << "\" fill=\"#222222\">" << text(l, Msg::kChartNow)
+            << " (" << *markedScore << ")</text>\n</g>\n";
     }
 
     // One line per decision and position: solid for mano, dashed for postre; one legend row per
@@ -292,7 +301,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
                 << colourOf(o) << "\" stroke-width=\"" << widthOf(o) << "\""
                 << (o == Opening::kMayor ? " stroke-opacity=\"0.55\"" : "") << dash << " points=\"";
             const char* gap = "";
-            for (const int score : offeredScores(o)) {
+            for (const int score : offeredScores(o, rules)) {
                 svg << gap << num(x(score)) << "," << num(y(valueAt(s, score, o)));
                 gap = " ";
             }
@@ -309,7 +318,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
         }
         legendY += kLine;
         for (const Opening o : kOpenings) {
-            if (const std::optional<Opening> same = sameAs(s, o)) {
+            if (const std::optional<Opening> same = sameAs(s, o, rules)) {
                 svg << "<text class=\"same\" x=\"" << num(several ? 66 : 8) << "\" y=\""
                     << num(legendY + 5) << "\" fill=\"#444444\">" << openingName(o, l) << ": "
                     << say(l, Msg::kChartSame, {openingName(*same, l)}) << "</text>\n";
@@ -318,11 +327,11 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
         }
         // The best decision at each score, as the solver decides it (ties all marked).
         svg << "<g class=\"best\" data-position=\"" << positionName(position) << "\">\n";
-        for (int score = kMinScore; score <= kMaxScore; ++score) {
+        for (int score = match.from; score <= match.to; ++score) {
             for (const Opening o : bestOpenings(at(s, score), score)) {
                 svg << "<circle cx=\"" << num(x(score)) << "\" cy=\""
                     << num(y(valueAt(s, score, o))) << "\" r=\"4\" fill=\"" << colourOf(o)
-                    << "\" stroke=\"#ffffff\" stroke-width=\"1\" data-score=\"" << score
+                    << "\" stroke=\"#ffffff\" stroke-width=\"1\" data-score=\"" << played(score)
                     << "\" data-decision=\"" << openingKey(o) << "\"/>\n";
             }
         }

@@ -27,7 +27,10 @@ struct ChartSeries {
     Position position = Position::kMano;
     const std::array<OpeningValues, kScoreCount>* values = nullptr;  // not owned
 };
+// Values by standard score; the match's scores (standardScores(rules)) are drawn, written as the
+// players count them; markedScore is a played one.
 std::string openingChart(std::string_view subtitle, const std::vector<ChartSeries>& series,
-                         const NumberStyle& style, std::optional<int> markedScore = std::nullopt);
+                         const NumberStyle& style, std::optional<int> markedScore = std::nullopt,
+                         const Rules& rules = kStandardRules);
 
 }  // namespace mus39

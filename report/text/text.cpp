@@ -37,6 +37,9 @@ std::string header(const AnswerFacts& f, const int* score, Language l) {
                say(l, Msg::kOhPartnerHands, {std::to_string(f.partnerHands)}) + "\n";
     }
     const std::optional<int> seat = f.partnerKnown() ? std::nullopt : std::optional<int>(f.seat);
+    if (f.rules != kStandardRules) {
+        out += rulesLine(f.rules, l) + "\n";
+    }
     return out + rivalSignsLine(f.rivals, f.position, seat, l);
 }
 
@@ -233,7 +236,8 @@ std::string sweepText(const std::vector<SweepAnswer>& sweeps, const NumberStyle&
             out << "\n";
         }
         out << header(sweeps[k].facts, nullptr, style.language) << "\n";
-        sweepRows(out, sweeps[k].openings, sweeps[k].ranges, style);
+        const SweepAnswer& s = sweeps[k];
+        sweepRows(out, s.openings, s.scoresSwept, s.facts.rules, s.ranges, style);
     }
     return trimLines(out.str());
 }
@@ -283,7 +287,7 @@ std::string sweepCsv(const std::vector<SweepAnswer>& sweeps) {
     std::ostringstream out;
     out << kSweepCsvHeader;
     for (const SweepAnswer& s : sweeps) {
-        sweepCsvRows(out, s.facts.position, s.openings);
+        sweepCsvRows(out, s.facts.position, s.openings, s.scoresSwept, s.facts.rules);
     }
     return out.str();
 }

@@ -110,30 +110,33 @@ std::string rivalSignsLine(const RivalSigns& rivals, Position position, std::opt
     return say(l, Msg::kRivalSignsLine, {rivalSignsSaid(rivals, position, mySeat, l)}) + "\n";
 }
 
-std::string bestRangesText(const std::vector<BestRange>& ranges, Language language) {
+std::string bestRangesText(const std::vector<BestRange>& ranges, const Rules& rules,
+                           Language language) {
     std::string out;
     for (const BestRange& r : ranges) {
         out += out.empty() ? "" : ", ";
         const std::string names = openingList(r.best, language);
-        out += r.to == r.from ? names + " " + std::to_string(r.from)
-                              : say(language, Msg::kTxtRange,
-                                    {names, std::to_string(r.from), std::to_string(r.to)});
+        const std::string from = std::to_string(playedScore(rules, r.from));
+        const std::string to = std::to_string(playedScore(rules, r.to));
+        out +=
+            r.to == r.from ? names + " " + from : say(language, Msg::kTxtRange, {names, from, to});
     }
     return out;
 }
 
 void sweepRows(std::ostream& out, const std::array<OpeningValues, kScoreCount>& values,
-               const std::vector<BestRange>& ranges, const NumberStyle& style) {
+               ScoreRange scores, const Rules& rules, const std::vector<BestRange>& ranges,
+               const NumberStyle& style) {
     const Language l = style.language;
     out << pad(text(l, Msg::kTxtScore), kScoreColumn);
     for (const Opening o : kOpenings) {
         out << pad(openingName(o, l), kColumn);
     }
     out << text(l, Msg::kTxtBest) << "\n";
-    for (int score = kMinScore; score <= kMaxScore; ++score) {
+    for (int score = scores.from; score <= scores.to; ++score) {
         const OpeningValues& d = values[static_cast<std::size_t>(score - kMinScore)];
         const Offer offer = offeredDecisions(score);
-        out << pad(std::to_string(score), kScoreColumn);
+        out << pad(std::to_string(playedScore(rules, score)), kScoreColumn);
         for (const Opening o : kOpenings) {
             out << pad(offer.offers(o)
                            ? formatValue(d[static_cast<std::size_t>(o)], style.decimalSeparator)
@@ -149,17 +152,18 @@ void sweepRows(std::ostream& out, const std::array<OpeningValues, kScoreCount>& 
         }
         out << best << "\n";
     }
-    out << "\n" << say(l, Msg::kTxtBestByScore, {bestRangesText(ranges, l)}) << "\n";
+    out << "\n" << say(l, Msg::kTxtBestByScore, {bestRangesText(ranges, rules, l)}) << "\n";
 }
 
 void sweepCsvRows(std::ostream& out, Position position,
-                  const std::array<OpeningValues, kScoreCount>& values) {
+                  const std::array<OpeningValues, kScoreCount>& values, ScoreRange scores,
+                  const Rules& rules) {
     // Machine output: the same decision names in every language.
     constexpr Language kCsv = Language::kSpanish;
-    for (int score = kMinScore; score <= kMaxScore; ++score) {
+    for (int score = scores.from; score <= scores.to; ++score) {
         const OpeningValues& d = values[static_cast<std::size_t>(score - kMinScore)];
         const Offer offer = offeredDecisions(score);
-        out << positionName(position) << "," << score;
+        out << positionName(position) << "," << playedScore(rules, score);
         for (const Opening o : kOpenings) {
             out << "," << (offer.offers(o) ? exact(d[static_cast<std::size_t>(o)]) : "");
         }

@@ -47,15 +47,20 @@ void stageTable(std::ostream& out, std::string_view title, Msg betLance, const d
 std::string rivalSignsLine(const RivalSigns& rivals, Position position, std::optional<int> mySeat,
                            Language language);
 
-// "Esperar 0–37, Mayor y Pequeña 38, Mayor 39".
-std::string bestRangesText(const std::vector<BestRange>& ranges, Language language);
+// "Esperar 0–37, Mayor y Pequeña 38, Mayor 39": the standard scores of the ranges as the rules'
+// players count them.
+std::string bestRangesText(const std::vector<BestRange>& ranges, const Rules& rules,
+                           Language language);
 
 // A sweep's table, one row per score, and after it the best decisions by score.
+// values: by standard score; scores: the standard scores swept, written as the rules count them.
 void sweepRows(std::ostream& out, const std::array<OpeningValues, kScoreCount>& values,
-               const std::vector<BestRange>& ranges, const NumberStyle& style);
+               ScoreRange scores, const Rules& rules, const std::vector<BestRange>& ranges,
+               const NumberStyle& style);
 // position,score,mayor,esperar,pequena,best rows (no header).
 void sweepCsvRows(std::ostream& out, Position position,
-                  const std::array<OpeningValues, kScoreCount>& values);
+                  const std::array<OpeningValues, kScoreCount>& values, ScoreRange scores,
+                  const Rules& rules);
 inline constexpr const char* kSweepCsvHeader = "position,score,mayor,esperar,pequena,best\n";
 
 }  // namespace mus39::text_parts

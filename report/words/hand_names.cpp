@@ -24,8 +24,10 @@ struct CardMessages {
     Msg many;
 };
 
+// Every value of either deck: with 4 reyes, 2 and 3 too.
 constexpr CardMessages kCards[] = {
-    {1, Msg::kCardOne1, Msg::kCardMany1},    {4, Msg::kCardOne4, Msg::kCardMany4},
+    {1, Msg::kCardOne1, Msg::kCardMany1},    {2, Msg::kCardOne2, Msg::kCardMany2},
+    {3, Msg::kCardOne3, Msg::kCardMany3},    {4, Msg::kCardOne4, Msg::kCardMany4},
     {5, Msg::kCardOne5, Msg::kCardMany5},    {6, Msg::kCardOne6, Msg::kCardMany6},
     {7, Msg::kCardOne7, Msg::kCardMany7},    {10, Msg::kCardOne10, Msg::kCardMany10},
     {11, Msg::kCardOne11, Msg::kCardMany11}, {12, Msg::kCardOne12, Msg::kCardMany12},

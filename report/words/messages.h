@@ -480,7 +480,22 @@ namespace mus39 {
     X(kTrLinkOwnHand, "trLinkOwnHand")                                                           \
     X(kTrLinksTitle, "trLinksTitle")                                                             \
     X(kPageDocOwnHand, "pageDocOwnHand")   /* the title naming an own-hand request */ \
-    X(kPageSheetMargin, "pageSheetMargin") /* the page's legend; the printed one is shorter */
+    X(kPageSheetMargin, "pageSheetMargin") /* the page's legend; the printed one is shorter */ \
+    /* The rules: the deck and the match. */                                                    \
+    X(kRulesReyes, "rulesReyes")           /* {0} 8 or 4 */                                      \
+    X(kRulesEightMeaning, "rulesEightMeaning")                                                   \
+    X(kRulesFourMeaning, "rulesFourMeaning")                                                     \
+    X(kRulesTo, "rulesTo")                 /* {0} 40, 35 or 30 */                                \
+    X(kRulesLine, "rulesLine")             /* {0} the deck, {1} the match */                     \
+    X(kDeckHoldsEight, "deckHoldsEight")                                                         \
+    X(kDeckHoldsFour, "deckHoldsFour")                                                           \
+    X(kTwoAndThreeHint, "twoAndThreeHint") /* after the accepted values, with 8 reyes */         \
+    X(kErrReyes, "errReyes")               /* {0} what was given */                              \
+    X(kErrMatch, "errMatch")               /* {0} what was given */                              \
+    X(kCardOne2, "cardOne2") X(kCardMany2, "cardMany2")                                          \
+    X(kCardOne3, "cardOne3") X(kCardMany3, "cardMany3")                                          \
+    X(kPageCard2, "pageCard2") X(kPageCard3, "pageCard3")                                        \
+    X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */
 // clang-format on
 
 enum class Msg : std::size_t {

@@ -45,17 +45,14 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrNotAnInteger, "'{0}' is not a valid integer value"},
     {Msg::kErrWrongCardCount, "player {0} has {1} card values; each player needs exactly 4"},
     {Msg::kErrIllegalValue,
-     "card {0} of player {1} is {2}, which is not a card value; accepted values are 1, 4, 5, 6, "
-     "7, 10, 11 and 12"},
-    {Msg::kErrTooManyOfValue,
-     "the two players hold {0} but the deck has only {1}; it holds eight aces (with the twos), "
-     "eight kings (with the threes) and four of every other card"},
-    {Msg::kErrScoreOutOfRange, "rival score {0} is out of range; accepted scores are 0 to 39"},
+     "card {0} of player {1} is {2}, which is not a card value; accepted values are {3}"},
+    {Msg::kErrTooManyOfValue, "the two players hold {0} but the deck has only {1}; it holds {2}"},
+    {Msg::kErrScoreOutOfRange, "rival score {0} is out of range; accepted scores are 0 to {1}"},
     {Msg::kErrCardNotInteger,
-     "card {0} of player {1}: '{2}' is not a valid integer value; accepted values are 1, 4, 5, 6, "
-     "7, 10, 11 and 12, four per player separated by commas (1,4,5,6)"},
+     "card {0} of player {1}: '{2}' is not a valid integer value; accepted values are {3}, four "
+     "per player separated by commas (1,4,5,6)"},
     {Msg::kErrScoreNotInteger,
-     "--score: '{0}' is not a valid integer value; accepted scores are 0 to 39"},
+     "--score: '{0}' is not a valid integer value; accepted scores are 0 to {1}"},
     {Msg::kErrAddress,
      "Invalid address: {0}. Expected, for example, {1} (player 1's cards, player 2's cards, the "
      "rivals' score and mano or postre)."},
@@ -248,7 +245,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kCount8, "eight"},
     {Msg::kPageMissingCard, "Card {0} of player {1} is missing: pick its value."},
     {Msg::kPageMissingPosition, "The position is missing: pick mano or postre."},
-    {Msg::kPageScoreRange, "The score goes from 0 to 39."},
+    {Msg::kPageScoreRange, "The score goes from 0 to {0}."},
     {Msg::kPageUpdateNotice, "New version available"},
     {Msg::kPageUpdateButton, "Update"},
     {Msg::kPageDocTitle, "mus39 · End of the match, one tanto short"},
@@ -404,11 +401,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrOwnCardCount,
      "my hand has {0} card values; it needs exactly 4, separated by commas (1,4,5,6)"},
     {Msg::kErrOwnCardNotInteger,
-     "my card {0}: '{1}' is not a valid integer value; accepted values are 1, 4, 5, 6, 7, 10, 11 "
-     "and 12, four separated by commas (1,4,5,6)"},
+     "my card {0}: '{1}' is not a valid integer value; accepted values are {2}, four separated by "
+     "commas (1,4,5,6)"},
     {Msg::kErrOwnIllegalValue,
-     "my card {0} is {1}, which is not a card value; accepted values are 1, 4, 5, 6, 7, 10, 11 "
-     "and 12"},
+     "my card {0} is {1}, which is not a card value; accepted values are {2}"},
     {Msg::kErrSeat,
      "seat {0} is not a seat; accepted seats are 1 (I am the first player of my team) and 2 "
      "(the second)"},
@@ -581,6 +577,25 @@ constexpr MessageText kTexts[] = {
     {Msg::kTalkPartnerJuego, "if your partner has juego"},
     {Msg::kTalkPartnerNoJuego, "if your partner has no juego"},
     {Msg::kPageSheetMargin, "Margin, in percentage points:"},
+    {Msg::kRulesReyes, "{0} reyes"},
+    {Msg::kRulesEightMeaning, "twos count as aces and threes as kings"},
+    {Msg::kRulesFourMeaning, "twos and threes are cards of their own"},
+    {Msg::kRulesTo, "to {0}"},
+    {Msg::kRulesLine, "Rules: {0}, {1}"},
+    {Msg::kDeckHoldsEight,
+     "eight aces (with the twos), eight kings (with the threes) and four of every other card"},
+    {Msg::kDeckHoldsFour, "four of every card"},
+    {Msg::kTwoAndThreeHint, " (with 8 reyes a two is written 1 and a three 12)"},
+    {Msg::kErrReyes, "--reyes: '{0}' is not a deck; accepted are 8 and 4"},
+    {Msg::kErrMatch, "--to: '{0}' is not a match; accepted matches are to 40, 35 and 30"},
+    {Msg::kCardOne2, "a 2"},
+    {Msg::kCardMany2, "2s"},
+    {Msg::kCardOne3, "a 3"},
+    {Msg::kCardMany3, "3s"},
+    {Msg::kPageCard2, "2"},
+    {Msg::kPageCard3, "3"},
+    {Msg::kPageCardAs, "ace"},
+    {Msg::kPageCardRey, "king"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

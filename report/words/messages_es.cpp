@@ -45,16 +45,15 @@ constexpr MessageText kTexts[] = {
      "El jugador {0} tiene {1} cartas; cada jugador debe tener exactamente 4 cartas."},
     {Msg::kErrIllegalValue,
      "La carta {0} del jugador {1} vale {2}, que no es un valor de carta; los valores admitidos "
-     "son 1, 4, 5, 6, 7, 10, 11 y 12."},
+     "son {3}."},
     {Msg::kErrTooManyOfValue,
-     "Los dos jugadores tienen {0} y la baraja solo tiene {1}; tiene ocho ases (con los doses), "
-     "ocho reyes (con los treses) y cuatro de cada una de las demás cartas."},
+     "Los dos jugadores tienen {0} y la baraja solo tiene {1}; tiene {2}."},
     {Msg::kErrScoreOutOfRange,
-     "Los tantos del rival son {0}, fuera de rango; se admiten de 0 a 39."},
+     "Los tantos del rival son {0}, fuera de rango; se admiten de 0 a {1}."},
     {Msg::kErrCardNotInteger,
-     "La carta {0} del jugador {1}: «{2}» no es un número entero; se admiten los valores 1, 4, 5, "
-     "6, 7, 10, 11 y 12, cuatro por jugador separados por comas (1,4,5,6)."},
-    {Msg::kErrScoreNotInteger, "--score: «{0}» no es un número entero; se admiten de 0 a 39."},
+     "La carta {0} del jugador {1}: «{2}» no es un número entero; se admiten los valores {3}, "
+     "cuatro por jugador separados por comas (1,4,5,6)."},
+    {Msg::kErrScoreNotInteger, "--score: «{0}» no es un número entero; se admiten de 0 a {1}."},
     {Msg::kErrAddress,
      "Dirección no válida: {0}. Se espera, por ejemplo, {1} (cartas del jugador 1, cartas del "
      "jugador 2, tantos del rival y mano o postre)."},
@@ -249,7 +248,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kCount8, "ocho"},
     {Msg::kPageMissingCard, "Falta la carta {0} del jugador {1}: elige su valor."},
     {Msg::kPageMissingPosition, "Falta la posición: elige mano o postre."},
-    {Msg::kPageScoreRange, "Los tantos van de 0 a 39."},
+    {Msg::kPageScoreRange, "Los tantos van de 0 a {0}."},
     {Msg::kPageUpdateNotice, "Nueva versión disponible"},
     {Msg::kPageUpdateButton, "Actualizar"},
     {Msg::kPageDocTitle, "mus39 · Final de partida, a falta de un tanto"},
@@ -405,11 +404,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrOwnCardCount,
      "Mi mano tiene {0} cartas; debe tener exactamente 4, separadas por comas (1,4,5,6)."},
     {Msg::kErrOwnCardNotInteger,
-     "Mi carta {0}: «{1}» no es un número entero; se admiten los valores 1, 4, 5, 6, 7, 10, 11 y "
-     "12, cuatro separados por comas (1,4,5,6)."},
+     "Mi carta {0}: «{1}» no es un número entero; se admiten los valores {2}, cuatro separados "
+     "por comas (1,4,5,6)."},
     {Msg::kErrOwnIllegalValue,
-     "Mi carta {0} vale {1}, que no es un valor de carta; los valores admitidos son 1, 4, 5, 6, "
-     "7, 10, 11 y 12."},
+     "Mi carta {0} vale {1}, que no es un valor de carta; los valores admitidos son {2}."},
     {Msg::kErrSeat,
      "El asiento {0} no existe; se admiten 1 (soy nuestro primer jugador) y 2 (soy el "
      "segundo)."},
@@ -579,6 +577,26 @@ constexpr MessageText kTexts[] = {
     {Msg::kTalkPartnerJuego, "si tu compañero tiene juego"},
     {Msg::kTalkPartnerNoJuego, "si tu compañero no tiene juego"},
     {Msg::kPageSheetMargin, "Ventaja, en puntos porcentuales:"},
+    {Msg::kRulesReyes, "{0} reyes"},
+    {Msg::kRulesEightMeaning, "los doses cuentan como ases y los treses como reyes"},
+    {Msg::kRulesFourMeaning, "los doses y los treses son cartas por sí mismas"},
+    {Msg::kRulesTo, "a {0}"},
+    {Msg::kRulesLine, "Reglas: {0}, {1}"},
+    {Msg::kDeckHoldsEight,
+     "ocho ases (con los doses), ocho reyes (con los treses) y cuatro de cada una de las demás "
+     "cartas"},
+    {Msg::kDeckHoldsFour, "cuatro de cada carta"},
+    {Msg::kTwoAndThreeHint, " (con 8 reyes, un dos se escribe 1 y un tres 12)"},
+    {Msg::kErrReyes, "--reyes: «{0}» no es una baraja; se admiten 8 y 4."},
+    {Msg::kErrMatch, "--to: «{0}» no es una partida; se admiten a 40, a 35 y a 30."},
+    {Msg::kCardOne2, "dos"},
+    {Msg::kCardMany2, "doses"},
+    {Msg::kCardOne3, "tres"},
+    {Msg::kCardMany3, "treses"},
+    {Msg::kPageCard2, "dos"},
+    {Msg::kPageCard3, "tres"},
+    {Msg::kPageCardAs, "as"},
+    {Msg::kPageCardRey, "rey"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 

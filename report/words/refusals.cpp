@@ -4,6 +4,7 @@
 
 #include "report/words/hand_names.h"
 #include "report/words/sign_words.h"
+#include "report/words/wording.h"
 
 namespace mus39 {
 namespace {
@@ -14,6 +15,25 @@ inline constexpr const char* kExampleOwnHandAddress =
 
 std::string n(int v) {
     return std::to_string(v);
+}
+
+// The card values the rules' deck accepts, "1, 4, 5, 6, 7, 10, 11 and 12", and with 8 reyes, for
+// a 2 or a 3 given, how those are written.
+std::string acceptedValues(const Refusal& r, Language l) {
+    std::vector<std::string> values;
+    for (int v = 1; v <= 12; ++v) {
+        if (isDeckValue(v, r.rules.reyes)) {
+            values.push_back(n(v));
+        }
+    }
+    const bool twoOrThree = r.kind == RefusalKind::kIllegalValue && (r.value == 2 || r.value == 3);
+    return joinedList(values, l) + (r.rules.reyes == Reyes::kEight && twoOrThree
+                                        ? std::string(text(l, Msg::kTwoAndThreeHint))
+                                        : std::string());
+}
+
+std::string highestScore(const Refusal& r) {
+    return n(maxRivalScore(r.rules));
 }
 
 int rivalNumber(SignOwner owner) {
@@ -98,13 +118,15 @@ std::string describeNotANumber(const Refusal& r, Language l, Source source, bool
             return say(l, Msg::kErrNotAnInteger, {shortened(r.text)});
         case Source::kCommand:
             if (r.field == Field::kCard) {
-                return own ? say(l, Msg::kErrOwnCardNotInteger, {n(r.card), r.text})
-                           : say(l, Msg::kErrCardNotInteger, {n(r.card), n(r.player), r.text});
+                return own ? say(l, Msg::kErrOwnCardNotInteger,
+                                 {n(r.card), r.text, acceptedValues(r, l)})
+                           : say(l, Msg::kErrCardNotInteger,
+                                 {n(r.card), n(r.player), r.text, acceptedValues(r, l)});
             }
             if (r.field == Field::kSeat) {
                 return say(l, Msg::kErrSeat, {say(l, Msg::kQuoted, {r.text})});
             }
-            return say(l, Msg::kErrScoreNotInteger, {r.text});
+            return say(l, Msg::kErrScoreNotInteger, {r.text, highestScore(r)});
         case Source::kForm:
         case Source::kAddress:
             break;
@@ -118,7 +140,7 @@ std::string describe(const Refusal& r, Language l, Source source, Question quest
     const bool own = question == Question::kOwnHand;
     const bool form = source == Source::kForm;
     if (form && r.field == Field::kScore) {
-        return std::string(text(l, Msg::kPageScoreRange));  // the score box's own error
+        return say(l, Msg::kPageScoreRange, {highestScore(r)});  // the score box's own error
     }
     switch (r.kind) {
         case RefusalKind::kNotANumber:
@@ -127,15 +149,24 @@ std::string describe(const Refusal& r, Language l, Source source, Question quest
             return own ? say(l, Msg::kErrOwnCardCount, {n(r.count)})
                        : say(l, Msg::kErrWrongCardCount, {n(r.player), n(r.count)});
         case RefusalKind::kIllegalValue:
-            return own ? say(l, Msg::kErrOwnIllegalValue, {n(r.card), n(r.value)})
-                       : say(l, Msg::kErrIllegalValue, {n(r.card), n(r.player), n(r.value)});
+            return own ? say(l, Msg::kErrOwnIllegalValue,
+                             {n(r.card), n(r.value), acceptedValues(r, l)})
+                       : say(l, Msg::kErrIllegalValue,
+                             {n(r.card), n(r.player), n(r.value), acceptedValues(r, l)});
         case RefusalKind::kTooManyOfValue:
             // Only values the deck holds four of can be held five to eight times.
-            return say(l, Msg::kErrTooManyOfValue,
-                       {cardCount(r.count, r.value, l), countWord(fullDeckCount(r.value), l)});
+            return say(
+                l, Msg::kErrTooManyOfValue,
+                {cardCount(r.count, r.value, l), countWord(deckCount(r.value, r.rules.reyes), l),
+                 text(l, r.rules.reyes == Reyes::kEight ? Msg::kDeckHoldsEight
+                                                        : Msg::kDeckHoldsFour)});
         case RefusalKind::kScoreOutOfRange:
             return say(l, Msg::kErrScoreOutOfRange,
-                       {r.text.empty() ? n(r.value) : shortened(r.text)});
+                       {r.text.empty() ? n(r.value) : shortened(r.text), highestScore(r)});
+        case RefusalKind::kBadReyes:
+            return say(l, Msg::kErrReyes, {shortened(r.text)});
+        case RefusalKind::kBadMatch:
+            return say(l, Msg::kErrMatch, {shortened(r.text)});
         case RefusalKind::kSeatOutOfRange:
             return say(l, Msg::kErrSeat, {n(r.value)});
         case RefusalKind::kBadPosition:
@@ -271,6 +302,8 @@ const char* fieldKey(Field field) {
             return "seed";
         case Field::kSheet:
             return "sheet";
+        case Field::kRules:
+            return "rules";
     }
     return "address";
 }

@@ -98,4 +98,16 @@ Msg juegoLanceMessage(JuegoLance lance) {
     return lance == JuegoLance::kPunto ? Msg::kPunto : Msg::kJuego;
 }
 
+std::string reyesName(Reyes reyes, Language l) {
+    return say(l, Msg::kRulesReyes, {std::to_string(reyesCount(reyes))});
+}
+
+std::string matchName(MatchTo to, Language l) {
+    return say(l, Msg::kRulesTo, {std::to_string(matchPoints(to))});
+}
+
+std::string rulesLine(const Rules& rules, Language l) {
+    return say(l, Msg::kRulesLine, {reyesName(rules.reyes, l), matchName(rules.to, l)});
+}
+
 }  // namespace mus39

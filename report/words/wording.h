@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/rules.h"
 #include "report/words/catalogue.h"
 #include "report/words/numbers.h"
 #include "solver/choices.h"
@@ -40,6 +41,11 @@ std::string situationTitle(int situation, Msg what, Language language);
 // short form fits a table column.
 std::string_view reasonText(BetBlock block, Language language);
 std::string_view reasonShort(BetBlock block, Language language);
+
+// The rules as players name them: "4 reyes", "a 30"; "Reglas: 4 reyes, a 30".
+std::string reyesName(Reyes reyes, Language language);
+std::string matchName(MatchTo to, Language language);
+std::string rulesLine(const Rules& rules, Language language);
 
 // The lance a Juego column bets: "Juego" or "Punto".
 Msg juegoLanceMessage(JuegoLance lance);

@@ -109,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 RefusalKind::kIllegalValue,
                 "card 3 of player 1 is 2, which is not a card value; accepted values are 1, 4, 5, "
-                "6, 7, 10, 11 and 12",
+                "6, 7, 10, 11 and 12 (with 8 reyes a two is written 1 and a three 12)",
                 "La carta 3 del jugador 1 vale 2, que no es un valor de carta; los valores "
-                "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12."},
+                "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12 (con 8 reyes, un dos se escribe 1 y un "
+                "tres 12)."},
         Refused{{1, 1, 1, 1},
                 {13, 4, 5, 6},
                 0,

@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "player 2 has 5 card values; each player needs exactly 4"},
         Refused{{"analyze", "1,4,5,6", "7,10,11,2", "--score", "1", "--position", "mano"},
                 "card 4 of player 2 is 2, which is not a card value; accepted values are 1, 4, 5, "
-                "6, 7, 10, 11 and 12"},
+                "6, 7, 10, 11 and 12 (with 8 reyes a two is written 1 and a three 12)"},
         Refused{
             {"analyze", "4,4,4,4", "4,10,11,12", "--score", "1", "--position", "mano"},
             "the two players hold five 4s but the deck has only four; it holds eight aces (with "
@@ -614,7 +614,8 @@ TEST(CliOwnHand, JsonShapeAndValues) {
                 ElementsAre("request", "opening", "offered", "best", "pares", "juego", "tallies"));
     EXPECT_EQ(j["request"].dump(),
               R"({"cards":[1,1,12,12],"seat":1,"score":20,"position":"mano","partner":[],)"
-              R"("partnerNot":[],"rival1":[],"rival1Not":[],"rival2":[],"rival2Not":[]})");
+              R"("partnerNot":[],"rival1":[],"rival1Not":[],"rival2":[],"rival2Not":[],)"
+              R"("rules":{"reyes":8,"to":40}})");
     EXPECT_THAT(keysOf(j["opening"]), ElementsAre("mayor", "esperar", "pequena"));
     EXPECT_EQ(j["best"].dump(), R"(["esperar"])");
     EXPECT_THAT(keysOf(j["pares"]), ElementsAre("offered", "byPartner"));
@@ -722,7 +723,7 @@ TEST(CliOwnHand, Refusals) {
          "and 12, four separated by commas (1,4,5,6)"},
         {with({"analyze", "1,1,12,2", "--seat", "1"}),
          "my card 4 is 2, which is not a card value; accepted values are 1, 4, 5, 6, 7, 10, 11 "
-         "and 12"},
+         "and 12 (with 8 reyes a two is written 1 and a three 12)"},
         {{"analyze", "1,1,12,12", "--seat", "1", "--score", "40", "--position", "mano"},
          "rival score 40 is out of range; accepted scores are 0 to 39"},
         {with({"analyze", "1,1,12,12", "--seat", "1", "--partner", "reinas"}),
@@ -836,9 +837,10 @@ TEST(CliBinary, LanguageFromTheEnvironment) {
         EXPECT_EQ(r.status, 2) << c.environment;
         EXPECT_EQ(r.out, c.spanish ? "mus39: La carta 4 del jugador 2 vale 2, que no es un valor "
                                      "de carta; los valores admitidos son 1, 4, 5, 6, 7, 10, 11 "
-                                     "y 12.\n"
+                                     "y 12 (con 8 reyes, un dos se escribe 1 y un tres 12).\n"
                                    : "mus39: card 4 of player 2 is 2, which is not a card value; "
-                                     "accepted values are 1, 4, 5, 6, 7, 10, 11 and 12\n")
+                                     "accepted values are 1, 4, 5, 6, 7, 10, 11 and 12 (with 8 "
+                                     "reyes a two is written 1 and a three 12)\n")
             << c.environment << " " << c.options;
     }
 }

@@ -309,3 +309,59 @@ TEST(Address, LongTextsAreEchoedShortened) {
 
 }  // namespace
 }  // namespace mus39
+
+namespace mus39 {
+namespace {
+
+// The rules go at the front of any view's address, the deck then the match, and only where they
+// are not the standard game's: every address of the standard game reads and writes as it always
+// did.
+TEST(Address, RulesInEveryViewRoundTrip) {
+    const Rules four{.reyes = Reyes::kFour};
+    const Rules fourTo30{.reyes = Reyes::kFour, .to = MatchTo::k30};
+    const Rules to35{.to = MatchTo::k35};
+    Request both = testing::bothHands({1, 2, 3, 12}, {4, 7, 10, 10}, 20, Position::kMano);
+    both.rules = four;
+    Request own =
+        testing::ownHand({2, 2, 12, 12}, 1, 29, Position::kPostre, {{{SignKind::kReyes, 2}, true}});
+    own.rules = fourTo30;
+    Request trainer;
+    trainer.question = Question::kTrainerTable;
+    trainer.seed = 7;
+    trainer.rules = to35;
+    Request sheet;
+    sheet.question = Question::kSheet;
+    sheet.position = Position::kPostre;
+    sheet.seat = 2;
+    sheet.rules = four;
+    const struct {
+        Request request;
+        const char* address;
+    } cases[] = {
+        {both, "#4reyes/1,2,3,12-4,7,10,10-20-mano"},
+        {own, "#4reyes/a30/mis-cartas/2,2,12,12-1-29-postre-reyes=2"},
+        {trainer, "#a35/entrenador/mesa/7"},
+        {sheet, "#4reyes/chuleta/postre-2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(writeAddress(c.request), c.address);
+        const auto got = read(c.address);
+        ASSERT_TRUE(std::holds_alternative<Request>(got))
+            << c.address << ": " << message(c.address);
+        EXPECT_EQ(std::get<Request>(got), c.request) << c.address;
+    }
+    // The standard game's rules, written out, read as the address without them.
+    EXPECT_EQ(std::get<Request>(read("#8reyes/a40/1,1,12,12-4,7,10,10-20-mano")),
+              std::get<Request>(read("#1,1,12,12-4,7,10,10-20-mano")));
+    // Read by the rules: a 2 is a card only with 4 reyes, a score of 29 the top of a match to 30.
+    EXPECT_NE(message("#1,2,3,12-4,7,10,10-20-mano").find("vale 2"), std::string::npos);
+    EXPECT_NE(message("#a30/1,1,12,12-4,7,10,10-30-mano").find("se admiten de 0 a 29"),
+              std::string::npos);
+    const auto badDeck = std::get<Refusal>(read("#5reyes/1,1,12,12-4,7,10,10-20-mano"));
+    EXPECT_EQ(badDeck.kind, RefusalKind::kBadReyes);
+    EXPECT_EQ(badDeck.field, Field::kRules);
+    EXPECT_EQ(std::get<Refusal>(read("#a33/entrenador")).kind, RefusalKind::kBadMatch);
+}
+
+}  // namespace
+}  // namespace mus39

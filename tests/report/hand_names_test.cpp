@@ -70,7 +70,12 @@ TEST(HandNames, ParesAndJuego) {
         EXPECT_EQ(juegoName(c.value, Language::kSpanish), c.es) << c.value;
     }
     EXPECT_THROW(paresName(0, Language::kSpanish), std::invalid_argument);
-    EXPECT_THROW(handName({1, 2, 3, 4}, NameOrder::kHighFirst, Language::kEnglish),
+    // A 2 and a 3 are cards of the 4-reyes deck; an 8 is no card of either.
+    EXPECT_EQ(handName({1, 2, 3, 4}, NameOrder::kHighFirst, Language::kEnglish),
+              "a 4, a 3, a 2 and an ace");
+    EXPECT_EQ(handName({2, 2, 3, 12}, NameOrder::kLowFirst, Language::kSpanish),
+              "dos doses, tres y rey");
+    EXPECT_THROW(handName({1, 8, 3, 4}, NameOrder::kHighFirst, Language::kEnglish),
                  std::invalid_argument);
 }
 

@@ -98,7 +98,7 @@ TEST(PartnerDeclarations, JsonShape) {
     const Json j = analysisJson(a);
     EXPECT_EQ(j["request"], Json::parse(R"({"cards":[1,1,12,12],"seat":2,"score":38,
         "position":"postre","partner":["reyes=2"],"partnerNot":["juego"],
-        "rival1":[],"rival1Not":[],"rival2":[],"rival2Not":[]})"));
+        "rival1":[],"rival1Not":[],"rival2":[],"rival2Not":[],"rules":{"reyes":8,"to":40}})"));
     EXPECT_EQ(j["offered"], Json::parse(R"(["mayor","pequena"])"));
     EXPECT_FALSE(j["pares"]["offered"].get<bool>());
     ASSERT_EQ(j["juego"]["byPartner"].size(), 4u);

@@ -61,6 +61,8 @@ Request readBack(const Json& request, Question question) {
     t.position = request["position"].get<std::string>();
     t.rivals[0] = signsOf(request, "rival1");
     t.rivals[1] = signsOf(request, "rival2");
+    t.reyes = std::to_string(request["rules"]["reyes"].get<int>());
+    t.to = std::to_string(request["rules"]["to"].get<int>());
     return std::get<Request>(readRequest(t));
 }
 
@@ -80,6 +82,11 @@ Request sorted(Request r) {
     return r;
 }
 
+Request fourReyes(Request r, MatchTo to) {
+    r.rules = {.reyes = Reyes::kFour, .to = to};
+    return r;
+}
+
 TEST(RequestEcho, EveryFieldReadsBackFromItsOwnKey) {
     const RivalSigns rivals{PartnerSigns{sign("reyes=2"), sign("no-31")},
                             PartnerSigns{sign("no-juego"), sign("ases=1")}};
@@ -91,6 +98,10 @@ TEST(RequestEcho, EveryFieldReadsBackFromItsOwnKey) {
                          {sign("no-duples"), sign("juego")}, rivals),
         testing::ownHand({4, 5, 6, 7}, 1, 36, Position::kMano, {},
                          {PartnerSigns{sign("ciego")}, PartnerSigns{}}),
+        fourReyes(testing::bothHands({2, 3, 12, 1}, {10, 7, 10, 4}, 27, Position::kPostre),
+                  MatchTo::k30),
+        fourReyes(testing::ownHand({3, 3, 2, 1}, 2, 11, Position::kMano, {sign("pares")}),
+                  MatchTo::k35),
     };
     for (const Request& r : requests) {
         SCOPED_TRACE(analysisJson(testing::answerTo(r))["request"].dump());

@@ -77,5 +77,20 @@ for (const [cards, seat, score, signs] of ownHands) {
 const sweepArgs = ['sweep', '4,5,6,7', '--seat', '1', '--position', 'both', '--partner', 'reyes=2'];
 check(ownHandSweep, sweepArgs.join(' '), run(sweepArgs));
 checked++;
+// The other rules: twos and threes of their own, and a match to 30 or 35.
+const ruled = [
+  [
+    analysis,
+    ['analyze', '1,2,3,12', '4,7,10,10', '--score', '20', '--position', 'mano', '--reyes', '4', '--explain'],
+  ],
+  [analysis, ['analyze', '1,1,12,12', '4,7,10,10', '--score', '29', '--position', 'postre', '--to', '30']],
+  [sweep, ['sweep', '2,3,3,12', '4,7,10,10', '--position', 'mano', '--reyes', '4', '--to', '35']],
+  [ownHand, ['analyze', '1,2,3,12', '--seat', '1', '--score', '20', '--position', 'mano', '--reyes', '4']],
+  [ownHandSweep, ['sweep', '1,1,12,12', '--seat', '2', '--position', 'postre', '--to', '30']],
+];
+for (const [validate, args] of ruled) {
+  check(validate, args.join(' '), run(args));
+  checked++;
+}
 console.log(`schema_check: ${checked} outputs against docs/*.schema.json: ${failures} failing`);
 process.exit(failures === 0 ? 0 : 1);

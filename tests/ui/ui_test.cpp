@@ -383,7 +383,7 @@ TEST_F(Windows, RefusedRequestsChangeNothing) {
         {{"1", "4", "5", "6", "7", "10", "11", "2"},
          "20",
          "La carta 4 del jugador 2 vale 2, que no es un valor de carta; los valores admitidos son "
-         "1, 4, 5, 6, 7, 10, 11 y 12."},
+         "1, 4, 5, 6, 7, 10, 11 y 12 (con 8 reyes, un dos se escribe 1 y un tres 12)."},
         {{"4", "4", "4", "4", "4", "10", "11", "12"},
          "20",
          "Los dos jugadores tienen cinco cuatros y la baraja solo tiene cuatro; tiene ocho ases "
