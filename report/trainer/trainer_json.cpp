@@ -42,20 +42,20 @@ std::string_view rankWord(int rank, Language l) {
     return {};
 }
 
-Json cardJson(const PhysicalCard& c, Language l) {
+Json cardJson(const PhysicalCard& c, Reyes reyes, Language l) {
     const std::string rank =
         rankWord(c.rank, l).empty() ? std::to_string(c.rank) : std::string(rankWord(c.rank, l));
     return {{"rank", c.rank},
             {"rankName", rank},
             {"suit", suitKey(c.suit)},
-            {"value", foldedValue(c)},
+            {"value", deckValue(c, reyes)},
             {"name", say(l, Msg::kCardName, {rank, suitKey(c.suit)})}};
 }
 
-Json handJson(const PhysicalHand& hand, Language l) {
+Json handJson(const PhysicalHand& hand, Reyes reyes, Language l) {
     Json a = Json::array();
     for (const PhysicalCard& c : hand) {
-        a.push_back(cardJson(c, l));
+        a.push_back(cardJson(c, reyes, l));
     }
     return a;
 }
@@ -243,7 +243,7 @@ Json stagesJson(const GradedRound& g, Language l) {
 Json dealJson(const TrainerRound& round, Language l) {
     return {{"seed", round.seed},
             {"position", positionName(round.position)},
-            {"score", round.score},
+            {"score", playedScore(round.rules, round.score)},
             {"situations",
              {{"pares", round.paresSituation},
               {"juego", round.juegoSituation},
@@ -252,7 +252,7 @@ Json dealJson(const TrainerRound& round, Language l) {
               {"juegoCode", situationName(round.juegoSituation)}}},
             {"deal", say(l, Msg::kTrDeal,
                          {std::to_string(round.seed), positionWord(round.position, l),
-                          std::to_string(round.score)})},
+                          std::to_string(playedScore(round.rules, round.score))})},
             {"thresholds", thresholdsText(l)},
             {"outcome", outcomeJson(round, l)}};
 }
@@ -308,7 +308,7 @@ Json bothHandsRoundJson(const GradedRound& g, Language l) {
     const auto c = static_cast<std::size_t>(round.combinedSituation());
     Json seats = Json::array();
     for (const PhysicalHand& hand : round.seats) {
-        seats.push_back(handJson(hand, l));
+        seats.push_back(handJson(hand, round.rules.reyes, l));
     }
     Json lessons = {
         {"title", text(l, Msg::kTrLessons)},
@@ -328,12 +328,12 @@ Json bothHandsRoundJson(const GradedRound& g, Language l) {
     Json deal = dealJson(round, l);
     return {{"seed", round.seed},
             {"position", deal["position"]},
-            {"score", round.score},
+            {"score", playedScore(round.rules, round.score)},
             {"seats", seats},
-            {"player1", handJson(round.player1, l)},
-            {"player2", handJson(round.player2, l)},
-            {"rival1", handJson(round.rival1, l)},
-            {"rival2", handJson(round.rival2, l)},
+            {"player1", handJson(round.player1, round.rules.reyes, l)},
+            {"player2", handJson(round.player2, round.rules.reyes, l)},
+            {"rival1", handJson(round.rival1, round.rules.reyes, l)},
+            {"rival2", handJson(round.rival2, round.rules.reyes, l)},
             {"address", twoHandAddress(round)},
             {"situations", deal["situations"]},
             {"stages", stagesJson(g, l)},
@@ -405,16 +405,16 @@ Json tableRoundJson(const GradedRound& g, Language l) {
         }
     }
     std::vector<std::string> partnerCards;
-    for (const Json& card : handJson(table.partner, l)) {
+    for (const Json& card : handJson(table.partner, round.rules.reyes, l)) {
         partnerCards.push_back(card["name"].get<std::string>());
     }
     const Json deal = dealJson(round, l);
     return {
         {"seed", round.seed},
         {"position", deal["position"]},
-        {"score", round.score},
+        {"score", playedScore(round.rules, round.score)},
         {"seat", table.seat},
-        {"mine", handJson(table.mine, l)},
+        {"mine", handJson(table.mine, round.rules.reyes, l)},
         {"signs", {{"shown", shown}, {"known", known}}},
         {"declaration", {{"partnerPares", g.partnerPares()}, {"partnerJuego", g.partnerJuego()}}},
         {"address", writeAddress(g.graded)},
@@ -422,9 +422,9 @@ Json tableRoundJson(const GradedRound& g, Language l) {
         {"situations", deal["situations"]},
         {"stages", stagesJson(g, l)},
         {"reveal",
-         {{"partner", handJson(table.partner, l)},
-          {"rival1", handJson(round.rival1, l)},
-          {"rival2", handJson(round.rival2, l)},
+         {{"partner", handJson(table.partner, round.rules.reyes, l)},
+          {"rival1", handJson(round.rival1, round.rules.reyes, l)},
+          {"rival2", handJson(round.rival2, round.rules.reyes, l)},
           {"address", twoHandAddress(round)},
           {"twoHand", twoHandChoicesJson(g, l)}}},
         {"text",

@@ -62,12 +62,16 @@ AskedStage columnStage(TrainerStage at, BetBlock skip, const SituationExplanatio
 }  // namespace
 
 bool GradedRound::partnerPares() const {
-    const Hand partner = table ? handValues(table->partner) : handValues(round.player2);
+    const Reyes reyes = round.rules.reyes;
+    const Hand partner =
+        table ? handValues(table->partner, reyes) : handValues(round.player2, reyes);
     return holdsPares(valuePares(partner));
 }
 
 bool GradedRound::partnerJuego() const {
-    const Hand partner = table ? handValues(table->partner) : handValues(round.player2);
+    const Reyes reyes = round.rules.reyes;
+    const Hand partner =
+        table ? handValues(table->partner, reyes) : handValues(round.player2, reyes);
     return holdsJuego(valueJuego(partner));
 }
 
@@ -77,8 +81,9 @@ Request twoHandRequest(const TrainerRound& round) {
     r.question = Question::kBothHands;
     r.player1 = cards.player1();
     r.player2 = cards.player2();
-    r.score = round.score;
+    r.score = playedScore(round.rules, round.score);
     r.position = round.position;
+    r.rules = round.rules;
     return r;
 }
 
@@ -86,21 +91,22 @@ GradedRound gradedRound(const Request& request) {
     const std::uint32_t seed = request.seed.value_or(0);
     GradedRound g;
     if (request.question == Question::kTrainerTable) {
-        g.table = tableRound(seed, request.caughtSigns);
+        g.table = tableRound(seed, request.caughtSigns, request.rules);
         g.caughtSigns = request.caughtSigns;
         g.round = g.table->round;
         // What I am graded on: the own-hand analysis of my cards with what the signs told me.
         g.graded.question = Question::kOwnHand;
-        g.graded.player1 = handValues(g.table->mine);
+        g.graded.player1 = handValues(g.table->mine, request.rules.reyes);
         g.graded.seat = g.table->seat;
-        g.graded.score = g.round.score;
+        g.graded.score = playedScore(request.rules, g.round.score);
+        g.graded.rules = request.rules;
         g.graded.position = g.round.position;
         g.graded.partner = g.table->known;
         g.graded.rivals = g.table->caught;
         g.answer = answerOfRequest(g.graded, Holdings::kLeaveOut);
         g.twoHand = answerOfRequest(twoHandRequest(g.round), Holdings::kLeaveOut);
     } else {
-        g.round = dealRound(seed);
+        g.round = dealRound(seed, request.rules);
         g.graded = twoHandRequest(g.round);
         g.answer = answerOfRequest(g.graded, Holdings::kInclude);
     }
