@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The browser page's window onto the solver (web/page_api.h), bound with embind.
+// The browser page's window onto the solver, bound with embind: the session of its current request
+// (web/page_session.h), the trainer's log (web/trainer_log.h) and the calls that hold no request
+// (web/page_api.h). Every method answers JSON text and none throws.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "web/page_api.h"
+#include "web/page_session.h"
+#include "web/trainer_log.h"
 
 namespace {
 
@@ -68,7 +72,8 @@ mus39::Question questionOf(const std::string& view) {
 // The form as the page hands it over: {view, player1: [...], player2: [...], seat, score,
 // position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing or of
 // another type reads as empty, which the address reader then refuses by name.
-std::string readForm(const val& form, const std::string& language) {
+std::string readForm(mus39::web::PageSession& session, const val& form,
+                     const std::string& language) {
     mus39::web::PageForm f;
     mus39::RequestText& r = f.request;
     r.question = questionOf(textOf(form["view"]));
@@ -82,32 +87,42 @@ std::string readForm(const val& form, const std::string& language) {
     r.rivals[1] = choicesOf(form["rival2"]);
     f.seed = textOf(form["seed"]);
     f.caughtSigns = form["caughtSigns"].isTrue();
-    return mus39::web::readForm(f, language);
+    return session.readForm(f, language);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(mus39) {
-    emscripten::function("readAddress", &mus39::web::readAddress);
-    emscripten::function("readForm", &readForm);
-    emscripten::function("answer", &mus39::web::answer);
-    emscripten::function("analyze", &mus39::web::analyze);
-    emscripten::function("beatenBy", &mus39::web::beatenBy);
-    emscripten::function("sweep", &mus39::web::sweep);
-    emscripten::function("chart", &mus39::web::chart);
+    using mus39::web::PageSession;
+    using mus39::web::TrainerLog;
+    emscripten::class_<PageSession>("PageSession")
+        .constructor<>()
+        .function("read", &PageSession::read)
+        .function("readForm", &readForm)
+        .function("answer", &PageSession::answer)
+        .function("analyze", &PageSession::analyze)
+        .function("holdings", &PageSession::holdings)
+        .function("sweep", &PageSession::sweep)
+        .function("chart", &PageSession::chart)
+        .function("sheetLoad", &PageSession::sheetLoad)
+        .function("sheet", &PageSession::sheet)
+        .function("sheetCell", &PageSession::sheetCell)
+        .function("sheetRow", &PageSession::sheetRow)
+        .function("trainerPick", &PageSession::trainerPick);
+    emscripten::class_<TrainerLog>("TrainerLog")
+        .constructor<>()
+        .function("open", &TrainerLog::open)
+        .function("nextDeal", &TrainerLog::nextDeal)
+        .function("dealShown", &TrainerLog::dealShown)
+        .function("resize", &TrainerLog::resize)
+        .function("clearRecord", &TrainerLog::clearRecord)
+        .function("text", &TrainerLog::text);
     emscripten::function("messages", &mus39::web::messages);
     emscripten::function("pageLanguage", &mus39::web::pageLanguage);
     emscripten::function("signs", &mus39::web::signs);
-    emscripten::function("sheetLoad", &mus39::web::sheetLoad);
-    emscripten::function("sheet", &mus39::web::sheet);
-    emscripten::function("sheetCell", &mus39::web::sheetCell);
     emscripten::function("trainerSettings", &mus39::web::trainerSettings);
     emscripten::function("trainerSeed", &mus39::web::trainerSeed);
-    emscripten::function("trainerRecord", &mus39::web::trainerRecord);
-    emscripten::function("trainerPick", &mus39::web::trainerPick);
-    emscripten::function("trainerNextDeal", &mus39::web::trainerNextDeal);
-    emscripten::function("trainerDealShown", &mus39::web::trainerDealShown);
-    emscripten::function("trainerResize", &mus39::web::trainerResize);
+    emscripten::function("analysesRun", &mus39::web::analysesRun);
 #ifdef MUS39_FAULT_BINDING
     // Only in the module the tests run under Node: drives a fault through the boundary.
     emscripten::function("fault", &mus39::web::fault);
