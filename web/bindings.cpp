@@ -7,10 +7,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "web/guarded.h"
 #include "web/page_api.h"
 #include "web/page_session.h"
 #include "web/trainer_log.h"
@@ -90,6 +93,49 @@ std::string readForm(mus39::web::PageSession& session, const val& form,
     return session.readForm(f, language);
 }
 
+// A value the browser parsed (JSON.parse of what it kept) as the module's JSON value: the JSON
+// reader stays the browser's, out of the module. Numbers as a JSON reader reads them: a whole
+// number without a sign as unsigned, with one as signed, any other as a double.
+mus39::Json jsonOf(const val& v, int depth = 0) {
+    constexpr double kWhole = 9007199254740992.0;  // 2^53: every whole double below is exact
+    if (depth > 16 || v.isNull() || v.isUndefined()) {
+        return nullptr;
+    }
+    if (v.isTrue() || v.isFalse()) {
+        return v.isTrue();
+    }
+    if (v.isNumber()) {
+        const double d = v.as<double>();
+        if (std::floor(d) != d || std::fabs(d) >= kWhole) {
+            return d;
+        }
+        return d >= 0 ? mus39::Json(static_cast<std::uint64_t>(d))
+                      : mus39::Json(static_cast<std::int64_t>(d));
+    }
+    if (v.isString()) {
+        return v.as<std::string>();
+    }
+    const bool array = v.isArray();
+    const val keys = array ? v : val::global("Object").call<val>("keys", v);
+    const auto n = keys["length"].as<unsigned>();
+    mus39::Json j = array ? mus39::Json::array() : mus39::Json::object();
+    for (unsigned i = 0; i < n; ++i) {
+        if (array) {
+            j.push_back(jsonOf(v[i], depth + 1));
+        } else {
+            const std::string key = keys[i].as<std::string>();
+            j[key] = jsonOf(v[key], depth + 1);
+        }
+    }
+    return j;
+}
+
+std::string openLog(mus39::web::TrainerLog& log, const val& kept, const std::string& record,
+                    const std::string& series, int size) {
+    return mus39::web::guarded(mus39::Language::kSpanish,
+                               [&] { return log.open(jsonOf(kept), record, series, size); });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(mus39) {
@@ -111,7 +157,7 @@ EMSCRIPTEN_BINDINGS(mus39) {
         .function("trainerPick", &PageSession::trainerPick);
     emscripten::class_<TrainerLog>("TrainerLog")
         .constructor<>()
-        .function("open", &TrainerLog::open)
+        .function("open", &openLog)
         .function("nextDeal", &TrainerLog::nextDeal)
         .function("dealShown", &TrainerLog::dealShown)
         .function("resize", &TrainerLog::resize)

@@ -8,8 +8,6 @@
 #include <exception>
 #include <string>
 
-#include "report/json/json_value.h"
-#include "report/page/refusal_json.h"
 #include "report/words/catalogue.h"
 
 namespace mus39::web {
@@ -20,19 +18,17 @@ inline Language languageOf(const std::string& code) {
     return wordsFromCode(code).value_or(Language::kSpanish);
 }
 
+// What a fault inside answers: {"error": {"kind": "internal", "message"}}. Never throws.
+std::string faultAnswer(const char* what, Language language) noexcept;
+
 template <typename Answer>
 std::string guarded(Language language, Answer answer) noexcept {
     try {
-        try {
-            return answer();
-        } catch (const std::exception& e) {
-            return dumped(internalErrorJson(e.what(), language));
-        } catch (...) {
-            return dumped(internalErrorJson("?", language));
-        }
+        return answer();
+    } catch (const std::exception& e) {
+        return faultAnswer(e.what(), language);
     } catch (...) {
-        // Not even the message could be written (no memory left): a fixed text needs none.
-        return R"({"error":{"kind":"internal","message":"Error interno"}})";
+        return faultAnswer("?", language);
     }
 }
 

@@ -85,6 +85,7 @@ std::string PageSession::take(AddressReading reading, Source source, Language l)
     const auto* r = std::get_if<Request>(&reading.result);
     if (r == nullptr || !request_ || *request_ != *r) {
         answer_.reset();
+        explained_.reset();
         round_.reset();
     }
     request_ = r ? std::optional<Request>(*r) : std::nullopt;
@@ -94,7 +95,6 @@ std::string PageSession::take(AddressReading reading, Source source, Language l)
         analysed_.reset();
         engine_.reset();
         refusal_.reset();
-        beatenBy_.reset();
         sweep_.reset();
     }
     reading_ = std::move(reading);
@@ -129,11 +129,12 @@ const Answer* PageSession::analysisAnswer() {
     return &*answer_;
 }
 
-const BeatenBy& PageSession::beatenBy() {
-    if (!beatenBy_) {
-        beatenBy_ = engine()->beatenBy();
+const Answer* PageSession::explainedAnswer() {
+    const Engine* e = engine();
+    if (e != nullptr && !explained_) {
+        explained_ = answerAt(*e, request_->score, Holdings::kInclude);
     }
-    return *beatenBy_;
+    return e != nullptr ? &*explained_ : nullptr;
 }
 
 const SweepAnswer& PageSession::sweepAnswer() {
@@ -199,18 +200,11 @@ std::string PageSession::analyze(bool withExplanation) {
         if (auto refused = refusedFor({Question::kBothHands, Question::kOwnHand}, l)) {
             return *refused;
         }
-        const Answer* a = analysisAnswer();
+        const Answer* a = withExplanation ? explainedAnswer() : analysisAnswer();
         if (a == nullptr) {
             return dumped(refusedJson(*refusal_, request_->question, l));
         }
-        if (!withExplanation) {
-            return dumped(analysisJson(*a, {.tallies = true}));
-        }
-        Answer explained = *a;
-        if (explained.facts.partnerKnown()) {
-            explained.beatenBy = beatenBy();
-        }
-        return dumped(analysisJson(explained, {.tallies = true, .explain = true}));
+        return dumped(analysisJson(*a, {.tallies = true, .explain = withExplanation}));
     });
 }
 
@@ -220,14 +214,12 @@ std::string PageSession::holdings(const std::string& language) {
         if (auto refused = refusedFor({Question::kBothHands}, l)) {
             return *refused;
         }
-        const Answer* a = analysisAnswer();
+        const Answer* a = explainedAnswer();
         if (a == nullptr) {
             return dumped(refusedJson(*refusal_, request_->question, l));
         }
-        Answer explained = *a;
-        explained.beatenBy = beatenBy();
-        return dumped(Json{{"beatenBy", beatenByJson(*explained.beatenBy)},
-                           {"text", holdingsTextJson(explained, l)}});
+        return dumped(
+            Json{{"beatenBy", beatenByJson(*a->beatenBy)}, {"text", holdingsTextJson(*a, l)}});
     });
 }
 
@@ -334,7 +326,7 @@ std::string PageSession::trainerPick(TrainerLog& log, const std::string& stage,
         const std::optional<RoundPick> picked = roundPick(*round_, stage, choice);
         if (!picked) {
             // The page offers only the round's own options.
-            return dumped(internalErrorJson(stage + " " + choice, l));
+            return faultAnswer((stage + " " + choice).c_str(), l);
         }
         return log.pick(picked->pick, picked->best, picked->dealOver);
     });

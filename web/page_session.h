@@ -84,7 +84,7 @@ class PageSession {
     // The current analysis's engine, opened once; nullptr when it refused (refusal_).
     const Engine* engine();
     const Answer* analysisAnswer();
-    const BeatenBy& beatenBy();
+    const Answer* explainedAnswer();
     const SweepAnswer& sweepAnswer();
     Json answerJson(Language language);
     // nullopt when the current request is of one of the views a call answers; else what to answer
@@ -100,8 +100,8 @@ class PageSession {
     std::optional<Request> analysed_;
     std::optional<Engine> engine_;
     std::optional<Refusal> refusal_;
-    std::optional<Answer> answer_;  // at request_'s score, without the holdings
-    std::optional<BeatenBy> beatenBy_;
+    std::optional<Answer> answer_;     // at request_'s score, without the holdings
+    std::optional<Answer> explained_;  // with them
     std::optional<mus39::SweepAnswer> sweep_;
     std::optional<GradedRound> round_;
     std::optional<SheetData> sheet_;

@@ -14,7 +14,7 @@ std::string TrainerLog::kept() const {
     return dumped(Json{{"kept", storedJson(book_)}});
 }
 
-std::string TrainerLog::open(const std::string& kept, const std::string& earlierRecord,
+std::string TrainerLog::open(const Json& kept, const std::string& earlierRecord,
                              const std::string& earlierSeries, int size) {
     return guarded(Language::kSpanish, [&] {
         const std::optional<TrainerBook> stored = readStoredJson(kept);

@@ -8,16 +8,17 @@
 
 #include <string>
 
+#include "report/json/json_value.h"
 #include "report/trainer/trainer_record.h"
 
 namespace mus39::web {
 
 class TrainerLog {
   public:
-    // What the browser kept: the JSON this log writes, or where there is none the texts of
-    // earlier pages (read once: from then on the JSON is kept). A player with no series yet starts
-    // one of `size` deals.
-    std::string open(const std::string& kept, const std::string& earlierRecord,
+    // What the browser kept: the JSON this log writes (parsed by the browser), or where there is
+    // none the texts of earlier pages (read once: from then on the JSON is kept). A player with no
+    // series yet starts one of `size` deals.
+    std::string open(const Json& kept, const std::string& earlierRecord,
                      const std::string& earlierSeries, int size);
 
     // The rules, as trainer_record.h says them.

@@ -3,6 +3,7 @@
 #include "report/trainer/trainer_record.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mus39 {
 namespace {
@@ -11,11 +12,23 @@ bool costlier(const TrainerPick& a, const TrainerPick& b) {
     return a.cost > b.cost;
 }
 
+// A pick among the costliest, after every one that cost as much: the earlier of two equal costs
+// stays first, and the cheapest goes when there are too many.
+void keep(std::vector<TrainerPick>& worst, const TrainerPick& pick) {
+    worst.insert(std::upper_bound(worst.begin(), worst.end(), pick, costlier), pick);
+    if (worst.size() > kWorstKept) {
+        worst.pop_back();
+    }
+}
+
 }  // namespace
 
 void keepCostliest(std::vector<TrainerPick>& picks) {
-    std::stable_sort(picks.begin(), picks.end(), costlier);
-    picks.resize(std::min(picks.size(), kWorstKept));
+    std::vector<TrainerPick> kept;
+    for (const TrainerPick& p : picks) {
+        keep(kept, p);
+    }
+    picks = std::move(kept);
 }
 
 void addPick(TrainerBook& book, const TrainerPick& pick, bool best, bool dealOver) {
@@ -27,9 +40,7 @@ void addPick(TrainerBook& book, const TrainerPick& pick, bool best, bool dealOve
     r.streak = verdict == Verdict::kBuena ? r.streak + 1 : 0;
     r.bestStreak = std::max(r.bestStreak, r.streak);
     if (!best) {
-        // After every pick that cost as much: the earlier of two equal costs stays first.
-        r.worst.insert(std::upper_bound(r.worst.begin(), r.worst.end(), pick, costlier), pick);
-        r.worst.resize(std::min(r.worst.size(), kWorstKept));
+        keep(r.worst, pick);
     }
     std::optional<TrainerSeries>& series = book.series;
     const bool running = series && series->deals < series->size;

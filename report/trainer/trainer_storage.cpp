@@ -5,9 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
-
-#include "report/json/json_value.h"
 
 namespace mus39 {
 namespace {
@@ -192,27 +191,30 @@ std::vector<TrainerPick> picksFrom(const std::vector<std::string_view>& w, std::
 
 std::string storedJson(const TrainerBook& book) {
     const TrainerRecord& r = book.record;
+    Json record = Json::object();
+    record["deals"] = r.deals;
+    record["picks"] = r.picks;
+    record["totalCost"] = r.totalCost;
+    record["streak"] = r.streak;
+    record["bestStreak"] = r.bestStreak;
+    record["verdicts"] = r.verdicts;
+    record["worst"] = picksJson(r.worst);
     Json series = nullptr;
     if (book.series) {
-        series = {{"size", book.series->size},
-                  {"deals", book.series->deals},
-                  {"current", book.series->current},
-                  {"picks", picksJson(book.series->picks)}};
+        series = Json::object();
+        series["size"] = book.series->size;
+        series["deals"] = book.series->deals;
+        series["current"] = book.series->current;
+        series["picks"] = picksJson(book.series->picks);
     }
-    return dumped({{"record",
-                    {{"deals", r.deals},
-                     {"picks", r.picks},
-                     {"totalCost", r.totalCost},
-                     {"streak", r.streak},
-                     {"bestStreak", r.bestStreak},
-                     {"verdicts", r.verdicts},
-                     {"worst", picksJson(r.worst)}}},
-                   {"series", series}});
+    Json j = Json::object();
+    j["record"] = std::move(record);
+    j["series"] = std::move(series);
+    return dumped(j);
 }
 
-std::optional<TrainerBook> readStoredJson(std::string_view text) {
-    const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+std::optional<TrainerBook> readStoredJson(const Json& j) {
+    if (!j.is_object()) {
         return std::nullopt;
     }
     TrainerBook book;

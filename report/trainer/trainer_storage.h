@@ -22,13 +22,15 @@
 #include <string>
 #include <string_view>
 
+#include "report/json/json_value.h"
 #include "report/trainer/trainer_record.h"
 
 namespace mus39 {
 
 std::string storedJson(const TrainerBook& book);
-// nullopt when the text is no JSON object: nothing kept in this form.
-std::optional<TrainerBook> readStoredJson(std::string_view text);
+// What storedJson wrote, once parsed (by the browser, in the page, which keeps the JSON reader out
+// of the module). nullopt when it is no JSON object: nothing kept in this form.
+std::optional<TrainerBook> readStoredJson(const Json& kept);
 
 TrainerBook readEarlierText(std::string_view record, std::string_view series);
 

@@ -76,14 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 5: {
                 mus39::web::TrainerLog log;
-                mustBeJsonObject(log.open(text, text, text, 10));
+                mustBeJsonObject(
+                    log.open(mus39::Json::parse(text, nullptr, false), text, text, 10));
                 mustBeJsonObject(session.read(address, language));
                 mustBeJsonObject(session.trainerPick(log, text, text));
                 break;
             }
             case 6: {
                 mus39::web::TrainerLog log;
-                mustBeJsonObject(log.open("", text, text, 10));
+                mustBeJsonObject(log.open(nullptr, text, text, 10));
                 mustBeJsonObject(log.text(language));
                 mustBeJsonObject(log.nextDeal(10));
                 break;

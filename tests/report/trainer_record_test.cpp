@@ -93,7 +93,7 @@ TEST(TrainerStorage, KeptAndReadBack) {
     table.table = true;
     table.caughtSigns = true;
     addPick(book, table, false, true);
-    EXPECT_EQ(readStoredJson(storedJson(book)), book);
+    EXPECT_EQ(readStoredJson(Json::parse(storedJson(book))), book);
     EXPECT_EQ(readEarlierText("0 2 2.3015390862999305 0 0 0 1 1 0 "
                               "20,opening,mayor,2.0015390862999305 "
                               "4294967295,juego,bet,0.30000000000000004,senas",
@@ -101,13 +101,15 @@ TEST(TrainerStorage, KeptAndReadBack) {
                               "4294967295,juego,bet,0.30000000000000004,senas")
                   .record.worst,
               book.record.worst);
-    EXPECT_FALSE(readStoredJson("not json"));
-    EXPECT_FALSE(readStoredJson("[1, 2]"));
+    EXPECT_FALSE(readStoredJson(Json::parse("not json", nullptr, false)));
+    EXPECT_FALSE(readStoredJson(Json::parse("[1, 2]")));
+    EXPECT_FALSE(readStoredJson(nullptr));
     // Picks that cannot be read are left out, counts that cannot count as zero.
-    const auto odd = readStoredJson(R"({"record": {"deals": 3, "picks": -1, "totalCost": "x",
+    const auto odd =
+        readStoredJson(Json::parse(R"({"record": {"deals": 3, "picks": -1, "totalCost": "x",
         "verdicts": [1, 2.5, null], "worst": [{"seed": 1, "stage": "pares", "choice": "mayor"},
         {"seed": 4294967296, "stage": "opening", "choice": "mayor"},
-        {"seed": 2, "stage": "juego", "choice": "wait", "cost": -4}]}, "series": null})");
+        {"seed": 2, "stage": "juego", "choice": "wait", "cost": -4}]}, "series": null})"));
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->record.deals, 3);
     EXPECT_EQ(odd->record.picks, 0);

@@ -68,7 +68,7 @@ std::string sheetOf(const std::string& address, const std::string& language) {
 std::string trainerRecord(const std::string& record, const std::string& series,
                           const std::string& language) {
     TrainerLog log;
-    log.open("", record, series, kDefaultSeriesSize);
+    log.open(nullptr, record, series, kDefaultSeriesSize);
     return log.text(language);
 }
 
@@ -782,7 +782,7 @@ TEST(PageSession, TrainerPicksCountAsGraded) {
         SCOPED_TRACE(address);
         PageSession s;
         TrainerLog log;
-        const json opened = json::parse(log.open("", "", "", 5));
+        const json opened = json::parse(log.open(nullptr, "", "", 5));
         const json round =
             json::parse(s.read(address, "es")).empty() ? json() : json::parse(s.answer("es"));
         ASSERT_FALSE(round.contains("error")) << round.dump();
@@ -809,7 +809,7 @@ TEST(PageSession, TrainerPicksCountAsGraded) {
             EXPECT_EQ(book.record.worst[0].seed, round["seed"].get<std::uint32_t>());
         }
         EXPECT_EQ(book.series->picks.size(), 1u);
-        EXPECT_EQ(readStoredJson(kept["kept"].get<std::string>()), book);
+        EXPECT_EQ(readStoredJson(Json::parse(kept["kept"].get<std::string>())), book);
         EXPECT_NE(opened, kept);
         // Only the round's options count.
         EXPECT_EQ(json::parse(s.trainerPick(log, "opening", "bet"))["error"]["kind"], "internal");
@@ -831,7 +831,7 @@ TEST(TrainerLog, OpensWhatTheBrowserKept) {
         "9,pares,wait,5.5,senas";
     const std::string series = "5 2 3 20,juego,bet,2.0015390862999305 7,opening,mayor,0.523,mesa";
     TrainerLog earlier;
-    const json kept = json::parse(earlier.open("", record, series, 10));
+    const json kept = json::parse(earlier.open(nullptr, record, series, 10));
     const TrainerBook& book = earlier.book();
     EXPECT_EQ(book.record.deals, 4);
     EXPECT_EQ(book.record.totalCost, 3.25);
@@ -846,11 +846,12 @@ TEST(TrainerLog, OpensWhatTheBrowserKept) {
     EXPECT_EQ(book.series->picks.size(), 2u);
 
     TrainerLog again;
-    EXPECT_EQ(json::parse(again.open(kept["kept"], "", "", 10)), kept);
+    EXPECT_EQ(json::parse(again.open(Json::parse(kept["kept"].get<std::string>()), "", "", 10)),
+              kept);
     EXPECT_EQ(again.book(), book);
     EXPECT_EQ(again.text("en"), earlier.text("en"));
     TrainerLog both;
-    both.open(kept["kept"], "0 0 0 0 0 0 0 0 0", "", 10);
+    both.open(Json::parse(kept["kept"].get<std::string>()), "0 0 0 0 0 0 0 0 0", "", 10);
     EXPECT_EQ(both.book(), book);
 
     // Whatever else was kept opens as a new player's log, never a fault.
@@ -858,7 +859,7 @@ TEST(TrainerLog, OpensWhatTheBrowserKept) {
          {"", "[]", "{", "null", "{\"record\": 7, \"series\": \"x\"}",
           R"({"record": {"deals": -3, "picks": 1.5, "worst": [{"seed": 1}]}})"}) {
         TrainerLog log;
-        const json opened = json::parse(log.open(junk, "", "", 10));
+        const json opened = json::parse(log.open(Json::parse(junk, nullptr, false), "", "", 10));
         ASSERT_TRUE(opened.contains("kept")) << junk;
         EXPECT_EQ(log.book().record, TrainerRecord{}) << junk;
         ASSERT_TRUE(log.book().series) << junk;
