@@ -10,7 +10,7 @@
 import { type Analysis, type Holdings, type HoldingsText, type JuegoBlock, type ParesText } from './answers';
 import { element, instantiate, make } from './dom';
 import { openingCards, placeChart, stageTable } from './figures';
-import { say, t } from './messages';
+import { applyMessages, say, t } from './messages';
 
 // The heaviest holdings that beat a bet, with their share of the deals it is played in.
 function holdingsList(h: Holdings): HTMLElement {
@@ -36,7 +36,9 @@ export class Results {
     readonly root: HTMLElement,
     private readonly prefix: string,
   ) {
-    root.append(instantiate('results-template', prefix));
+    const parts = instantiate('results-template', prefix);
+    applyMessages(parts); // the template's words are the markup's, not yet the page's
+    root.append(parts);
     this.exactBox = this.part<HTMLInputElement>('exact');
     this.shareStatus = this.part('share-status');
     this.exactBox.addEventListener('change', () => this.current && this.render());
