@@ -7,9 +7,10 @@
 //     shows it (first contentful paint), all loaded from the same local server, each in a fresh
 //     browser context (nothing cached), in turn, 9 times each: medians and their differences;
 //   - a card changed in the form to the new figures laid out, in each view: median of 40 changes;
-//   - one analysis as the page makes it (a session reading an address into its first answer),
-//     both hands (median of 250 batches of 10) and my own hand (median of 15), against
-//     BM_Analysis and BM_OwnHand of the same requests natively;
+//   - one request as the page answers it (a session reading an address into its first answer:
+//     the figures and their texts), both hands (median of 250 batches of 10) and my own hand
+//     (median of 15), warm, against BM_Analysis and BM_OwnHand of the same requests natively;
+//     and the first own-hand answer in a fresh page, as a share link pays it (median of 9);
 //   - how many analyses the page ran for an own-hand share link's figures and its chart;
 //   - the page's weight before compression, its module's, and the one-file page's size.
 // The figures are read from the page itself (when they appear in it), so that another build of
@@ -113,7 +114,9 @@ async function measure(browser, url, folder, name) {
   const typingTwo = await typing(TWO, 'p2c1', 'results');
   const typingOwn = await typing(OWN, 'oh-card1', 'oh-results');
 
-  // The page's own analyses, and how many an own-hand share link runs (this build only).
+  // The page's own analyses (this build only): how many an own-hand share link runs for its
+  // figures and its chart, in a page of its own; the first own-hand analysis in a fresh page, as
+  // a share link pays it (the module's code not yet optimised); then one of each, warm.
   const result = {
     name,
     empty: median(empties),
@@ -122,15 +125,28 @@ async function measure(browser, url, folder, name) {
     typingTwo: median(typingTwo),
     typingOwn: median(typingOwn),
   };
-  await page.goto(url + OWN);
-  await page.waitForSelector('#oh-chart svg');
-  if (await page.evaluate(() => 'mus39AnalysesRun' in window)) {
-    result.passes = await page.evaluate(() => window.mus39AnalysesRun());
+  const fresh = await browser.newContext(PHONE);
+  const ownPage = await fresh.newPage();
+  await ownPage.goto(url + OWN);
+  await ownPage.waitForSelector('#oh-chart svg');
+  if (await ownPage.evaluate(() => 'mus39AnalysesRun' in window)) {
+    result.passes = await ownPage.evaluate(() => window.mus39AnalysesRun());
+    const colds = [];
+    for (let i = 0; i < LOADS; ++i) {
+      const cold = await browser.newContext(PHONE);
+      const coldPage = await cold.newPage();
+      await coldPage.goto(url + TWO);
+      await coldPage.waitForFunction(() => 'mus39Timings' in window);
+      colds.push((await coldPage.evaluate((a) => window.mus39Timings(a, 1, 1), OWN))[0]);
+      await cold.close();
+    }
+    result.ownCold = median(colds);
     await page.evaluate((a) => window.mus39Timings(a, 100, 10), TWO); // let the engine compile the hot code
     result.analysis = median(await page.evaluate((a) => window.mus39Timings(a, 250, 10), TWO)) * 1000;
     await page.evaluate((a) => window.mus39Timings(a, 2, 1), OWN);
     result.ownAnalysis = median(await page.evaluate((a) => window.mus39Timings(a, 15, 1), OWN));
   }
+  await fresh.close();
   await context.close();
 
   const files = readdirSync(join(folder, 'web/assets'))
@@ -155,9 +171,11 @@ try {
       join(folder, 'web-bench', 'empty.html'),
       '<!doctype html><html lang="es"><meta charset="utf-8"><title>mus39</title><p>mus39</p></html>\n',
     );
+    // One server at a time: Vite serves one preview of a project at once.
     const server = await serve(port + i, join(folder, 'web-bench'));
     servers.push(server);
     results.push(await measure(browser, server.url, folder, name));
+    server.stop();
   }
 
   const native = spawnSync(
@@ -199,15 +217,15 @@ try {
   console.log(
     `  ${'own-hand first figures less two-hand'.padEnd(40)} ${`${(now.own - now.two).toFixed(0)} ms`.padStart(10)}` +
       (then ? `   before ${`${(then.own - then.two).toFixed(0)} ms`.padStart(10)}` : '') +
-      ` (at most one own-hand analysis: ${now.ownAnalysis.toFixed(1)} ms)`,
+      ` (one own-hand analysis: ${now.ownCold.toFixed(1)} ms the first in a page, ${now.ownAnalysis.toFixed(1)} ms warm)`,
   );
   console.log(`  ${'analyses run, own-hand link and chart'.padEnd(40)} ${String(now.passes).padStart(10)}`);
   console.log(
-    `  ${'one analysis in the page'.padEnd(40)} ${`${now.analysis.toFixed(1)} us`.padStart(10)}` +
-      `   BM_Analysis/1 native ${nativeUs.toFixed(1)} us, ratio ${(now.analysis / nativeUs).toFixed(2)}`,
+    `  ${'one two-hand answer in the page'.padEnd(40)} ${`${now.analysis.toFixed(1)} us`.padStart(10)}` +
+      `   BM_Analysis/1 native ${nativeUs.toFixed(1)} us (the analysis alone), ratio ${(now.analysis / nativeUs).toFixed(2)}`,
   );
   console.log(
-    `  ${'one own-hand analysis in the page'.padEnd(40)} ${`${now.ownAnalysis.toFixed(1)} ms`.padStart(10)}` +
+    `  ${'one own-hand answer in the page, warm'.padEnd(40)} ${`${now.ownAnalysis.toFixed(1)} ms`.padStart(10)}` +
       `   BM_OwnHand/1 native ${ownNativeMs.toFixed(1)} ms, ratio ${(now.ownAnalysis / ownNativeMs).toFixed(2)}`,
   );
   row('page weight: markup, script, style, module', 'weight', 'kB', 1);
