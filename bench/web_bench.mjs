@@ -58,97 +58,81 @@ function watchFigures() {
 const firstPaint = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
 const firstFigures = () => window.mus39Figures;
 
-async function measure(browser, url, folder, name) {
-  const freshLoad = async (path, until) => {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    await page.addInitScript(watchFigures);
-    await page.goto(url + path);
-    await page.waitForFunction(until);
-    const time = await page.evaluate(until);
-    await context.close();
-    return time;
-  };
-  const empties = [];
-  const twos = [];
-  const owns = [];
-  for (let i = 0; i < LOADS; ++i) {
-    empties.push(await freshLoad('empty.html', firstPaint));
-    twos.push(await freshLoad(TWO, firstFigures));
-    owns.push(await freshLoad(OWN, firstFigures));
-  }
-
-  // A card changed, alternately between two values, to the new figures laid out: in the same
-  // task where the page answers at once, or when an answer from elsewhere lands.
+async function freshLoad(browser, url, path, until) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  const typing = async (address, slot, results) => {
-    await page.goto(url + address);
-    await page.waitForSelector(`#${results}:not([hidden]):not(.stale)`);
-    return page.evaluate(
-      async ({ slot, results }) => {
-        const select = document.getElementById(slot);
-        const times = [];
-        for (let i = 0; i < 40; ++i) {
-          const box = document.getElementById(results);
-          const t0 = performance.now();
-          const laidOut = new Promise((resolve) => {
-            const observer = new MutationObserver(() => {
-              if (box.classList.contains('stale')) return;
-              observer.disconnect();
-              document.body.getBoundingClientRect(); // the layout the next frame would do
-              resolve(performance.now());
-            });
-            observer.observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
-          });
-          select.value = i % 2 ? '4' : '5';
-          select.dispatchEvent(new Event('input', { bubbles: true }));
-          times.push((await laidOut) - t0);
-          await new Promise((r) => setTimeout(r, 20)); // what comes after the figures, out of the way
-        }
-        return times;
-      },
-      { slot, results },
-    );
-  };
-  const typingTwo = await typing(TWO, 'p2c1', 'results');
-  const typingOwn = await typing(OWN, 'oh-card1', 'oh-results');
+  await page.addInitScript(watchFigures);
+  await page.goto(url + path);
+  await page.waitForFunction(until);
+  const time = await page.evaluate(until);
+  await context.close();
+  return time;
+}
 
-  // The page's own analyses (this build only): how many an own-hand share link runs for its
-  // figures and its chart, in a page of its own; the first own-hand analysis in a fresh page, as
-  // a share link pays it (the module's code not yet optimised); then one of each, warm.
-  const result = {
-    name,
-    empty: median(empties),
-    two: median(twos),
-    own: median(owns),
-    typingTwo: median(typingTwo),
-    typingOwn: median(typingOwn),
-  };
+// A card changed, alternately between two values, to the new figures laid out: in the same task
+// where the page answers at once, or when an answer from elsewhere lands.
+async function typing(page, url, address, slot, results, changes) {
+  await page.goto(url + address);
+  await page.waitForSelector(`#${results}:not([hidden]):not(.stale)`);
+  return page.evaluate(
+    async ({ slot, results, changes }) => {
+      const select = document.getElementById(slot);
+      const times = [];
+      for (let i = 0; i < changes; ++i) {
+        const box = document.getElementById(results);
+        const t0 = performance.now();
+        const laidOut = new Promise((resolve) => {
+          const observer = new MutationObserver(() => {
+            if (box.classList.contains('stale')) return;
+            observer.disconnect();
+            document.body.getBoundingClientRect(); // the layout the next frame would do
+            resolve(performance.now());
+          });
+          observer.observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
+        });
+        select.value = i % 2 ? '4' : '5';
+        select.dispatchEvent(new Event('input', { bubbles: true }));
+        times.push((await laidOut) - t0);
+        await new Promise((r) => setTimeout(r, 50)); // what comes after the figures, out of the way
+      }
+      return times;
+    },
+    { slot, results, changes },
+  );
+}
+
+// The page's own analyses (this build only): how many an own-hand share link runs for its figures
+// and its chart, in a page of its own; the first own-hand answer in a fresh page, as a share link
+// pays it (the module's code not yet optimised); then one of each, warm.
+async function analyses(browser, url, result) {
   const fresh = await browser.newContext(PHONE);
   const ownPage = await fresh.newPage();
   await ownPage.goto(url + OWN);
   await ownPage.waitForSelector('#oh-chart svg');
-  if (await ownPage.evaluate(() => 'mus39AnalysesRun' in window)) {
-    result.passes = await ownPage.evaluate(() => window.mus39AnalysesRun());
-    const colds = [];
-    for (let i = 0; i < LOADS; ++i) {
-      const cold = await browser.newContext(PHONE);
-      const coldPage = await cold.newPage();
-      await coldPage.goto(url + TWO);
-      await coldPage.waitForFunction(() => 'mus39Timings' in window);
-      colds.push((await coldPage.evaluate((a) => window.mus39Timings(a, 1, 1), OWN))[0]);
-      await cold.close();
-    }
-    result.ownCold = median(colds);
-    await page.evaluate((a) => window.mus39Timings(a, 100, 10), TWO); // let the engine compile the hot code
-    result.analysis = median(await page.evaluate((a) => window.mus39Timings(a, 250, 10), TWO)) * 1000;
-    await page.evaluate((a) => window.mus39Timings(a, 2, 1), OWN);
-    result.ownAnalysis = median(await page.evaluate((a) => window.mus39Timings(a, 15, 1), OWN));
-  }
+  result.passes = await ownPage.evaluate(() => window.mus39AnalysesRun());
   await fresh.close();
+  const colds = [];
+  for (let i = 0; i < LOADS; ++i) {
+    const cold = await browser.newContext(PHONE);
+    const coldPage = await cold.newPage();
+    await coldPage.goto(url + TWO);
+    await coldPage.waitForFunction(() => 'mus39Timings' in window);
+    colds.push((await coldPage.evaluate((a) => window.mus39Timings(a, 1, 1), OWN))[0]);
+    await cold.close();
+  }
+  result.ownCold = median(colds);
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(url + TWO);
+  await page.waitForFunction(() => 'mus39Timings' in window);
+  await page.evaluate((a) => window.mus39Timings(a, 100, 10), TWO); // let the engine compile the hot code
+  result.analysis = median(await page.evaluate((a) => window.mus39Timings(a, 250, 10), TWO)) * 1000;
+  await page.evaluate((a) => window.mus39Timings(a, 2, 1), OWN);
+  result.ownAnalysis = median(await page.evaluate((a) => window.mus39Timings(a, 15, 1), OWN));
   await context.close();
+}
 
+function weights(folder, result) {
   const files = readdirSync(join(folder, 'web/assets'))
     .filter((f) => !/\.(br|gz)$/.test(f)) // the precompressed copies for web hosts
     .map((f) => join(folder, 'web/assets', f));
@@ -156,27 +140,49 @@ async function measure(browser, url, folder, name) {
   result.weight = files.reduce((s, f) => s + statSync(f).size, 0) / 1000;
   result.module = statSync(files.find((f) => f.endsWith('.wasm'))).size / 1000;
   result.single = statSync(join(folder, 'web-single/mus39.html')).size / 1000;
-  return result;
 }
 
-const builds = [['this build', 'build']];
-if (before) builds.push(['before', join(before, 'build')]);
-const servers = [];
+const builds = [{ name: 'this build', folder: 'build', project: '.' }];
+if (before) builds.push({ name: 'before', folder: join(before, 'build'), project: before });
 const browser = await launchChromium();
 try {
-  const results = [];
-  for (const [i, [name, folder]] of builds.entries()) {
+  for (const [i, build] of builds.entries()) {
     // The baseline: what the browser and the server take to show a page of text, nothing else.
     writeFileSync(
-      join(folder, 'web-bench', 'empty.html'),
+      join(build.folder, 'web-bench', 'empty.html'),
       '<!doctype html><html lang="es"><meta charset="utf-8"><title>mus39</title><p>mus39</p></html>\n',
     );
-    // One server at a time: Vite serves one preview of a project at once.
-    const server = await serve(port + i, join(folder, 'web-bench'));
-    servers.push(server);
-    results.push(await measure(browser, server.url, folder, name));
-    server.stop();
+    build.server = await serve(port + i, join(build.folder, 'web-bench'), build.project);
+    Object.assign(build, { empties: [], twos: [], owns: [], typingTwo: [], typingOwn: [] });
   }
+  // Every build in turn, load by load and change by change, so that whatever else the machine does
+  // falls on both alike.
+  for (let i = 0; i < LOADS; ++i) {
+    for (const b of builds) {
+      b.empties.push(await freshLoad(browser, b.server.url, 'empty.html', firstPaint));
+      b.twos.push(await freshLoad(browser, b.server.url, TWO, firstFigures));
+      b.owns.push(await freshLoad(browser, b.server.url, OWN, firstFigures));
+    }
+  }
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  for (let round = 0; round < 4; ++round) {
+    for (const b of builds) {
+      b.typingTwo.push(...(await typing(page, b.server.url, TWO, 'p2c1', 'results', 10)));
+      b.typingOwn.push(...(await typing(page, b.server.url, OWN, 'oh-card1', 'oh-results', 10)));
+    }
+  }
+  await context.close();
+  const results = builds.map((b) => ({
+    name: b.name,
+    empty: median(b.empties),
+    two: median(b.twos),
+    own: median(b.owns),
+    typingTwo: median(b.typingTwo),
+    typingOwn: median(b.typingOwn),
+  }));
+  await analyses(browser, builds[0].server.url, results[0]);
+  builds.forEach((b, i) => weights(b.folder, results[i]));
 
   const native = spawnSync(
     'build/release/bench/mus39_bench',
@@ -233,5 +239,5 @@ try {
   row('one-file page', 'single', 'kB', 1, ' (at most 400)');
 } finally {
   await browser.close();
-  for (const server of servers) server.stop();
+  for (const b of builds) b.server?.stop();
 }

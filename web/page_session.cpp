@@ -75,7 +75,7 @@ std::string PageSession::readForm(const PageForm& form, const std::string& langu
         // The page puts the form's address in its address bar: when it routes to it, it is the
         // request already read.
         const auto* r = std::get_if<Request>(&reading.result);
-        given_ = r ? writeAddress(*r) : std::string();
+        given_ = r ? std::optional<std::string>(writeAddress(*r)) : std::nullopt;
         return take(std::move(reading), Source::kForm, l);
     });
 }

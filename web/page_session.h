@@ -92,7 +92,7 @@ class PageSession {
     std::optional<std::string> refusedFor(std::initializer_list<Question> answered,
                                           Language language) const;
 
-    std::string given_;  // the address last read, as given
+    std::optional<std::string> given_;  // the address last read, as given, or as the form wrote it
     std::optional<AddressReading> reading_;
     Source source_ = Source::kAddress;  // where reading_ came from
     std::optional<Request> request_;    // the current request, when it was read

@@ -702,7 +702,7 @@ TEST(PageSession, FormChangesAnswerAtOnce) {
     PageForm form;
     form.request.question = Question::kOwnHand;
     form.request.player1 = "1,1,12,12";
-    form.request.seat = "1";
+    form.request.seat.emplace("1");
     form.request.score = "20";
     form.request.position = "mano";
     const json first = json::parse(s.readForm(form, "es"));
@@ -713,6 +713,8 @@ TEST(PageSession, FormChangesAnswerAtOnce) {
     form.request.score = "4o";
     EXPECT_EQ(json::parse(s.readForm(form, "es"))["error"]["kind"], "score");
     EXPECT_EQ(json::parse(s.chart("es"))["error"]["kind"], "score");  // nothing to chart
+    // An address is read as given, whatever the form last held.
+    EXPECT_EQ(json::parse(s.read("#", "es")), json::parse(readAddress("#", "es")));
     form.request.score = "21";
     const json again = json::parse(s.readForm(form, "es"));
     EXPECT_EQ(Engine::analysesRun(), analysed);
