@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 
 import { type Page, expect, test } from '@playwright/test';
 
-import { cli, exactText } from './helpers';
+import { cli, exactText, openJuegoTables } from './helpers';
 
 const FILE = resolve(process.env.MUS39_SINGLE ?? 'build/web-single/mus39.html');
 const PAGE = pathToFileURL(FILE).href;
@@ -45,6 +45,7 @@ test('from disk, the figures of the command line and a share address that follow
   for (const address of ['#1,1,12,12-4,7,10,10-20-mano', '#7,7,7,10-5,5,6,6-38-postre']) {
     await open(page, address);
     await page.getByLabel('Valores exactos').check();
+    await openJuegoTables(page, '#juego');
     const json = cli(address);
     for (const key of ['mayor', 'esperar', 'pequena']) {
       const shown = page.locator(`.value[data-stage="opening"][data-decision="${key}"] .figure`);

@@ -166,11 +166,19 @@ export class Results {
       const d = make('details', 'juego-table');
       d.open = this.openJuego.get(key) ?? table.open;
       d.dataset.pares = String(p);
-      d.addEventListener('toggle', () => this.openJuego.set(key, d.open));
-      d.append(
-        make('summary', '', table.caption),
-        stageTable({ stage: 'juego', first: 4 * p, exact, idPrefix, ...table }),
-      );
+      d.append(make('summary', '', table.caption));
+      // A closed table is built when it is first opened: most of my own hand's sixteen are closed.
+      let built = false;
+      const build = () => {
+        if (built) return;
+        built = true;
+        d.append(stageTable({ stage: 'juego', first: 4 * p, exact, idPrefix, ...table }));
+      };
+      if (d.open) build();
+      d.addEventListener('toggle', () => {
+        this.openJuego.set(key, d.open);
+        if (d.open) build();
+      });
       box.append(d);
     });
     return box;
