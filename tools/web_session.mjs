@@ -9,8 +9,9 @@ import { resolve } from 'node:path';
 import { chromium } from '@playwright/test';
 
 // Serves build/web (or another build folder) on the port and waits until it answers; stop() ends
-// the server.
-export async function serve(port, folder = 'build/web') {
+// the server. project: the checkout whose Vite serves it (Vite serves one preview of a project at
+// once, so another checkout's page is served by its own).
+export async function serve(port, folder = 'build/web', project = '.') {
   const server = spawn(
     'npx',
     [
@@ -26,7 +27,7 @@ export async function serve(port, folder = 'build/web') {
       '--logLevel',
       'warn',
     ],
-    { stdio: ['ignore', 'ignore', 'inherit'], detached: true },
+    { stdio: ['ignore', 'ignore', 'inherit'], detached: true, cwd: resolve(project) },
   );
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {

@@ -228,17 +228,11 @@ export default defineConfig(({ mode }) => {
     resolve: {
       alias: {
         'mus39-module': join(moduleDir, 'mus39.mjs'),
-        // The own-hand worker: a file of its own beside the page, or inside the one-file page.
-        'mus39-own-hand-worker':
-          join(root, 'src/own_hand_worker.ts') + (single ? '?worker&inline' : '?worker'),
       },
     },
     // The one-file page's classic script has no import.meta: the module's script finds its
     // (unused) .wasm beside the page instead.
     define: single ? { 'import.meta.url': 'location.href' } : {},
-    // A one-file page opened from disk has no origin, and a module worker from a blob needs one:
-    // its worker is a classic script.
-    worker: { format: single ? 'iife' : 'es' },
     build: {
       outDir: single ? singleDir : bench ? benchDir : outDir,
       emptyOutDir: true,

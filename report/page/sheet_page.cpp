@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/hand_table.h"
@@ -206,6 +207,19 @@ std::optional<Json> sheetCellJson(const SheetData& data, const Request& request,
     return Json{{"label", say(l, Msg::kAtlasCellLabel,
                               {sheetHandLabel(hand, l), std::to_string(score), choice})},
                 {"address", writeAddress(own)}};
+}
+
+std::optional<Json> sheetRowCellsJson(const SheetData& data, const Request& request, int row,
+                                      Language l) {
+    Json cells = Json::array();
+    for (int score = 0; score < kScoreCount; ++score) {
+        std::optional<Json> cell = sheetCellJson(data, request, row, score, l);
+        if (!cell) {
+            return std::nullopt;
+        }
+        cells.push_back(std::move(*cell));
+    }
+    return Json{{"cells", std::move(cells)}};
 }
 
 }  // namespace mus39

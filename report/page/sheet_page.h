@@ -28,5 +28,9 @@ Json sheetLegendJson(Language language);
 // a score outside the sheet.
 std::optional<Json> sheetCellJson(const SheetData& data, const Request& request, int row, int score,
                                   Language language);
+// A row's forty cells at once, by score: {"cells": [{"label", "address"}]}; nullopt for a row
+// outside the sheet.
+std::optional<Json> sheetRowCellsJson(const SheetData& data, const Request& request, int row,
+                                      Language language);
 
 }  // namespace mus39

@@ -3,10 +3,13 @@
 #include "report/trainer/trainer_round.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include "cards/lances.h"
 #include "cards/typed_input.h"
+#include "report/json/json_value.h"
 
 namespace mus39 {
 namespace {
@@ -121,6 +124,34 @@ GradedRound gradedRound(const Request& request) {
     g.stages[2] = columnStage(TrainerStage::kJuego, offer.juego, juego.situations[c],
                               juego.column.bet[c], juego.column.wait[c], offer);
     return g;
+}
+
+std::optional<RoundPick> roundPick(const GradedRound& round, std::string_view stage,
+                                   std::string_view choice) {
+    constexpr std::array<const char*, 3> kStageKeys{"opening", "pares", "juego"};
+    for (std::size_t i = 0; i < kStageKeys.size(); ++i) {
+        if (stage != kStageKeys[i]) {
+            continue;
+        }
+        const AskedStage& asked = round.stages[i];
+        for (const GradedOption& o : asked.options) {
+            const bool opening = asked.stage == TrainerStage::kOpening;
+            if (choice != (opening ? openingKey(o.opening) : choiceKey(o.choice))) {
+                continue;
+            }
+            RoundPick p;
+            p.pick.seed = round.round.seed;
+            p.pick.stage = asked.stage;
+            p.pick.choice = std::string(choice);
+            p.pick.cost = o.grade.costPoints;
+            p.pick.table = round.tableMode();
+            p.pick.caughtSigns = round.caughtSigns;
+            p.best = o.best;
+            p.dealOver = o.next == TrainerStage::kEnd;
+            return p;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace mus39

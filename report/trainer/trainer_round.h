@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/answer/answer.h"
+#include "report/trainer/trainer_record.h"
 #include "solver/trainer/trainer.h"
 
 namespace mus39 {
@@ -54,6 +56,17 @@ struct GradedRound {
 
 // A trainer request (Question::kTrainer or kTrainerTable, with its seed).
 GradedRound gradedRound(const Request& request);
+
+// A pick in the round as the record counts it: the option of `stage` ("opening", "pares" or
+// "juego") that `choice` keys as the round's JSON keys it, with its cost, whether it was the best
+// and whether it ended the deal. nullopt for an option the round does not ask.
+struct RoundPick {
+    TrainerPick pick;
+    bool best = false;
+    bool dealOver = false;
+};
+std::optional<RoundPick> roundPick(const GradedRound& round, std::string_view stage,
+                                   std::string_view choice);
 
 // The request of the analysis of both hands as the round dealt them.
 Request twoHandRequest(const TrainerRound& round);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// libFuzzer target over the page API as a whole (web/page_api.h). The first byte picks the call,
+// libFuzzer target over what the page asks of the module as a whole: its session
+// (web/page_session.h), the trainer's log (web/trainer_log.h) and the calls that hold no request
+// (web/page_api.h). The first byte picks the call,
 // the view's prefix and the language, the rest is its argument. Whatever the input, every call
 // answers a JSON object and nothing escapes. The address reader alone has a target of its own
 // (address_fuzzer.cpp), which runs far more inputs.
@@ -12,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "web/page_api.h"
+#include "web/page_session.h"
+#include "web/trainer_log.h"
 
 namespace {
 
@@ -36,40 +40,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* prefixes[] = {"#", "#mis-cartas/", "#entrenador/", "#entrenador/mesa/"};
     const std::string address = prefixes[(pick >> 3) & 3] + text;
     try {
-        mustBeJsonObject(mus39::web::readAddress(text, language));
-        mus39::AddressForm form;
-        form.question =
+        mus39::web::PageSession session;
+        mustBeJsonObject(session.read(text, language));
+        mus39::web::PageForm form;
+        form.request.question =
             (pick & 0x40) != 0 ? mus39::Question::kOwnHand : mus39::Question::kBothHands;
-        form.player1 = {text, text};
-        form.score = text;
-        form.position = text;
-        form.partner = {{text, (pick & 1) != 0}};
-        mustBeJsonObject(mus39::web::readForm(form, language));
+        form.request.player1 = text;
+        form.request.player2 = text;
+        form.request.score = text;
+        form.request.position = text;
+        form.request.partner = {((pick & 1) != 0 ? "" : "no-") + text};
+        form.seed = text;
+        mustBeJsonObject(session.readForm(form, language));
         // The calls that analyse run only on inputs that ask for them, so that the fixed number
         // of runs of the gate stays quick.
         switch (pick & 0x07) {
             case 1:
-                mustBeJsonObject(mus39::web::answer(address, language));
+                mustBeJsonObject(session.read(address, language));
+                mustBeJsonObject(session.answer(language));
                 break;
             case 2:
-                mustBeJsonObject(mus39::web::chart(address, language));
+                mustBeJsonObject(session.read(address, language));
+                mustBeJsonObject(session.chart(language));
+                mustBeJsonObject(session.holdings(language));
                 break;
             case 3:
-                mustBeJsonObject(mus39::web::sheet(std::string("#chuleta/") + text, language));
-                mustBeJsonObject(mus39::web::sheetLoad(text, language));
+                mustBeJsonObject(session.sheetLoad(text, language));
+                mustBeJsonObject(session.read(std::string("#chuleta/") + text, language));
+                mustBeJsonObject(session.sheet(language));
+                mustBeJsonObject(session.sheetRow(pick, language));
                 break;
             case 4:
                 mustBeJsonObject(mus39::web::messages(text));
                 mustBeJsonObject(mus39::web::signs(text));
                 break;
-            case 5:
-                mustBeJsonObject(mus39::web::trainerPick(text, text, address, text, text, 1.5,
-                                                         (pick & 8) != 0, (pick & 16) != 0));
+            case 5: {
+                mus39::web::TrainerLog log;
+                mustBeJsonObject(
+                    log.open(mus39::Json::parse(text, nullptr, false), text, text, 10));
+                mustBeJsonObject(session.read(address, language));
+                mustBeJsonObject(session.trainerPick(log, text, text));
                 break;
-            case 6:
-                mustBeJsonObject(mus39::web::trainerRecord(text, text, language));
-                mustBeJsonObject(mus39::web::trainerNextDeal(text, text, 10));
+            }
+            case 6: {
+                mus39::web::TrainerLog log;
+                mustBeJsonObject(log.open(nullptr, text, text, 10));
+                mustBeJsonObject(log.text(language));
+                mustBeJsonObject(log.nextDeal(10));
                 break;
+            }
             default:
                 break;
         }

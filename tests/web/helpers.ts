@@ -82,11 +82,21 @@ export function failOnPageErrors(): void {
 // (playwright.config.ts), so it runs once, at desktop size.
 export const ANY_SIZE = { tag: '@any-size' };
 
+// Opens every Juego table under scope: the page builds a closed one's figures when it is first
+// opened.
+export async function openJuegoTables(page: Page, scope: string) {
+  await page
+    .locator(`${scope} details.juego-table`)
+    .evaluateAll((all) => all.forEach((d) => ((d as HTMLDetailsElement).open = true)));
+  await expect(page.locator(`${scope} details.juego-table:not(:has(table))`)).toHaveCount(0);
+}
+
 // Every figure of the view against the command: the opening, and Pares and Juego by what the
 // partner declares (a declaration no partner hand makes shows no table and has no weight).
 export async function expectOwnHandFigures(page: Page, address: string, lang: Lang) {
   const json = cli(address);
   await page.locator('#oh-exact').check();
+  await openJuegoTables(page, '#oh-juego');
   for (const key of ['mayor', 'esperar', 'pequena']) {
     const shown = page.locator(`#oh-opening .value[data-decision="${key}"] .figure`);
     if (json.offered.includes(key)) await expect(shown).toHaveText(exactText(json.opening[key], lang));
@@ -132,6 +142,7 @@ export async function expectOwnHandFigures(page: Page, address: string, lang: La
 export async function expectAnalysisFigures(page: Page, address: string) {
   const json = cli(address);
   await page.locator('#exact').check();
+  await openJuegoTables(page, '#juego');
   const shown = (where: string) => page.locator(`.value${where} .figure`);
   for (const key of ['mayor', 'esperar', 'pequena']) {
     const figure = shown(`[data-stage="opening"][data-decision="${key}"]`);

@@ -6,7 +6,15 @@
 import AxeBuilder from '@axe-core/playwright';
 import { type Page, expect, test } from '@playwright/test';
 
-import { ANY_SIZE, LANGS, type Lang, cli, expectAnalysisFigures, failOnPageErrors } from './helpers';
+import {
+  ANY_SIZE,
+  LANGS,
+  type Lang,
+  cli,
+  expectAnalysisFigures,
+  failOnPageErrors,
+  openJuegoTables,
+} from './helpers';
 
 // Where the size of the screen changes nothing, once, at desktop size: figures, words, addresses,
 // the state of the form and the service worker. What depends on the layout (figures that fit,
@@ -254,6 +262,7 @@ for (const lang of LANGS) {
       await expect(cell).toHaveText(w.noPares);
       await expect(cell).toHaveClass(/unavailable/);
     }
+    await openJuegoTables(page, '#juego');
     for (let c = 0; c < 16; ++c) {
       const cell = page.locator(`.value[data-stage="juego"][data-decision="bet"][data-situation="${c}"]`);
       if (json.juego.available[c]) {
@@ -268,6 +277,7 @@ for (const lang of LANGS) {
     await page.getByLabel(w.exact).uncheck();
 
     await open(page, '#4,5,6,7-4,5,6,7-20-mano', lang); // neither pares nor juego
+    await openJuegoTables(page, '#juego');
     const table = page.locator('#juego table').first();
     await expect(table.locator('thead th').nth(1)).toHaveText('Punto (NONO) / Juego');
     await expect(
@@ -286,9 +296,7 @@ for (const lang of LANGS) {
     const w = WORDS[lang];
     // Holds "100,0 %" and "más de 99,9 %" in its Juego tables.
     await open(page, '#1,1,12,12-4,7,10,10-20-mano', lang);
-    await page
-      .locator('#juego details')
-      .evaluateAll((all) => all.forEach((d) => ((d as HTMLDetailsElement).open = true)));
+    await openJuegoTables(page, '#juego');
     await expect(
       page.locator('.figure', { hasText: lang === 'es' ? 'más de 99,9 %' : 'over 99.9%' }).first(),
     ).toBeVisible();
@@ -344,6 +352,7 @@ test('at 38 and 39 only what the score offers, with the reason', ANY_SIZE, async
 
 test('a situation no deal reaches shows a dash and says why', ANY_SIZE, async ({ page }) => {
   await open(page, '#10,10,10,10-11,11,11,11-5-mano');
+  await openJuegoTables(page, '#juego');
   const cell = page.locator('.value[data-stage="juego"][data-decision="bet"][data-situation="1"]');
   await expect(cell.locator('.figure')).toHaveText('—');
   await expect(cell).toContainText('ningún reparto');

@@ -15,13 +15,62 @@
 #include "cards/partner_signs.h"
 #include "cards/sign_text.h"
 #include "report/sheet/sheet_file.h"
+#include "report/trainer/trainer_storage.h"
+#include "solver/engine/engine.h"
 #include "solver/engine/team_analysis.h"
 #include "web/page_api.h"
+#include "web/page_session.h"
+#include "web/trainer_log.h"
 
 namespace mus39::web {
 namespace {
 
 using nlohmann::json;
+
+// Each question in a session of its own, as a page opened at the address asks it.
+std::string readAddress(const std::string& address, const std::string& language) {
+    return PageSession().read(address, language);
+}
+std::string readForm(const PageForm& form, const std::string& language) {
+    return PageSession().readForm(form, language);
+}
+std::string answer(const std::string& address, const std::string& language) {
+    PageSession s;
+    s.read(address, "es");
+    return s.answer(language);
+}
+std::string analyze(const std::string& address, bool withExplanation) {
+    PageSession s;
+    s.read(address, "es");
+    return s.analyze(withExplanation);
+}
+std::string beatenBy(const std::string& address, const std::string& language) {
+    PageSession s;
+    s.read(address, "es");
+    return s.holdings(language);
+}
+std::string sweep(const std::string& address) {
+    PageSession s;
+    s.read(address, "es");
+    return s.sweep();
+}
+std::string chart(const std::string& address, const std::string& language) {
+    PageSession s;
+    s.read(address, "es");
+    return s.chart(language);
+}
+std::string sheetOf(const std::string& address, const std::string& language) {
+    PageSession s;
+    s.read(address, "es");
+    return s.sheet(language);
+}
+// The record as an earlier page kept it, read and written out.
+std::string trainerRecord(const std::string& record, const std::string& series,
+                          const std::string& language) {
+    TrainerLog log;
+    log.open(nullptr, record, series, kDefaultSeriesSize);
+    return log.text(language);
+}
 
 TEST(PageApi, AnswersAreJsonAndRefusalsCarryWhatToMark) {
     const json a = json::parse(analyze("#1,1,12,12-4,7,10,10-20-mano", true));
@@ -138,7 +187,7 @@ TEST(PageApi, FormAndScoreBox) {
     PageForm sheet;
     sheet.request.question = Question::kSheet;
     sheet.request.position = "postre";
-    sheet.request.seat = "2";
+    sheet.request.seat.emplace("2");
     EXPECT_EQ(json::parse(readForm(sheet, "es")),
               json::parse(readAddress("#chuleta/postre-2", "es")));
     PageForm trainer;
@@ -234,8 +283,8 @@ TEST(PageApi, NeverThrows) {
           analyze(broken, true), sweep(broken), chart(broken, "es"),
           answer("#entrenador/\xff", "es"), messages("\xff"), readAddress(brokenOwn, "es"),
           answer(brokenOwn, "en"), sweep(brokenOwn), chart(brokenOwn, "es"), signs("\xff"),
-          answer("#entrenador/mesa/\xff", "en"), sheet("#chuleta/\xff", "es"),
-          sheetLoad("\xff", "es")}) {
+          answer("#entrenador/mesa/\xff", "en"), sheetOf("#chuleta/\xff", "es"),
+          PageSession().sheetLoad("\xff", "es")}) {
         const json j = json::parse(answer);
         ASSERT_TRUE(j.is_object());
     }
@@ -326,7 +375,9 @@ TEST(PageApi, TrainerSettingsAndRecord) {
         json::parse("[\"Salida\", \"2\", \"1\", \"1\", \"0\", \"0\", \"0,3\u00a0p.\u00a0p.\"]"));
     EXPECT_EQ(summary["rows"][3][1], "3");
     EXPECT_EQ(summary["streak"]["value"], "1");
-    EXPECT_TRUE(json::parse(trainerRecord(record, "", "es"))["series"].is_null());
+    // A player who kept no series starts one, of the size asked for.
+    EXPECT_EQ(json::parse(trainerRecord(record, "", "es"))["series"]["progress"],
+              "Serie: reparto 1 de 10");
     // Whatever the browser kept, the answer is the record's texts, never a fault.
     for (const char* junk :
          {"", "x y z", "-1 1e999 nan", "99999999999999999999 ,,, 1,juego,bet,-3"}) {
@@ -542,8 +593,10 @@ TEST(PageApi, SheetRowsAsAPlayerReadsThem) {
                                                       : kMayor;
         return SheetCase{best, score == 39 ? std::nan("") : 0.02};
     });
-    ASSERT_EQ(json::parse(sheetLoad(file, "es"))["loaded"], true);
-    const json page = json::parse(sheet("#chuleta/mano-1", "es"));
+    PageSession session;
+    ASSERT_EQ(json::parse(session.sheetLoad(file, "es"))["loaded"], true);
+    session.read("#chuleta/mano-1", "es");
+    const json page = json::parse(session.sheet("es"));
     ASSERT_FALSE(page.contains("error")) << page.dump();
     int rows = 0;
     for (const json& group : page["groups"]) {
@@ -590,6 +643,229 @@ TEST(PageApi, SheetRowsAsAPlayerReadsThem) {
     // In words for a player, and the letters of the labels explained.
     EXPECT_EQ(page["groups"][0]["rows"][0]["words"], "cuatro reyes");
     EXPECT_NE(page["cards"].get<std::string>().find("R rey o tres"), std::string::npos);
+}
+
+// The session reads a request once and analyses it once: every later question of the same
+// request, and the same analysis at another score, asks the analysis already made; and what it
+// answers then is what a fresh session answers.
+TEST(PageSession, OneAnalysisPerRequest) {
+    const struct {
+        std::string address;
+        std::string otherScore;  // the same analysis at another score
+        std::string otherCards;  // another analysis
+    } cases[] = {
+        {"#1,1,12,12-4,7,10,10-20-mano", "#1,1,12,12-4,7,10,10-33-mano",
+         "#1,1,12,12-4,7,10,11-33-mano"},
+        {"#mis-cartas/1,1,12,12-1-20-mano-reyes=2,r1.pares",
+         "#mis-cartas/1,1,12,12-1-5-mano-reyes=2,r1.pares",
+         "#mis-cartas/1,1,12,12-2-5-mano-reyes=2,r1.pares"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        PageSession s;
+        const long before = Engine::analysesRun();
+        const json read = json::parse(s.read(c.address, "es"));
+        ASSERT_TRUE(read.contains("answer"));
+        EXPECT_EQ(read["answer"], json::parse(answer(c.address, "es")));
+        const long afterRead = Engine::analysesRun();
+        EXPECT_EQ(afterRead - before, 2);  // this session's and the fresh one's
+        // Everything else the view asks of the request, and the same address read again.
+        s.answer("en");
+        s.chart("es");
+        s.sweep();
+        s.analyze(true);
+        s.holdings("es");
+        s.read(c.address, "en");
+        EXPECT_EQ(Engine::analysesRun(), afterRead);
+        // The same analysis at another score: no analysis, the figures of a fresh session.
+        const json moved = json::parse(s.read(c.otherScore, "es"));
+        EXPECT_EQ(Engine::analysesRun(), afterRead);
+        for (const auto& [mine, fresh] :
+             {std::pair{moved["answer"].dump(), answer(c.otherScore, "es")},
+              std::pair{s.analyze(true), analyze(c.otherScore, true)},
+              std::pair{s.chart("en"), chart(c.otherScore, "en")},
+              std::pair{s.sweep(), sweep(c.otherScore)}}) {
+            EXPECT_EQ(json::parse(mine), json::parse(fresh));
+        }
+        // A card or a seat changed: one analysis more.
+        const long beforeCards = Engine::analysesRun();
+        s.read(c.otherCards, "es");
+        s.chart("es");
+        EXPECT_EQ(Engine::analysesRun() - beforeCards, 1);
+    }
+}
+
+// A form change is one call: the reading with the answer. A score typed wrong keeps the analysis,
+// so that the right score analyses nothing again.
+TEST(PageSession, FormChangesAnswerAtOnce) {
+    PageSession s;
+    PageForm form;
+    form.request.question = Question::kOwnHand;
+    form.request.player1 = "1,1,12,12";
+    form.request.seat.emplace("1");
+    form.request.score = "20";
+    form.request.position = "mano";
+    const json first = json::parse(s.readForm(form, "es"));
+    EXPECT_EQ(first["address"], "#mis-cartas/1,1,12,12-1-20-mano");
+    EXPECT_EQ(first["answer"], json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano", "es")));
+    const json fresh = json::parse(answer("#mis-cartas/1,1,12,12-1-21-mano", "es"));
+    const long analysed = Engine::analysesRun();
+    form.request.score = "4o";
+    EXPECT_EQ(json::parse(s.readForm(form, "es"))["error"]["kind"], "score");
+    EXPECT_EQ(json::parse(s.chart("es"))["error"]["kind"], "score");  // nothing to chart
+    // An address is read as given, whatever the form last held.
+    EXPECT_EQ(json::parse(s.read("#", "es")), json::parse(readAddress("#", "es")));
+    form.request.score = "21";
+    const json again = json::parse(s.readForm(form, "es"));
+    EXPECT_EQ(Engine::analysesRun(), analysed);
+    EXPECT_EQ(again["answer"], fresh);
+    // The page then routes to the address it put in its address bar: the request already read.
+    EXPECT_EQ(json::parse(s.read(again["address"], "es")), again);
+    EXPECT_EQ(Engine::analysesRun(), analysed);
+}
+
+// What a request the session holds does not answer, it refuses by name: another view's call, or
+// signs no rival deal shows, which the reading accepts and the engine refuses.
+TEST(PageSession, CallsOfAnotherView) {
+    PageSession s;
+    EXPECT_EQ(json::parse(s.answer("es"))["error"]["kind"],
+              "address");  // nothing read yet: the message says so
+    s.read("#chuleta/mano-1", "es");
+    EXPECT_EQ(json::parse(s.answer("es"))["error"]["kind"], "address");
+    EXPECT_EQ(json::parse(s.chart("es"))["view"], "sheet");
+    s.read("#mis-cartas/1,1,12,12-1-20-mano", "es");
+    EXPECT_EQ(json::parse(s.holdings("es"))["error"]["kind"], "address");
+    EXPECT_EQ(json::parse(s.sheet("es"))["error"]["kind"], "address");
+    const json noDeal =
+        json::parse(s.read("#1,1,12,12-4,7,10,10-20-mano-r1.reyes=4,r2.reyes=4", "en"));
+    EXPECT_EQ(noDeal["view"], "analysis");
+    EXPECT_EQ(noDeal["answer"]["error"]["kind"], "noRivalDeal");
+    EXPECT_EQ(json::parse(s.sweep())["error"]["kind"], "noRivalDeal");
+    const json refused = json::parse(s.read("#hola", "es"));
+    EXPECT_EQ(json::parse(s.answer("es")), refused);  // the address's own refusal again
+}
+
+// The analysis of both hands links to the own-hand analysis of player 1's cards in seat 1, with
+// the score, the position and the rivals' signs; the own-hand view links nowhere of its own.
+TEST(PageSession, OwnHandLink) {
+    EXPECT_EQ(
+        json::parse(answer("#12,1,5,4-10,7,7,7-3-postre-r1.reyes=2,r2.no-juego", "es"))["ownHand"],
+        "#mis-cartas/12,1,5,4-1-3-postre-r1.reyes=2,r2.no-juego");
+    EXPECT_FALSE(json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano", "es")).contains("ownHand"));
+}
+
+// The Chuleta's forty cells of a row in one call: each as the cell alone answers it.
+TEST(PageSession, SheetRowCells) {
+    const std::string file = sheetFile([](int, int row, int score) {
+        return SheetCase{static_cast<std::uint8_t>(score < row % 40 ? 2 : 1), 0.01};
+    });
+    PageSession s;
+    EXPECT_EQ(json::parse(s.sheetLoad(file, "es"))["loaded"], true);
+    s.read("#chuleta/postre-2", "en");
+    for (const int row : {0, 17, 329}) {
+        const json cells = json::parse(s.sheetRow(row, "en"))["cells"];
+        ASSERT_EQ(cells.size(), 40u);
+        for (int score = 0; score < 40; ++score) {
+            EXPECT_EQ(cells[static_cast<std::size_t>(score)],
+                      json::parse(s.sheetCell(row, score, "en")))
+                << row << " " << score;
+        }
+        EXPECT_EQ(json::parse(s.read(cells[7]["address"], "es"))["request"]["score"], 7);
+        s.read("#chuleta/postre-2", "en");
+    }
+    EXPECT_EQ(json::parse(s.sheetRow(330, "en"))["error"]["kind"], "sheet");
+    EXPECT_EQ(json::parse(s.sheetRow(-1, "en"))["error"]["kind"], "sheet");
+}
+
+// A pick counts what the round graded it at: its cost, whether it was the best, whether it ended
+// the deal; the log then holds the record as the rules say, and keeps it as JSON.
+TEST(PageSession, TrainerPicksCountAsGraded) {
+    for (const char* address : {"#entrenador/20", "#entrenador/mesa/senas/39"}) {
+        SCOPED_TRACE(address);
+        PageSession s;
+        TrainerLog log;
+        const json opened = json::parse(log.open(nullptr, "", "", 5));
+        const json round =
+            json::parse(s.read(address, "es")).empty() ? json() : json::parse(s.answer("es"));
+        ASSERT_FALSE(round.contains("error")) << round.dump();
+        const json& options = round["stages"]["opening"]["options"];
+        // The costliest opening, then the round's own path to its end by waiting where it can.
+        json worst = options[0];
+        for (const json& o : options) {
+            if (o["cost"].get<double>() > worst["cost"].get<double>()) {
+                worst = o;
+            }
+        }
+        const json kept = json::parse(s.trainerPick(log, "opening", worst["key"]));
+        ASSERT_TRUE(kept.contains("kept")) << kept.dump();
+        const TrainerBook& book = log.book();
+        EXPECT_EQ(book.record.picks, 1);
+        EXPECT_EQ(book.record.deals, worst["next"] == "end" ? 1 : 0);
+        EXPECT_EQ(book.record.totalCost, worst["cost"].get<double>());
+        ASSERT_EQ(book.record.worst.size(), worst["best"].get<bool>() ? 0u : 1u);
+        if (!book.record.worst.empty()) {
+            EXPECT_EQ(book.record.worst[0].table,
+                      std::string(address).find("mesa") != std::string::npos);
+            EXPECT_EQ(book.record.worst[0].caughtSigns,
+                      std::string(address).find("senas") != std::string::npos);
+            EXPECT_EQ(book.record.worst[0].seed, round["seed"].get<std::uint32_t>());
+        }
+        EXPECT_EQ(book.series->picks.size(), 1u);
+        EXPECT_EQ(readStoredJson(Json::parse(kept["kept"].get<std::string>())), book);
+        EXPECT_NE(opened, kept);
+        // Only the round's options count.
+        EXPECT_EQ(json::parse(s.trainerPick(log, "opening", "bet"))["error"]["kind"], "internal");
+        EXPECT_EQ(json::parse(s.trainerPick(log, "final", "mayor"))["error"]["kind"], "internal");
+        EXPECT_EQ(log.book().record.picks, 1);
+    }
+    // Not in a round: refused.
+    PageSession s;
+    TrainerLog log;
+    s.read("#1,1,12,12-4,7,10,10-20-mano", "es");
+    EXPECT_EQ(json::parse(s.trainerPick(log, "opening", "mayor"))["error"]["kind"], "address");
+}
+
+// What the browser kept opens the log: the JSON it keeps now, else once the earlier text, whose
+// figures and picks carry over whole; a kept JSON rules over any text left beside it.
+TEST(TrainerLog, OpensWhatTheBrowserKept) {
+    const std::string record =
+        "4 6 3.25 2 3 3 1 1 1 20,juego,bet,2.0015390862999305 7,opening,mayor,0.523,mesa "
+        "9,pares,wait,5.5,senas";
+    const std::string series = "5 2 3 20,juego,bet,2.0015390862999305 7,opening,mayor,0.523,mesa";
+    TrainerLog earlier;
+    const json kept = json::parse(earlier.open(nullptr, record, series, 10));
+    const TrainerBook& book = earlier.book();
+    EXPECT_EQ(book.record.deals, 4);
+    EXPECT_EQ(book.record.totalCost, 3.25);
+    EXPECT_EQ(book.record.verdicts, (std::array<long long, 4>{3, 1, 1, 1}));
+    ASSERT_EQ(book.record.worst.size(), 3u);
+    EXPECT_EQ(book.record.worst[0].cost, 5.5);  // costliest first
+    EXPECT_TRUE(book.record.worst[0].caughtSigns);
+    EXPECT_EQ(book.record.worst[1].cost, 2.0015390862999305);
+    EXPECT_TRUE(book.record.worst[2].table);
+    EXPECT_FALSE(book.record.worst[2].caughtSigns);
+    EXPECT_EQ(book.series->size, 5);
+    EXPECT_EQ(book.series->picks.size(), 2u);
+
+    TrainerLog again;
+    EXPECT_EQ(json::parse(again.open(Json::parse(kept["kept"].get<std::string>()), "", "", 10)),
+              kept);
+    EXPECT_EQ(again.book(), book);
+    EXPECT_EQ(again.text("en"), earlier.text("en"));
+    TrainerLog both;
+    both.open(Json::parse(kept["kept"].get<std::string>()), "0 0 0 0 0 0 0 0 0", "", 10);
+    EXPECT_EQ(both.book(), book);
+
+    // Whatever else was kept opens as a new player's log, never a fault.
+    for (const char* junk :
+         {"", "[]", "{", "null", "{\"record\": 7, \"series\": \"x\"}",
+          R"({"record": {"deals": -3, "picks": 1.5, "worst": [{"seed": 1}]}})"}) {
+        TrainerLog log;
+        const json opened = json::parse(log.open(Json::parse(junk, nullptr, false), "", "", 10));
+        ASSERT_TRUE(opened.contains("kept")) << junk;
+        EXPECT_EQ(log.book().record, TrainerRecord{}) << junk;
+        ASSERT_TRUE(log.book().series) << junk;
+    }
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ test('my own cards: the answer first, then the plans by what the partner declare
   ] as const) {
     await open(page, address, lang);
     const text = reference(`answer-${lang} ${address}`)[0].text;
-    await expect(page.locator('#oh-headline')).toHaveText(text.headline);
-    expect(text.headline).toMatch(
+    await expect(page.locator('#oh-answer-line')).toHaveText(text.answer);
+    expect(text.answer).toMatch(
       lang === 'es' ? /^Paso a la mayor y a la pequeña: 6\d,\d\s% de ganar/ : /^Pass at/,
     );
     await expect(page.locator('#oh-plans li')).toHaveText(text.plans);

@@ -7,9 +7,12 @@
 // and every tally, as the page's sweep call writes them. For a share of them it also asks the
 // explanation with the holdings that beat each bet, the page's overview in both languages and
 // rounds of the trainer, the own-hand analysis, the signs caught from the rivals, and the
-// catalogue. The JSON text of both must be equal byte for byte;
-// each double is written in its shortest round-trip form, so equal text is equal bits. Last, a
-// fault driven through the module's boundary must come back as JSON, not as an abort.
+// catalogue. The module answers them all from one session, as the page does, the native build
+// each from a fresh one: what a session answers after all it answered before is what a fresh one
+// answers. The JSON text of both must be equal byte for byte; each double is written in its
+// shortest round-trip form, so equal text is equal bits. Then the module's session must analyse
+// each request once, whatever it is asked of it; last, a fault driven through the module's
+// boundary must come back as JSON, not as an abort.
 //
 //   node --no-experimental-fetch tests/web/same_bits.mjs MODULE.cjs WEB_REFERENCE [COUNT]
 
@@ -87,6 +90,9 @@ const TABLE = [
   '5,6,7,10-4,4,10,10',
 ];
 
+const createMus39 = createRequire(import.meta.url)(resolve(modulePath));
+const module = await createMus39();
+
 const random = mulberry32(39);
 const addresses = [];
 for (let i = 0; i < count; ++i) {
@@ -99,21 +105,27 @@ for (const cards of TABLE) {
   for (const position of ['mano', 'postre']) addresses.push(`#${cards}-0-${position}`);
 }
 
-// [call name for the reference, how the module answers it]
-const requests = addresses.map((a) => [`sweep ${a}`, (m) => m.sweep(a)]);
+// The module's session, as the page holds one: it reads each address, then answers the call.
+const at = (a, call) => (s) => {
+  s.read(a, 'es');
+  return call(s);
+};
+
+// [call name for the reference, how the module's session answers it]
+const requests = addresses.map((a) => [`sweep ${a}`, at(a, (s) => s.sweep())]);
 addresses.forEach((a, i) => {
-  if (i % 10 === 0) requests.push([`explain ${a}`, (m) => m.analyze(a, true)]);
+  if (i % 10 === 0) requests.push([`explain ${a}`, at(a, (s) => s.analyze(true))]);
   if (i % 20 === 0) {
-    requests.push([`answer-es ${a}`, (m) => m.answer(a, 'es')]);
-    requests.push([`answer-en ${a}`, (m) => m.answer(a, 'en')]);
+    requests.push([`answer-es ${a}`, at(a, (s) => s.answer('es'))]);
+    requests.push([`answer-en ${a}`, at(a, (s) => s.answer('en'))]);
   }
 });
 for (let seed = 0; seed < 60; ++seed) {
   const s = `#entrenador/${seed * 7919}`;
-  requests.push([`answer-es ${s}`, (m) => m.answer(s, 'es')]);
-  requests.push([`answer-en ${s}`, (m) => m.answer(s, 'en')]);
+  requests.push([`answer-es ${s}`, at(s, (x) => x.answer('es'))]);
+  requests.push([`answer-en ${s}`, at(s, (x) => x.answer('en'))]);
 }
-requests.push(['messages-es', (m) => m.messages('es')], ['messages-en', (m) => m.messages('en')]);
+requests.push(['messages-es', () => module.messages('es')], ['messages-en', () => module.messages('en')]);
 
 // The own-hand view, a fixed number of requests whatever the count: my cards are the first dealt
 // requests' first player's; each address also gets a seat and one of these sets of signs, which
@@ -138,19 +150,19 @@ addresses.slice(0, 24).forEach((a) => {
   ownAddresses.push(`#mis-cartas/${cards}-${seat}-${score}-${position}${signs ? '-' + signs : ''}`);
 });
 ownAddresses.forEach((a, i) => {
-  requests.push([`answer-es ${a}`, (m) => m.answer(a, 'es')]);
-  requests.push([`answer-en ${a}`, (m) => m.answer(a, 'en')]);
+  requests.push([`answer-es ${a}`, at(a, (s) => s.answer('es'))]);
+  requests.push([`answer-en ${a}`, at(a, (s) => s.answer('en'))]);
   if (i % 6 === 0) {
-    requests.push([`sweep ${a}`, (m) => m.sweep(a)]);
-    requests.push([`chart-es ${a}`, (m) => m.chart(a, 'es')]);
+    requests.push([`sweep ${a}`, at(a, (s) => s.sweep())]);
+    requests.push([`chart-es ${a}`, at(a, (s) => s.chart('es'))]);
   }
 });
 for (let seed = 0; seed < 12; ++seed) {
   const s = `#entrenador/mesa/${seed * 104729}`;
-  requests.push([`answer-es ${s}`, (m) => m.answer(s, 'es')]);
-  requests.push([`answer-en ${s}`, (m) => m.answer(s, 'en')]);
+  requests.push([`answer-es ${s}`, at(s, (x) => x.answer('es'))]);
+  requests.push([`answer-en ${s}`, at(s, (x) => x.answer('en'))]);
 }
-requests.push(['signs-es', (m) => m.signs('es')], ['signs-en', (m) => m.signs('en')]);
+requests.push(['signs-es', () => module.signs('es')], ['signs-en', () => module.signs('en')]);
 
 // Signs caught from the rivals, which keep only the rival deals that show them: on dealt requests
 // of both analyses (signs every deal of eight cards leaves some rival deal for), and the page's
@@ -179,16 +191,16 @@ addresses.slice(24, 38).forEach((a, i) => {
   }
 });
 rivalAddresses.forEach((a, i) => {
-  requests.push([`answer-es ${a}`, (m) => m.answer(a, 'es')]);
-  requests.push([`answer-en ${a}`, (m) => m.answer(a, 'en')]);
-  requests.push([`read-es ${a}`, (m) => m.readAddress(a, 'es')]);
+  requests.push([`answer-es ${a}`, at(a, (s) => s.answer('es'))]);
+  requests.push([`answer-en ${a}`, at(a, (s) => s.answer('en'))]);
+  requests.push([`read-es ${a}`, (s) => s.read(a, 'es')]);
   if (i % 3 === 0) {
-    requests.push([`sweep ${a}`, (m) => m.sweep(a)]);
-    requests.push([`chart-en ${a}`, (m) => m.chart(a, 'en')]);
+    requests.push([`sweep ${a}`, at(a, (s) => s.sweep())]);
+    requests.push([`chart-en ${a}`, at(a, (s) => s.chart('en'))]);
   }
   if (!a.startsWith('#mis-cartas/')) {
-    requests.push([`explain ${a}`, (m) => m.analyze(a, true)]);
-    requests.push([`beaten-es ${a}`, (m) => m.beatenBy(a, 'es')]);
+    requests.push([`explain ${a}`, at(a, (s) => s.analyze(true))]);
+    requests.push([`beaten-es ${a}`, at(a, (s) => s.holdings('es'))]);
   }
 });
 // Refusals answer the same words in both builds.
@@ -204,7 +216,7 @@ const refusals = new Set();
 for (const a of REFUSED) {
   const name = `read-en ${a}`;
   refusals.add(name);
-  requests.push([name, (m) => m.readAddress(a, 'en')]);
+  requests.push([name, (s) => s.read(a, 'en')]);
 }
 // Rivals' signs that no rival deal shows together: the analyses refuse them.
 for (const a of [
@@ -214,7 +226,7 @@ for (const a of [
   for (const language of ['es', 'en']) {
     const name = `answer-${language} ${a}`;
     refusals.add(name);
-    requests.push([name, (m) => m.answer(a, language)]);
+    requests.push([name, at(a, (s) => s.answer(language))]);
   }
 }
 
@@ -241,18 +253,19 @@ function firstDifference(a, b, path = '') {
   return null;
 }
 
-const createMus39 = createRequire(import.meta.url)(resolve(modulePath));
-const module = await createMus39();
 let different = 0;
+const session = new module.PageSession();
 for (let i = 0; i < requests.length; ++i) {
   const [name, ask] = requests[i];
-  const got = ask(module);
+  const got = ask(session);
   if (got !== expected[i]) {
     if (++different <= 5) {
       console.error(`DIFFERENT ${name}: ${firstDifference(JSON.parse(got), JSON.parse(expected[i]))}`);
     }
   }
-  if (Boolean(JSON.parse(got).error) !== refusals.has(name)) {
+  // A reading may be accepted and its analysis refused (no partner hand shows the signs).
+  const answer = JSON.parse(got);
+  if (Boolean(answer.error ?? answer.answer?.error) !== refusals.has(name)) {
     console.error(`${refusals.has(name) ? 'NOT REFUSED' : 'REFUSED'} ${name}: ${got}`);
     different++;
   }
@@ -264,6 +277,49 @@ console.log(
     `signs (${rivalAddresses.length} addresses): ` +
     `${requests.length - different} equal, ${different} different`,
 );
+
+// One analysis for each request, however much the page asks of it: its first answer, the other
+// language, the chart, the forty scores, the explanation and the holdings, and the same address
+// read again; none for the same analysis at another score; one for a card or a sign changed.
+const passes = (ask) => {
+  const before = module.analysesRun();
+  ask();
+  return module.analysesRun() - before;
+};
+let extraPasses = 0;
+for (const [address, otherScore, otherHand] of [
+  ['#1,1,12,12-4,7,10,10-20-mano', '#1,1,12,12-4,7,10,10-37-mano', '#1,1,12,12-4,7,10,11-37-mano'],
+  [
+    '#mis-cartas/1,1,12,12-1-20-mano-reyes=2,r1.pares',
+    '#mis-cartas/1,1,12,12-1-3-mano-reyes=2,r1.pares',
+    '#mis-cartas/1,1,12,12-1-3-mano-reyes=1,r1.pares',
+  ],
+]) {
+  const s = new module.PageSession();
+  const counted = [
+    passes(() => {
+      s.read(address, 'es');
+      s.answer('en');
+      s.chart('es');
+      s.sweep();
+      s.analyze(true);
+      s.holdings('es');
+      s.read(address, 'en');
+    }),
+    passes(() => {
+      s.read(otherScore, 'es');
+      s.chart('en');
+      s.analyze(false);
+    }),
+    passes(() => s.read(otherHand, 'es')),
+  ];
+  s.delete();
+  if (counted.join() !== '1,0,1') {
+    console.error(`PASSES ${address}: ${counted.join(', ')} analyses, not 1, 0, 1`);
+    extraPasses++;
+  }
+}
+console.log(`same_bits: each request ${extraPasses === 0 ? 'is analysed once' : 'is ANALYSED AGAIN'}`);
 
 // A fault inside the module reaches the boundary, which answers it as JSON.
 let faults = 0;
@@ -282,6 +338,6 @@ for (const what of ['throw', 'throw-other']) {
   }
 }
 // And the module still answers afterwards.
-if (JSON.parse(module.sweep(addresses[0])).scores?.length !== 40) faults++;
+if (JSON.parse(at(addresses[0], (s) => s.sweep())(session)).scores?.length !== 40) faults++;
 console.log(`same_bits: a fault inside the module ${faults === 0 ? 'answers as JSON' : 'ESCAPES'}`);
-process.exit(different === 0 && faults === 0 ? 0 : 1);
+process.exit(different === 0 && faults === 0 && extraPasses === 0 ? 0 : 1);

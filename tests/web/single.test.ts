@@ -9,19 +9,19 @@ import { pathToFileURL } from 'node:url';
 
 import { type Page, expect, test } from '@playwright/test';
 
-import { cli, exactText } from './helpers';
+import { cli, exactText, openJuegoTables } from './helpers';
 
 const FILE = resolve(process.env.MUS39_SINGLE ?? 'build/web-single/mus39.html');
 const PAGE = pathToFileURL(FILE).href;
-// Any uncaught exception fails the test, and so does any request but the file itself and what it
-// makes from itself (the own-hand worker, from a blob): the page must need nothing beside it.
+// Any uncaught exception fails the test, and so does any request but the file itself and the data
+// addresses it unpacks itself from: the page must need nothing beside it.
 test.beforeEach(async ({ page }) => {
   page.on('pageerror', (error) => {
     throw error;
   });
   page.on('request', (request) => {
     const url = request.url();
-    if (url.startsWith('data:') || url.startsWith('blob:') || url.split('#')[0] === PAGE) return;
+    if (url.startsWith('data:') || url.split('#')[0] === PAGE) return;
     throw new Error(`the one-file page asked for ${url}`);
   });
 });
@@ -45,6 +45,7 @@ test('from disk, the figures of the command line and a share address that follow
   for (const address of ['#1,1,12,12-4,7,10,10-20-mano', '#7,7,7,10-5,5,6,6-38-postre']) {
     await open(page, address);
     await page.getByLabel('Valores exactos').check();
+    await openJuegoTables(page, '#juego');
     const json = cli(address);
     for (const key of ['mayor', 'esperar', 'pequena']) {
       const shown = page.locator(`.value[data-stage="opening"][data-decision="${key}"] .figure`);
@@ -89,9 +90,7 @@ test("from disk, a round of the trainer with the command line's values", async (
   }
 });
 
-test("from disk, the own-hand view worked out in its worker, with the command line's figures", async ({
-  page,
-}) => {
+test("from disk, the own-hand view with the command line's figures", async ({ page }) => {
   const address = '#mis-cartas/1,1,12,12-2-35-postre-no-pares';
   await open(page, address);
   await expect(page.locator('#oh-results')).toBeVisible();
@@ -106,7 +105,6 @@ test("from disk, the own-hand view worked out in its worker, with the command li
     page.locator('#oh-pares [data-partner="0"] .value[data-decision="wait"][data-situation="3"] .figure'),
   ).toHaveText(exactText(json.pares.byPartner[0].wait[3]));
   await expect(page.locator('#oh-chart svg')).toBeVisible();
-  await expect(page.locator('#oh-working')).toBeHidden();
   // The cheat sheet travels in the file too, its cells as the folder page's atlas.bin has them.
   await page.locator('#to-atlas').click();
   const cell = page

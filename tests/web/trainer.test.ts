@@ -310,6 +310,88 @@ test('a seed that is not one says so; no seed draws one', ANY_SIZE, async ({ pag
   await expect(page.locator('.step[data-stage="opening"]')).toBeVisible();
 });
 
+// The browser decodes the address, and keeps it as written where an escape decodes to no text
+// (half of a surrogate pair): the message quotes what was written, never replacement characters;
+// an escape that does decode is read as its text.
+test('an address is read as the browser decodes it, or as written', ANY_SIZE, async ({ page }) => {
+  await page.goto('./#entrenador/%ED%A0%80');
+  await expect(page.locator('#trainer-message')).toContainText('La semilla «%ED%A0%80» no es válida');
+  await expect(page.locator('#trainer-message')).not.toContainText('\ufffd');
+  await page.goto('./#entrenador/d%C3%B3s');
+  await expect(page.locator('#trainer-message')).toContainText('La semilla «dós» no es válida');
+  await page.goto('about:blank');
+  await page.goto('./#entrenador/%32%30');
+  await expect(page.locator('#deal .situation')).toContainText('Reparto n.º 20.');
+});
+
+// A record that earlier pages kept as text, or earlier still as their own JSON, opens whole: its
+// figures and its costliest picks, with the series it was in; from then on it is kept as the
+// module's JSON, and the earlier stores go.
+test(
+  'a record kept by an earlier page opens whole, and is kept as JSON after',
+  ANY_SIZE,
+  async ({ page }) => {
+    const kept = () =>
+      page.evaluate(() =>
+        Object.fromEntries(
+          Object.keys(localStorage)
+            .filter((k) => k.startsWith('mus39-entrenador'))
+            .map((k) => [k, localStorage.getItem(k)]),
+        ),
+      );
+    for (const [earlier, deals, entry] of [
+      [
+        {
+          'mus39-entrenador-registro':
+            '3 5 4.5 0 2 2 1 1 1 187,opening,mayor,2.0015390862999305 9,pares,wait,0.6,mesa',
+          'mus39-entrenador-serie-registro': '5 3 4 187,opening,mayor,2.0015390862999305',
+        },
+        '3',
+        'Reparto 187, Salida: Mayor (−2,002 p. p., mala)',
+      ],
+      [
+        {
+          'mus39-entrenador': JSON.stringify({
+            rounds: 7,
+            picks: 9,
+            totalCost: 6,
+            streak: 1,
+            bestStreak: 4,
+            verdicts: { buena: 6, dudosa: 1, mala: 1, 'muy-mala': 1 },
+            worst: [{ seed: 187, stage: 'opening', choice: 'mayor', cost: 2.0015390862999305 }],
+          }),
+        },
+        '7',
+        'Reparto 187, Salida: Mayor (−2,002 p. p., mala)',
+      ],
+    ] as const) {
+      await page.goto('./');
+      await page.evaluate((stores) => {
+        localStorage.clear();
+        for (const [key, value] of Object.entries(stores)) localStorage.setItem(key, value);
+      }, earlier);
+      await openRound(page, 20);
+      await expect(page.locator('#record-figures')).toContainText(`Repartos jugados${deals}`);
+      await expect(page.locator('#worst a.replay').first()).toHaveText(entry);
+      const after = await kept();
+      expect(Object.keys(after).sort()).toEqual(['mus39-entrenador-libro']);
+      const log = JSON.parse(after['mus39-entrenador-libro']!) as {
+        record: { deals: number; worst: Array<{ seed: number; cost: number }> };
+      };
+      expect(log.record.deals).toBe(Number(deals));
+      expect(log.record.worst[0]).toMatchObject({ seed: 187, cost: 2.0015390862999305 });
+      if ('mus39-entrenador-serie-registro' in earlier) {
+        await expect(page.locator('#series-progress')).toHaveText('Serie: reparto 4 de 5');
+      }
+      // Opened again, from the JSON: the same.
+      await page.reload();
+      await expect(page.locator('#record-figures')).toContainText(`Repartos jugados${deals}`);
+      await expect(page.locator('#worst a.replay').first()).toHaveText(entry);
+      expect(await kept()).toEqual(after);
+    }
+  },
+);
+
 // On a phone, the trainer's links are at least 44 px tall.
 test("the trainer's tap targets on a phone", async ({ page, isMobile }) => {
   test.skip(!isMobile, 'a phone only');

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // The "Con mis cartas" view, the trainer's table mode and the Chuleta, as a player uses them: the
 // own-hand figures of the command line in Spanish and English, at phone and desktop size; a
-// refused address shown as written; the worker's "calculando…" that goes away and never leaves
-// the figures of an older request; a round of table mode graded on what it showed; a cell of the
-// cheat sheet that is the own-hand analysis and opens it.
+// refused address shown as written; a quick run of changes that never leaves the figures of an
+// older request; a round of table mode graded on what it showed; a cell of the cheat sheet that is
+// the own-hand analysis and opens it.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -50,9 +50,8 @@ for (const [lang, address] of [
     // Nothing runs off the screen, at phone as at desktop size.
     const width = page.viewportSize()!.width;
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(width);
-    // The view's own chart arrives after the figures, and "calculando…" goes.
+    // The view's own chart arrives after the figures.
     await expect(page.locator('#oh-chart svg')).toBeVisible();
-    await expect(page.locator('#oh-working')).toBeHidden();
   });
 }
 
@@ -66,7 +65,6 @@ test('the form follows every change, and the newest request wins', ANY_SIZE, asy
   await page.locator('#oh-sign-pares').selectOption('yes');
   const address = '#mis-cartas/1,1,12,12-1-35-postre-pares';
   await expect(page).toHaveURL(new RegExp(`${address}$`));
-  await expect(page.locator('#oh-working')).toBeHidden();
   await expect(page.locator('#oh-results')).not.toHaveClass(/stale/);
   await expectOwnHandFigures(page, address, 'es');
   // The other view, with these cards as player 1's.
@@ -90,7 +88,6 @@ test('a refused own-hand address is shown as written, its field marked', ANY_SIZ
     await expect(page.locator('#oh-results')).toBeHidden();
     await expect(page.locator(field).first()).toHaveAttribute('aria-invalid', 'true');
     await expect(page.locator('#oh-card1')).toHaveValue('1');
-    await expect(page.locator('#oh-working')).toBeHidden();
   }
 });
 

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // The shapes of the module's answers: its readings of addresses and forms, and the JSON of
 // `mus39 analyze --format json` (docs/analysis.schema.json) with the page's texts beside it
-// (report/page/page_text.h). Every figure and every word the page shows comes from these answers.
+// (report/page/page_text.h), one shape for both analyses. Every figure and every word the page
+// shows comes from these answers.
 
 export type OpeningKey = 'mayor' | 'esperar' | 'pequena';
 export type ChoiceKey = 'bet' | 'wait';
@@ -76,11 +77,13 @@ export interface Names {
 }
 
 // The module's reading of an address or a form: the view, the request and the canonical
-// address; or the refusal, with the view it was for and what it held.
+// address, and with an analysis's its first answer (or why the analysis is refused); or the
+// refusal, with the view it was for and what it held.
 export interface Read extends Names {
   view: ViewKey;
   request: Request;
   address: string;
+  answer?: Analysis | Refused;
 }
 
 export interface RefusedReading extends Refused, Names {
@@ -134,11 +137,34 @@ export interface ColumnText {
   margin: string | null;
 }
 
+// One table of a stage: its caption, the bet's row heading and a column for each situation.
 export interface StageText {
   caption: string;
-  betRow: string; // the bet's row heading
-  open?: boolean; // a Juego table: whether its stage is played on the best plan
+  betRow: string;
   columns: ColumnText[];
+}
+
+// A Pares table, for a thing the team may know of the partner's pares (both hands: one).
+export interface ParesText extends StageText {
+  empty: string | null; // why no deal reaches it: no table then
+}
+
+// A Juego table, by the rivals' Pares situation.
+export interface JuegoTableText extends StageText {
+  open: boolean; // whether Juego is played there on the best plan
+}
+
+// The Juego tables for a thing the team may know of the partner's pares and juego (both hands:
+// one block, without a caption).
+export interface JuegoBlock {
+  caption: string | null;
+  empty: string | null;
+  tables: JuegoTableText[];
+}
+
+export interface OpeningText extends Partial<Figure> {
+  name: string;
+  badge: string | null;
 }
 
 export interface PageText {
@@ -148,23 +174,28 @@ export interface PageText {
   answer: string; // the best opening in one line of table talk
   rivalSigns: string | null; // the rivals' signs the analysis keeps to, said as players say them
   plans: string[] | null; // the Pares and the Juego plans, as table talk
-  opening: Record<OpeningKey, Partial<Figure> & { name: string; badge: string | null }>;
+  opening: Record<OpeningKey, OpeningText>;
   openingMargin: string | null;
   offerNote: string | null;
-  pares: StageText;
-  juego: StageText[];
+  // With my own hand: what seeing the partner's whole hand is worth, and my request in words.
+  worth: { points: string; sentence: string; esperar: string | null } | null;
+  request: { cards: string; seat: string; position: string; signsLine: string; partnerHands: string } | null;
+  pares: ParesText[];
+  juego: JuegoBlock[];
 }
 
+// Either analysis: the command's JSON (docs/analysis.schema.json) with the page's texts.
 export interface Analysis {
-  request: { player1: number[]; player2: number[]; score: number; position: string };
-  opening: Record<OpeningKey, number>;
   offered: OpeningKey[];
   best: OpeningKey[];
-  pares: Stage;
-  juego: Stage;
-  tallies: Record<string, number | number[]>;
-  explain: Explanation;
+  // With both hands the one table's figures; with my own hand "byPartner" tables.
+  pares: Partial<Stage> & { offered: boolean };
+  juego: Partial<Stage> & { offered: boolean };
+  tallies?: Record<string, number | number[]>; // both hands
+  explain?: Explanation; // both hands
+  address: string;
   text: PageText;
+  ownHand?: string; // with both hands: the own-hand analysis it links to
 }
 
 export interface Holdings {

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 /// <reference types="vite/client" />
 // The page's start and its routes: the module loaded, the page's language chosen by the module,
-// and each address shown in the view the module reads it for. Every figure, word, address and
-// refusal comes from the module (the same C++ as the desktop and the command line); the views
-// only lay them out.
+// and each address, read once by the page's session with the module, shown in the view it is for.
+// Every figure, word, address and refusal comes from the module (the same C++ as the desktop and
+// the command line); the views only lay them out.
 
 import createMus39, { type Mus39 } from 'mus39-module';
 
@@ -24,7 +24,7 @@ import {
 } from './messages';
 import { OwnHandView } from './own_hand_view';
 import { RequestForm } from './request_form';
-import { readingOf } from './request_view';
+import { Session } from './session';
 import { SheetView } from './sheet_view';
 import { TrainerView } from './trainer_view';
 import { watchForUpdates } from './updates';
@@ -36,6 +36,7 @@ const NAMES_STORE = 'mus39-lances';
 const analysisForm = new RequestForm(element<HTMLFormElement>('request'), ANALYSIS_FORM);
 
 let mus39: Mus39 | null = null;
+let session: Session | null = null;
 let language: Language = 'es';
 let names: LanceNames = keptNames();
 // What the module words everything in: the language, and the lances' names.
@@ -88,28 +89,37 @@ function showView(id: string): void {
     if (view === id) element(link).setAttribute('aria-current', 'page');
     else element(link).removeAttribute('aria-current');
   }
-  if (id !== VIEWS.ownHand) ownHand?.leave();
+}
+
+// The address as the browser decodes it (the module reads decoded text); as it stands where an
+// escape decodes to no text at all, such as half of a surrogate pair.
+function fragment(): string {
+  const hash = location.hash;
+  try {
+    return decodeURIComponent(hash);
+  } catch {
+    return hash;
+  }
 }
 
 // The address, as the module reads it, says which view: an empty one is the last analysis shown.
 function route(): void {
-  if (!mus39 || !analysis) return;
-  const module = mus39;
-  const reading: Reading = readingOf(module.readAddress(location.hash || analysis.address, words));
+  if (!session || !analysis) return;
+  const reading: Reading = session.read(fragment() || analysis.address, words);
   const view: ViewKey = reading.view ?? 'analysis';
   showView(VIEWS[view]);
   switch (view) {
     case 'ownHand':
-      ownHand ??= new OwnHandView(module, words);
+      ownHand ??= new OwnHandView(session, words);
       ownHand.show(reading);
       break;
     case 'sheet':
-      sheet ??= new SheetView(module, words);
+      sheet ??= new SheetView(session, words);
       sheet.show(reading);
       break;
     case 'trainer':
     case 'trainerTable':
-      trainer ??= new TrainerView(module, words, randomSeed);
+      trainer ??= new TrainerView(session, words, randomSeed);
       trainer.show(reading);
       break;
     default:
@@ -219,14 +229,15 @@ async function start(): Promise<void> {
       : {},
   );
   mus39 = module;
+  session = new Session(module);
   // The words first, so that the view builds its sign choices once, in them.
   setLanguage(pageLanguage(module));
-  analysis = new AnalysisView(module, words, analysisForm);
+  analysis = new AnalysisView(session, words, analysisForm);
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;
   route();
   performance.mark('mus39-first-result');
-  if (import.meta.env.MODE === 'bench') timingHooks(module, analysis);
+  if (import.meta.env.MODE === 'bench') timingHooks(module);
 }
 
 start().catch(loadFailed);

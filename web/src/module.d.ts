@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The WebAssembly module built from the solver (web/page_api.h, bound in web/bindings.cpp). Every
-// call answers JSON text, refusals and faults included: {"error": {"kind", "message", ...}}.
+// The WebAssembly module built from the solver (web/bindings.cpp): the session of the page's
+// current request (web/page_session.h), the trainer's log (web/trainer_log.h) and the calls that
+// hold no request (web/page_api.h). Every call answers JSON text, refusals and faults included:
+// {"error": {"kind", "message", ...}}.
 declare module 'mus39-module' {
-  // A form as the page holds it, each field as chosen or typed ("" where nothing is): the module
-  // writes it as an address and reads that address.
+  // A form as the page holds it, each field as chosen or typed ("" where nothing is): the session
+  // reads it as it reads that form's address.
   export interface AddressForm {
     view: 'analysis' | 'ownHand' | 'trainer' | 'trainerTable' | 'sheet';
     player1?: string[];
@@ -19,41 +21,53 @@ declare module 'mus39-module' {
     caughtSigns?: boolean; // table mode: the rivals' signs now and then
   }
 
-  export interface Mus39 {
-    // Reading and writing addresses, for every view.
-    readAddress(address: string, language: string): string;
+  // The current request and what the module worked out for it: read once, analysed once.
+  export interface PageSession {
+    // The address (as the browser decoded it) or the form becomes the current request: its
+    // reading, with an analysis's first answer in it.
+    read(address: string, language: string): string;
     readForm(form: AddressForm, language: string): string;
-    // The analyses, and the first answer of any view.
-    answer(address: string, language: string): string;
-    analyze(address: string, withExplanation: boolean): string;
-    beatenBy(address: string, language: string): string;
-    sweep(address: string): string;
-    chart(address: string, language: string): string;
+    // What the current request answers, from the analysis already made.
+    answer(language: string): string;
+    analyze(withExplanation: boolean): string;
+    holdings(language: string): string;
+    sweep(): string;
+    chart(language: string): string;
+    // The Chuleta: its data file handed over once, then the current sheet, a cell, a row's cells.
+    sheetLoad(bytes: Uint8Array, language: string): string;
+    sheet(language: string): string;
+    sheetCell(row: number, score: number, language: string): string;
+    sheetRow(row: number, language: string): string;
+    // A pick in the current trainer round, counted in the log.
+    trainerPick(log: TrainerLog, stage: string, choice: string): string;
+    delete(): void;
+  }
+
+  // The trainer's record and series, held by the module; each change answers {"kept": the JSON
+  // text to store}.
+  export interface TrainerLog {
+    // kept: what the browser stored as JSON, parsed (null for none); else the earlier texts.
+    open(kept: unknown, earlierRecord: string, earlierSeries: string, size: number): string;
+    nextDeal(size: number): string;
+    dealShown(): string;
+    resize(size: number): string;
+    clearRecord(): string;
+    text(language: string): string;
+    delete(): void;
+  }
+
+  export interface Mus39 {
+    PageSession: new () => PageSession;
+    TrainerLog: new () => TrainerLog;
     // Words.
     messages(language: string): string;
     pageLanguage(forced: string, chosen: string, browser: string): string;
     signs(language: string): string;
-    // The Chuleta: its data file handed over once, then its sheets and cells.
-    sheetLoad(bytes: Uint8Array, language: string): string;
-    sheet(address: string, language: string): string;
-    sheetCell(address: string, row: number, score: number, language: string): string;
-    // The trainer: its settings, the next round's seed, and the record and series as stored texts.
+    // The trainer's settings and the next round's seed.
     trainerSettings(): string;
     trainerSeed(from: number, scoreFrom: number, scoreTo: number, position: string, language: string): string;
-    trainerRecord(record: string, series: string, language: string): string;
-    trainerPick(
-      record: string,
-      series: string,
-      roundAddress: string,
-      stage: string,
-      choice: string,
-      cost: number,
-      best: boolean,
-      dealOver: boolean,
-    ): string;
-    trainerNextDeal(record: string, series: string, size: number): string;
-    trainerDealShown(record: string, series: string): string;
-    trainerResize(record: string, series: string, size: number): string;
+    // How many analyses the module has run.
+    analysesRun(): number;
   }
   export default function createMus39(options?: {
     locateFile?: (path: string) => string;
@@ -62,13 +76,6 @@ declare module 'mus39-module' {
       receive: (instance: WebAssembly.Instance) => void,
     ) => object;
   }): Promise<Mus39>;
-}
-
-// The own-hand worker as the build makes it: a file of its own beside the page, or inside the
-// one-file page (web/vite.config.ts).
-declare module 'mus39-own-hand-worker' {
-  const OwnHandWorker: new (options?: { name?: string }) => Worker;
-  export default OwnHandWorker;
 }
 
 // The catalogues the build puts into the page's script, keyed by the words they are in (the

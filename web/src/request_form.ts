@@ -64,12 +64,15 @@ export interface SignsAnswer {
   states: { unknown: string; yes: string; no: string };
 }
 
+// A group's choices are built when it is first opened or given a sign, so that a form whose groups
+// stay closed builds none of them (three groups of eighteen signs are most of a form).
 interface Group {
   config: SignGroup;
   details: HTMLDetailsElement;
   summary: HTMLElement;
   list: HTMLDivElement;
   selects: Map<string, HTMLSelectElement>;
+  built: boolean;
 }
 
 // The seat choices under root ([data-seat-name]), named as the module names them for the
@@ -89,6 +92,7 @@ export class RequestForm {
   private readonly scoreError: HTMLElement | null;
   private readonly message: HTMLElement | null;
   private readonly groups: Group[] = [];
+  private signs: SignsAnswer | null = null;
   // Told of every change a reader makes: a card, the seat, the score, the position, a sign.
   onChange: () => void = () => undefined;
 
@@ -182,7 +186,11 @@ export class RequestForm {
     summary.dataset.msgArgs = args.join(',');
     const list = make('div', 'sign-list');
     details.append(summary, list);
-    this.groups.push({ config, details, summary, list, selects: new Map() });
+    const group: Group = { config, details, summary, list, selects: new Map(), built: false };
+    this.groups.push(group);
+    details.addEventListener('toggle', () => {
+      if (details.open) this.build(group);
+    });
     return details;
   }
 
@@ -201,30 +209,38 @@ export class RequestForm {
   // Each group's choices, a three-way one a sign (don't know, yes, no), in the page's language;
   // what was chosen stays chosen.
   setSigns(answer: SignsAnswer): void {
+    this.signs = answer;
     for (const group of this.groups) {
-      const kept = new Map([...group.selects].map(([sign, select]) => [sign, select.value]));
-      group.list.replaceChildren();
-      group.selects = new Map();
-      for (const sign of answer.signs) {
-        const row = make('div', 'sign');
-        const id = `${this.config.prefix}${group.config.id}-${sign.sign.replace('=', '')}`;
-        const label = make('label', '', sign.words);
-        label.htmlFor = id;
-        const select = make('select', 'sign-state');
-        select.id = id;
-        select.dataset.sign = sign.sign;
-        for (const [value, words] of [
-          ['', answer.states.unknown],
-          ['yes', answer.states.yes],
-          ['no', answer.states.no],
-        ] as const) {
-          select.append(new Option(words, value));
-        }
-        select.value = kept.get(sign.sign) ?? '';
-        row.append(label, select);
-        group.list.append(row);
-        group.selects.set(sign.sign, select);
+      if (group.built) this.build(group, true);
+    }
+  }
+
+  private build(group: Group, again = false): void {
+    if (!this.signs || (group.built && !again)) return;
+    const answer = this.signs;
+    group.built = true;
+    const kept = new Map([...group.selects].map(([sign, select]) => [sign, select.value]));
+    group.list.replaceChildren();
+    group.selects = new Map();
+    for (const sign of answer.signs) {
+      const row = make('div', 'sign');
+      const id = `${this.config.prefix}${group.config.id}-${sign.sign.replace('=', '')}`;
+      const label = make('label', '', sign.words);
+      label.htmlFor = id;
+      const select = make('select', 'sign-state');
+      select.id = id;
+      select.dataset.sign = sign.sign;
+      for (const [value, words] of [
+        ['', answer.states.unknown],
+        ['yes', answer.states.yes],
+        ['no', answer.states.no],
+      ] as const) {
+        select.append(new Option(words, value));
       }
+      select.value = kept.get(sign.sign) ?? '';
+      row.append(label, select);
+      group.list.append(row);
+      group.selects.set(sign.sign, select);
     }
   }
 
@@ -274,6 +290,7 @@ export class RequestForm {
     for (const group of this.groups) {
       for (const select of group.selects.values()) select.value = '';
       const tests: SignTest[] = read[group.config.key] ?? [];
+      if (tests.length > 0) this.build(group);
       for (const test of tests) {
         const select = group.selects.get(test.of);
         if (select) select.value = test.required ? 'yes' : 'no';
@@ -315,6 +332,7 @@ export class RequestForm {
       case 'rivals':
         // No rival deal shows the signs of both rivals together: every sign chosen for either.
         for (const g of this.groups.filter((g) => g.config.rival !== undefined)) {
+          this.build(g);
           const chosen = [...g.selects.values()].filter((s) => s.value !== '');
           chosen.forEach(mark);
           g.details.classList.add('invalid');
@@ -324,6 +342,7 @@ export class RequestForm {
       default:
         // A group's sign: its choice, or, for a sign no choice offers, the group itself.
         if (group) {
+          this.build(group);
           const named = error.sign === undefined ? undefined : group.selects.get(error.sign);
           if (named) mark(named);
           else [...group.selects.values()].filter((s) => s.value !== '').forEach(mark);

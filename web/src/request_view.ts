@@ -1,40 +1,40 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// What both analyses do with their form and their results, once: show an address the module read
-// (its request in the form, or the refusal with what the address held and the field at fault),
-// read the form through the module at every change, keep the last results dimmed while the score
-// box holds no score, and keep the address bar on the request shown. Each view asks for its own
-// answer and lays it out.
+// Both analyses' views, once: the form and the results (web/src/results.ts). An address the
+// session read shows its request in the form and its answer, or the refusal with what the address
+// held and the field at fault; a change in the form is one question to the session, which reads
+// it and answers it; the last results stay, dimmed, while the score box holds no score; and the
+// address bar stays on the request shown. The two views differ in their form and their header.
 
-import type { Mus39 } from 'mus39-module';
-
-import { type Read, type Reading, type RequestError, isRefused, parseAnswer } from './answers';
+import { type Analysis, type Read, type Reading, type RequestError, isRefused, parseAnswer } from './answers';
+import { element } from './dom';
 import { type Words, t } from './messages';
 import type { RequestForm, SignsAnswer } from './request_form';
-
-export function readingOf(text: string): Reading {
-  return parseAnswer<Read>(text);
-}
+import { Results } from './results';
+import type { Session } from './session';
 
 export abstract class RequestView {
   // The request shown last, as the module wrote its address.
   address: string;
+  protected readonly results: Results;
 
   constructor(
-    protected readonly mus39: Mus39,
+    protected readonly session: Session,
     protected language: Words,
     readonly form: RequestForm,
-    protected readonly results: HTMLElement,
+    resultsId: string,
+    prefix: string,
     address: string,
   ) {
     this.address = address;
+    this.results = new Results(element(resultsId), prefix);
     form.onChange = () => this.formChanged();
     this.buildSigns();
   }
 
   // The sign groups' choices, in the page's words.
   private buildSigns(): void {
-    const answer = parseAnswer<SignsAnswer>(this.mus39.signs(this.language));
+    const answer = parseAnswer<SignsAnswer>(this.session.mus39.signs(this.language));
     if (!isRefused(answer)) this.form.setSigns(answer);
   }
 
@@ -43,7 +43,7 @@ export abstract class RequestView {
     this.buildSigns();
   }
 
-  // An address of this view, as the module read it: shown as it was written, refused or not.
+  // An address of this view, as the session read it: shown as it was written, refused or not.
   show(reading: Reading): void {
     this.form.showScoreError(null);
     this.form.setNames(reading);
@@ -59,11 +59,11 @@ export abstract class RequestView {
   // A refused form keeps what the reader typed and says why; a score box that holds no score is
   // its own error, and the last results stay, dimmed.
   private formChanged(): void {
-    const reading = readingOf(this.mus39.readForm(this.form.fields(), this.language));
+    const reading = this.session.readForm(this.form.fields(), this.language);
     this.form.setNames(reading);
     if (isRefused(reading) && reading.error.kind === 'score') {
       this.form.showScoreError(reading.error.message);
-      this.results.classList.add('stale');
+      this.results.root.classList.add('stale');
       return;
     }
     this.form.showScoreError(null);
@@ -79,7 +79,21 @@ export abstract class RequestView {
     this.form.mark(null);
     this.address = read.address;
     if (location.hash !== read.address) history.replaceState(null, '', read.address);
-    this.ask(read);
+    const answer = read.answer ?? { error: { kind: 'internal', message: t('pageLoadFailed') } };
+    if (isRefused(answer)) {
+      this.refuse(answer.error);
+      return;
+    }
+    document.title = answer.text.title;
+    this.results.show(answer, this.hasHoldings);
+    this.shown(answer);
+    // What walks the deals again or the forty scores, right after the first figures.
+    const turn = this.session.turn;
+    const language = this.language;
+    setTimeout(() => {
+      if (this.session.turn !== turn || this.language !== language) return; // another request came
+      this.later(answer);
+    }, 0);
   }
 
   // A refusal or a fault: the message, and no figures that belong to another request.
@@ -87,13 +101,15 @@ export abstract class RequestView {
     document.title = t('pageDocTitle');
     this.form.showMessage(error.message);
     this.form.mark(error);
-    this.results.hidden = true;
-    this.results.classList.remove('stale');
-    this.forget();
+    this.results.root.hidden = true;
+    this.results.root.classList.remove('stale');
+    this.results.forget();
   }
 
-  // Asks the module for the request's answer and lays it out.
-  protected abstract ask(read: Read): void;
-  // Drops what was shown, and any answer still to come.
-  protected abstract forget(): void;
+  // The results answer the holdings that beat each bet (with both hands).
+  protected abstract readonly hasHoldings: boolean;
+  // The view's own part of a new answer: its links.
+  protected abstract shown(answer: Analysis): void;
+  // What comes after the first figures: the holdings and the chart.
+  protected abstract later(answer: Analysis): void;
 }

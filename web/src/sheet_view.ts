@@ -9,14 +9,12 @@
 // over every score large enough for a finger; then the whole sheet, open on a wide screen. A cell
 // opens its own-hand analysis.
 
-import type { Mus39 } from 'mus39-module';
-
-import { type Reading, type Refused, isRefused, parseAnswer } from './answers';
+import { type Reading, type Refused, isRefused } from './answers';
 import { element, make } from './dom';
 import { CARD_VALUES } from './figures';
 import { type Words, say, t } from './messages';
-import { readingOf } from './request_view';
 import { nameSeats } from './request_form';
+import type { Session } from './session';
 
 interface Legend {
   margin: string;
@@ -114,7 +112,7 @@ export class SheetView {
   private wholeOpened = false;
 
   constructor(
-    private readonly mus39: Mus39,
+    private readonly session: Session,
     private language: Words,
   ) {
     element('atlas-form').addEventListener('change', () => {
@@ -123,14 +121,14 @@ export class SheetView {
       const position = checked('atlas-position');
       const seat = checked('atlas-seat');
       if (position === '' || seat === '') return; // after a refused address: the other choice to come
-      const reading = readingOf(this.mus39.readForm({ view: 'sheet', position, seat }, this.language));
+      const reading = this.session.readForm({ view: 'sheet', position, seat }, this.language);
       if (isRefused(reading)) this.showMessage(reading.error.message);
       else location.hash = reading.address;
     });
     element('atlas-retry').addEventListener('click', () => {
       const address = this.address;
       this.drawn = '';
-      this.show(readingOf(this.mus39.readAddress(address, this.language)));
+      this.show(this.session.read(address, this.language));
     });
     this.buildHandSlots();
     // A printed page shows the whole sheet, open or not.
@@ -168,9 +166,7 @@ export class SheetView {
   private load(): Promise<LoadFailure | null> {
     this.loaded ??= sheetFile()
       .then((bytes) =>
-        isRefused(parseAnswer<object>(this.mus39.sheetLoad(bytes, this.language)))
-          ? new LoadFailure('atlasFailData')
-          : null,
+        isRefused(this.session.sheetLoad(bytes, this.language)) ? new LoadFailure('atlasFailData') : null,
       )
       .catch((error: unknown) => (error instanceof LoadFailure ? error : new LoadFailure('atlasFailData')))
       .then((failure) => {
@@ -223,8 +219,7 @@ export class SheetView {
     this.address = address;
     if (this.drawn === wanted) return;
     // The legend at once: the module has its words before it has the data.
-    const first = parseAnswer<Sheet>(this.mus39.sheet(address, this.language)) as
-      Sheet | (Refused & { legend?: Legend });
+    const first = this.session.sheet<Sheet>(this.language) as Sheet | (Refused & { legend?: Legend });
     if (!isRefused(first)) {
       this.draw(first);
       this.drawn = wanted;
@@ -235,9 +230,11 @@ export class SheetView {
     element('atlas-sheet').replaceChildren();
     element('atlas-find').hidden = true;
     this.tell(t('atlasLoading'));
+    const turn = this.session.turn;
     void this.load().then((failure) => {
-      if (`${this.address} ${this.language}` !== wanted) return; // another sheet was asked meanwhile
-      const sheet = failure ? null : parseAnswer<Sheet>(this.mus39.sheet(address, this.language));
+      // Another request came meanwhile: its own show draws what it asks.
+      if (`${this.address} ${this.language}` !== wanted || this.session.turn !== turn) return;
+      const sheet = failure ? null : this.session.sheet<Sheet>(this.language);
       if (!sheet || isRefused(sheet)) {
         const why = failure ? say(failure.key, failure.detail) : t('atlasFailData');
         this.tell(say('atlasLoadFailedWhy', why), true);
@@ -336,9 +333,11 @@ export class SheetView {
     );
     const cells = element('atlas-row');
     cells.dataset.row = String(row.row);
+    const answer = this.session.sheetRow(row.row, this.language);
+    const named = isRefused(answer) ? [] : answer.cells;
     cells.replaceChildren(
       ...row.classes.map((cellClass, score) => {
-        const cell = this.cell(row.row, score);
+        const cell = named[score];
         const link = make('a', `score-cell ${cellClass}`);
         link.append(make('span', '', String(score)));
         link.dataset.score = String(score);
@@ -403,9 +402,7 @@ export class SheetView {
 
   // A cell as the module words it: its label and its own-hand analysis's address.
   private cell(row: number, score: number): { label: string; address: string } | null {
-    const answer = parseAnswer<{ label: string; address: string }>(
-      this.mus39.sheetCell(this.address, row, score, this.language),
-    );
+    const answer = this.session.sheetCell(row, score, this.language);
     return isRefused(answer) ? null : answer;
   }
 

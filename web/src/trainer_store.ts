@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 // The trainer's record, series and settings, kept in this browser. The record and the series are
-// texts the module writes and reads (report/trainer/trainer_record.h): every rule of what a pick
-// or a deal adds, of the costliest picks and of the series is the module's, and this file only
-// hands the stored texts over and stores what comes back. The settings are the reader's choices,
-// within the limits the module gives.
+// one value the module holds (web/trainer_log.h): every rule of what a pick or a deal adds, of the
+// costliest picks and of the series is the module's, and this file stores the JSON it answers
+// after each change. What an earlier page kept as text is handed over once and kept as JSON from
+// then on. The settings are the reader's choices, within the limits the module gives.
 
-import type { Mus39 } from 'mus39-module';
+import type { Mus39, TrainerLog } from 'mus39-module';
 
 import { isRefused, parseAnswer } from './answers';
 import type { Words } from './messages';
+import type { Session } from './session';
 
-const RECORD_STORE = 'mus39-entrenador-registro';
-const SERIES_STORE = 'mus39-entrenador-serie-registro';
+const LOG_STORE = 'mus39-entrenador-libro';
 const SETTINGS_STORE = 'mus39-entrenador-ajustes';
+// Where earlier pages kept the record and the series as the module's text.
+const TEXT_RECORD_STORE = 'mus39-entrenador-registro';
+const TEXT_SERIES_STORE = 'mus39-entrenador-serie-registro';
 // Where the page kept the record before the module kept its rules.
 const OLD_RECORD_STORE = 'mus39-entrenador';
 const OLD_SERIES_STORE = 'mus39-entrenador-serie';
@@ -58,16 +61,35 @@ function stored(key: string): string | null {
   }
 }
 
-function store(key: string, value: string): void {
+function store(key: string, value: string): boolean {
   try {
     localStorage.setItem(key, value);
+    return localStorage.getItem(key) === value;
   } catch {
-    // private browsing or a full store: the state lives for this page only
+    return false; // private browsing or a full store: the state lives for this page only
   }
 }
 
-// The record the earlier page kept, once, as the module's text: its counts and its costliest
-// picks as they were (SEED,STAGE,CHOICE,COST). Its series is not carried over.
+function forget(...keys: string[]): void {
+  try {
+    for (const key of keys) localStorage.removeItem(key);
+  } catch {
+    // nothing kept, nothing to remove
+  }
+}
+
+// What the module kept as JSON, parsed for it: the module holds no JSON reader.
+function keptLog(): unknown {
+  try {
+    return JSON.parse(stored(LOG_STORE) ?? 'null') as unknown;
+  } catch {
+    return null;
+  }
+}
+
+// The record the page kept before the module kept its rules, as the module's earlier text: its
+// counts and its costliest picks as they were (SEED,STAGE,CHOICE,COST). Its series is not carried
+// over.
 function legacyRecord(): string {
   const text = stored(OLD_RECORD_STORE);
   let old: Record<string, unknown> | null;
@@ -75,12 +97,6 @@ function legacyRecord(): string {
     old = JSON.parse(text ?? 'null') as Record<string, unknown> | null;
   } catch {
     old = null;
-  }
-  try {
-    localStorage.removeItem(OLD_RECORD_STORE);
-    localStorage.removeItem(OLD_SERIES_STORE);
-  } catch {
-    // nothing kept, nothing to remove
   }
   if (!old || typeof old !== 'object') return '';
   const count = (v: unknown) => (typeof v === 'number' && Number.isFinite(v) && v >= 0 ? v : 0);
@@ -99,18 +115,27 @@ function legacyRecord(): string {
 
 export class TrainerStore {
   readonly limits: Limits;
-  private record: string;
-  private series: string;
+  private readonly log: TrainerLog;
   private current: Settings;
 
   constructor(private readonly mus39: Mus39) {
     const limits = parseAnswer<Limits>(mus39.trainerSettings());
     this.limits = isRefused(limits) ? { scoreMax: 0, sizes: [], size: 0 } : limits;
     this.current = this.readSettings();
-    this.record = stored(RECORD_STORE) ?? legacyRecord();
-    this.series = stored(SERIES_STORE) ?? '';
-    // A player's first visit starts a series.
-    if (this.series === '') this.apply(mus39.trainerNextDeal(this.record, '', this.current.seriesSize));
+    this.log = new mus39.TrainerLog();
+    // The JSON kept, else once what earlier pages kept; a player's first visit starts a series.
+    const kept = keptLog();
+    const earlier = kept === null;
+    const opened = this.log.open(
+      kept,
+      earlier ? (stored(TEXT_RECORD_STORE) ?? legacyRecord()) : '',
+      earlier ? (stored(TEXT_SERIES_STORE) ?? '') : '',
+      this.current.seriesSize,
+    );
+    // The earlier texts go once the JSON that holds them is kept: nothing a player kept is lost.
+    if (this.keep(opened) && earlier) {
+      forget(TEXT_RECORD_STORE, TEXT_SERIES_STORE, OLD_RECORD_STORE, OLD_SERIES_STORE);
+    }
   }
 
   // The stored settings, each within the module's limits.
@@ -137,38 +162,33 @@ export class TrainerStore {
     return this.current;
   }
 
-  // The texts the module answers, stored as they come.
-  private apply(answer: string): void {
-    const texts = parseAnswer<{ record: string; series: string }>(answer);
-    if (isRefused(texts)) return;
-    this.record = texts.record;
-    this.series = texts.series;
-    store(RECORD_STORE, this.record);
-    store(SERIES_STORE, this.series);
+  // The JSON the module answers after a change, stored as it comes; whether it was kept.
+  private keep(answer: string): boolean {
+    const kept = parseAnswer<{ kept: string }>(answer);
+    return !isRefused(kept) && store(LOG_STORE, kept.kept);
   }
 
-  // A pick made in the round of the address.
-  pick(round: string, stage: string, choice: string, cost: number, best: boolean, dealOver: boolean): void {
-    this.apply(this.mus39.trainerPick(this.record, this.series, round, stage, choice, cost, best, dealOver));
+  // A pick in the session's current round, as the round graded it.
+  pick(session: Session, stage: string, choice: string): void {
+    this.keep(session.trainerPick(this.log, stage, choice));
   }
 
   nextDeal(): void {
-    this.apply(this.mus39.trainerNextDeal(this.record, this.series, this.current.seriesSize));
+    this.keep(this.log.nextDeal(this.current.seriesSize));
   }
 
   dealShown(): void {
-    this.apply(this.mus39.trainerDealShown(this.record, this.series));
+    this.keep(this.log.dealShown());
   }
 
   setSettings(settings: Settings): void {
     this.current = settings;
     store(SETTINGS_STORE, JSON.stringify(settings));
-    this.apply(this.mus39.trainerResize(this.record, this.series, settings.seriesSize));
+    this.keep(this.log.resize(settings.seriesSize));
   }
 
   clearRecord(): void {
-    this.record = '';
-    store(RECORD_STORE, '');
+    this.keep(this.log.clearRecord());
   }
 
   // The seed of the next round under the settings, from a random start; or why none fits them.
@@ -180,6 +200,6 @@ export class TrainerStore {
   }
 
   text(language: Words): RecordText | { error: { message: string } } {
-    return parseAnswer<RecordText>(this.mus39.trainerRecord(this.record, this.series, language));
+    return parseAnswer<RecordText>(this.log.text(language));
   }
 }

@@ -4,16 +4,15 @@
 // in either mode (both hands shown, or at the table: my cards and my partner's signs). The deal,
 // the values, the costs, the verdicts, where a pick leads, which stages the team cannot bet at and
 // why, who wins each lance, and every figure and word of the record come from the module
-// (report/trainer/trainer_json.h, report/trainer/trainer_record.h); the record itself is kept by
-// the trainer's store (web/src/trainer_store.ts). This file keeps the round's address and the
-// picks made in it, and shows them in the page's language.
+// (report/trainer/trainer_json.h, report/trainer/trainer_record_json.h); the record itself is held
+// by the module and kept by the trainer's store (web/src/trainer_store.ts). The round is the
+// session's current request; this file keeps its address and the picks made in it, and shows
+// them in the page's language.
 
-import type { Mus39 } from 'mus39-module';
-
-import { type Holdings, type Reading, type Refused, isRefused, parseAnswer } from './answers';
+import { type Holdings, type Reading, type Refused, isRefused } from './answers';
 import { element, make } from './dom';
 import { type Words, say, t } from './messages';
-import { readingOf } from './request_view';
+import type { Session } from './session';
 import { TrainerStore } from './trainer_store';
 
 interface Card {
@@ -170,11 +169,11 @@ export class TrainerView {
   private readonly store: TrainerStore;
 
   constructor(
-    private readonly mus39: Mus39,
+    private readonly session: Session,
     private language: Words,
     private readonly randomSeed: () => number,
   ) {
-    this.store = new TrainerStore(mus39);
+    this.store = new TrainerStore(session.mus39);
     this.setUpSettings();
     element('next-round').addEventListener('click', () => {
       this.store.nextDeal();
@@ -199,8 +198,9 @@ export class TrainerView {
     seed: number | null,
     caughtSigns = this.store.settings.caughtSigns,
   ) {
-    return readingOf(
-      this.mus39.readForm({ view, seed: seed === null ? '' : String(seed), caughtSigns }, this.language),
+    return this.session.readForm(
+      { view, seed: seed === null ? '' : String(seed), caughtSigns },
+      this.language,
     );
   }
 
@@ -321,7 +321,7 @@ export class TrainerView {
     info.replaceChildren();
     const answer =
       refusal === null
-        ? parseAnswer<Round | TableRound>(this.mus39.answer(this.address, this.language))
+        ? this.session.answer<Round | TableRound>(this.language)
         : ({ error: { kind: 'address', message: refusal } } satisfies Refused);
     if (isRefused(answer)) {
       this.showMessage(answer.error.message);
@@ -467,7 +467,7 @@ export class TrainerView {
   private pick(stage: Stage, picked: Option): void {
     this.picks.push({ stage, key: picked.key });
     const finished = picked.next === 'end';
-    this.store.pick(this.address, stage, picked.key, picked.cost, picked.best, finished);
+    this.store.pick(this.session, stage, picked.key);
     const verdict = this.renderSteps();
     this.renderRecord();
     // The last verdict at the top of the screen with the rival hands and who won each lance
