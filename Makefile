@@ -66,12 +66,13 @@ bench: build
 	@build/release/bench/atlas_bench
 	@scripts/web-bench
 
-# A longer fuzzing run from a random seed: make fuzz FUZZ_SECONDS=600
-FUZZ_SECONDS ?= 300
+# A long fuzzing run from a random seed (scripts/fuzz): FUZZ_SECONDS for each target, the targets
+# side by side, corpora grown in build/fuzz-corpus and findings in build/fuzz-findings. The
+# gate's fixed runs in `make test` are another matter.
 fuzz: deps
-	@cmake --preset fuzz -DMUS39_FUZZ_RUNS=0 -DMUS39_FUZZ_SEED=0 -DMUS39_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer
-	@ctest --preset fuzz
+	@scripts/fuzz
 
 # Builds the browser page into build/web (and in one file, build/web-single/mus39.html) and
 # serves build/web on http://127.0.0.1:8039.
