@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test test-web test-package test-checks bench fuzz web package reproducible clean format format-check
+.PHONY: deps build run test test-web test-package test-sanitizer test-fuzzing test-release bench fuzz web package reproducible clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -29,32 +29,34 @@ run: build
 	@scripts/run-app
 
 # Formatting first (cheapest), then the release build and the page's, which the browser tests and
-# the packages' test need; those two wait on chromium and apt more than they compute, so they run
-# side by side and beside the rest, which keeps the cores busy meanwhile at a lower priority (so
-# that the browser's timing is that of a machine they had to themselves): the sanitizer build and
-# its tests, the fuzzing gate (a fixed number of runs from a fixed seed) and the optimised suite
-# with the long checks. The packages' build takes the release build's and the page's objects
-# from the compiler cache. Each stage says when it started and how long it took
+# the packages' test need. Those two wait on chromium and apt more than they compute, so they run
+# side by side and beside everything else, which keeps the cores busy meanwhile at a lower
+# priority, so that the browser's timing is that of a machine it had to itself: the sanitizer
+# build and its tests, the fuzzers' build and gate (a fixed number of runs from a fixed seed), and
+# the optimised suite with the long checks. The packages' build takes the release build's and the
+# page's objects from the compiler cache. Each stage says when it started and how long it took
 # (scripts/stage); a stage that runs beside another prints its output whole when it ends.
 test:
 	@scripts/install-deps test
 	@scripts/stage format-check $(MAKE) --no-print-directory format-check
 	@scripts/stage release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
 	@scripts/stage web-build scripts/web-build
-	@$(MAKE) --no-print-directory -j 3 test-web test-package test-checks
+	@$(MAKE) --no-print-directory -j 5 test-web test-package test-sanitizer test-fuzzing test-release
 
-# The stages of `make test` that run side by side; the checks that only compute at nice 10.
+# The stages of `make test` that run side by side; those that only compute at nice 10.
 BESIDE = nice -n 10
 test-web:
 	@scripts/stage --held web-tests scripts/web-test --built
 test-package:
 	@scripts/stage --held package-tests scripts/package-test
-test-checks:
+test-sanitizer:
 	@$(BESIDE) scripts/stage --held debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
 	@$(BESIDE) scripts/stage --held debug-asan-tests ctest --preset debug-asan -j $(JOBS)
+test-fuzzing:
 	@$(BESIDE) scripts/stage --held fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
 		cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer'
 	@$(BESIDE) scripts/stage --held fuzz-runs ctest --preset fuzz -j 2
+test-release:
 	@$(BESIDE) scripts/stage --held release-tests ctest --preset release -j $(JOBS)
 
 # Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
