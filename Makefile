@@ -43,8 +43,8 @@ test:
 	@scripts/stage web-build scripts/web-build
 	@$(MAKE) --no-print-directory -j 5 test-web test-package test-sanitizer test-fuzzing test-release
 
-# The stages of `make test` that run side by side; those that only compute at nice 10.
-BESIDE = nice -n 10
+# The stages of `make test` that run side by side; those that only compute at the lowest priority.
+BESIDE = nice -n 19
 test-web:
 	@scripts/stage --held web-tests scripts/web-test --built
 test-package:
