@@ -42,8 +42,9 @@ test:
 	@scripts/stage format-check $(MAKE) --no-print-directory format-check
 	@$(MAKE) --no-print-directory -j 6 test-web test-package test-release test-sanitizer test-fuzzing
 
-# The stages of `make test` that run side by side; those that only compute at nice 19.
-BESIDE = nice -n 19
+# The stages of `make test` that run side by side; those that only compute at the lowest priority
+# (nice 19, in a session of their own: scripts/low-priority says why).
+BESIDE = scripts/low-priority
 test-built:
 	@scripts/stage --held release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
 	@scripts/stage --held web-build scripts/web-build
