@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test test-built test-web test-package test-release test-sanitizer test-fuzzing bench fuzz web package reproducible clean format format-check
+.PHONY: deps build run test test-format test-sanitizer-build test-sanitizer test-fuzzing test-web test-package test-release bench fuzz web package reproducible clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -28,39 +28,39 @@ build: deps
 run: build
 	@scripts/run-app
 
-# Formatting first (cheapest); then the release build and the page's, which the browser tests,
-# the packages' test and the release suite need, and, beside them, everything that only computes,
-# at the lowest priority so that it takes only what they leave of the cores (a build's link, the
-# page's bundler) and the browser's timing is that of a machine it had to itself: the sanitizer
-# build and its tests, the fuzzers' build and gate (a fixed number of runs from a fixed seed), and
-# then the optimised suite with the long checks. The browser tests and the packages' test wait on
-# chromium and apt more than they compute, so they run side by side. The packages' build takes the
-# release build's and the page's objects from the compiler cache. Each stage says when it started
-# and how long it took (scripts/stage), and prints its output whole when it ends.
+# Everything at the machine's ordinary priority, paired so that no core waits: the formatting
+# check (and the page's tools it installs) beside the sanitizer build; the sanitizer tests beside
+# the fuzzers' build and gate (a fixed number of runs from a fixed seed); the release build and the
+# page's; then the browser tests and the packages' test, which wait on chromium and apt more than
+# they compute, side by side and beside the release suite with the long checks, which leaves them
+# a core (JOBS - 1 tests at a time). The packages' build takes the release build's and the page's
+# objects from the compiler cache. Each stage says when it started and how long it took
+# (scripts/stage); a stage that runs beside another prints its output whole when it ends.
 test:
 	@scripts/install-deps test
-	@scripts/stage format-check $(MAKE) --no-print-directory format-check
-	@$(MAKE) --no-print-directory -j 6 test-web test-package test-release test-sanitizer test-fuzzing
+	@$(MAKE) --no-print-directory -j 2 test-format test-sanitizer-build
+	@$(MAKE) --no-print-directory -j 2 test-sanitizer test-fuzzing
+	@scripts/stage release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
+	@scripts/stage web-build scripts/web-build
+	@$(MAKE) --no-print-directory -j 3 test-web test-package test-release
 
-# The stages of `make test` that run side by side; those that only compute at the lowest priority
-# (nice 19, in a session of their own: scripts/low-priority says why).
-BESIDE = scripts/low-priority
-test-built:
-	@scripts/stage --held release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
-	@scripts/stage --held web-build scripts/web-build
-test-web: test-built
-	@scripts/stage --held web-tests scripts/web-test --built
-test-package: test-built
-	@scripts/stage --held package-tests scripts/package-test
-test-release: test-built
-	@$(BESIDE) scripts/stage --held release-tests ctest --preset release -j $(JOBS)
+# The stages of `make test` that run side by side.
+test-format:
+	@scripts/stage --held format-check $(MAKE) --no-print-directory format-check
+test-sanitizer-build:
+	@scripts/stage --held debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
 test-sanitizer:
-	@$(BESIDE) scripts/stage --held debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
-	@$(BESIDE) scripts/stage --held debug-asan-tests ctest --preset debug-asan -j $(JOBS)
+	@scripts/stage --held debug-asan-tests ctest --preset debug-asan -j $(JOBS)
 test-fuzzing:
-	@$(BESIDE) scripts/stage --held fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
+	@scripts/stage --held fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
 		cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer'
-	@$(BESIDE) scripts/stage --held fuzz-runs ctest --preset fuzz -j 2
+	@scripts/stage --held fuzz-runs ctest --preset fuzz -j 2
+test-web:
+	@scripts/stage --held web-tests scripts/web-test --built
+test-package:
+	@scripts/stage --held package-tests scripts/package-test
+test-release:
+	@scripts/stage --held release-tests ctest --preset release -j $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) - 1 : 1 )))
 
 # Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
 # page's speed in chromium beside the native analysis.
