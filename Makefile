@@ -32,10 +32,10 @@ run: build
 # check (and the page's tools it installs) beside the sanitizer build; the sanitizer tests beside
 # the fuzzers' build and gate (a fixed number of runs from a fixed seed); the release build and the
 # page's; then the browser tests and the packages' test, which wait on chromium and apt more than
-# they compute, side by side and beside the release suite with the long checks, which leaves them
-# a core (JOBS - 1 tests at a time). The packages' build takes the release build's and the page's
-# objects from the compiler cache. Each stage says when it started and how long it took
-# (scripts/stage); a stage that runs beside another prints its output whole when it ends.
+# they compute, side by side and beside the release suite with the long checks. The packages'
+# build takes the release build's and the page's objects from the compiler cache. Each stage says
+# when it started and how long it took (scripts/stage); a stage that runs beside another prints
+# its output whole when it ends.
 test:
 	@scripts/install-deps test
 	@$(MAKE) --no-print-directory -j 2 test-format test-sanitizer-build
@@ -60,7 +60,7 @@ test-web:
 test-package:
 	@scripts/stage --held package-tests scripts/package-test
 test-release:
-	@scripts/stage --held release-tests ctest --preset release -j $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) - 1 : 1 )))
+	@scripts/stage --held release-tests ctest --preset release -j $(JOBS)
 
 # Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
 # page's speed in chromium beside the native analysis.
