@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test test-fuzz-runs test-release test-web test-package bench fuzz web package reproducible clean format format-check
+.PHONY: deps build run test test-format test-sanitizer-build test-sanitizer test-fuzzing test-web test-package test-release bench fuzz web package reproducible clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -28,35 +28,39 @@ build: deps
 run: build
 	@scripts/run-app
 
-# Formatting first (cheapest), the sanitizer builds and the fuzzing gate next, the optimised suite
-# with the long checks, then the browser page's tests and the Debian package's. The fuzzing gate
-# is a fixed number of runs from a fixed seed. Stages that leave a core idle run beside others:
-# the fuzzers (one ends long before the other) beside the release build and its tests; the
-# page's browser tests beside the packages' test, both waiting on chromium and apt more than
-# they compute. The packages' build comes after the release build and the page's, whose objects
-# it takes from the compiler cache. Each stage says when it started and how long it took
-# (scripts/stage); a stage that runs beside another prints its output whole when it ends.
+# Everything at the machine's ordinary priority, paired so that no core waits: the formatting
+# check (and the page's tools it installs) beside the sanitizer build; the sanitizer tests beside
+# the fuzzers' build and gate (a fixed number of runs from a fixed seed); the release build and the
+# page's; then the browser tests and the packages' test, which wait on chromium and apt more than
+# they compute, side by side and beside the release suite with the long checks. The packages'
+# build takes the release build's and the page's objects from the compiler cache. Each stage says
+# when it started and how long it took (scripts/stage); a stage that runs beside another prints
+# its output whole when it ends.
 test:
 	@scripts/install-deps test
-	@scripts/stage format-check $(MAKE) --no-print-directory format-check
-	@scripts/stage debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
-	@scripts/stage debug-asan-tests ctest --preset debug-asan -j $(JOBS)
-	@scripts/stage fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
-		cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer'
-	@$(MAKE) --no-print-directory -j 2 test-fuzz-runs test-release
-	@$(MAKE) --no-print-directory -j 2 test-web test-package
+	@$(MAKE) --no-print-directory -j 2 test-format test-sanitizer-build
+	@$(MAKE) --no-print-directory -j 2 test-sanitizer test-fuzzing
+	@scripts/stage release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
+	@scripts/stage web-build scripts/web-build
+	@$(MAKE) --no-print-directory -j 3 test-web test-package test-release
 
-# The stages of `make test` that it runs side by side, two at a time.
-test-fuzz-runs:
+# The stages of `make test` that run side by side.
+test-format:
+	@scripts/stage --held format-check $(MAKE) --no-print-directory format-check
+test-sanitizer-build:
+	@scripts/stage --held debug-asan-build sh -c 'cmake --preset debug-asan >/dev/null && cmake --build --preset debug-asan -j $(JOBS)'
+test-sanitizer:
+	@scripts/stage --held debug-asan-tests ctest --preset debug-asan -j $(JOBS)
+test-fuzzing:
+	@scripts/stage --held fuzz-build sh -c 'cmake --preset fuzz -DMUS39_FUZZ_RUNS=20000 -DMUS39_FUZZ_SEED=39 >/dev/null && \
+		cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer'
 	@scripts/stage --held fuzz-runs ctest --preset fuzz -j 2
-test-release:
-	@scripts/stage --held release-build sh -c 'cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS)'
-	@scripts/stage --held release-tests ctest --preset release -j $(JOBS)
-	@scripts/stage --held web-build scripts/web-build
 test-web:
 	@scripts/stage --held web-tests scripts/web-test --built
 test-package:
 	@scripts/stage --held package-tests scripts/package-test
+test-release:
+	@scripts/stage --held release-tests ctest --preset release -j $(JOBS)
 
 # Native benchmarks (the atlas's wall time on one thread and on every core among them), then the
 # page's speed in chromium beside the native analysis.
@@ -66,12 +70,13 @@ bench: build
 	@build/release/bench/atlas_bench
 	@scripts/web-bench
 
-# A longer fuzzing run from a random seed: make fuzz FUZZ_SECONDS=600
-FUZZ_SECONDS ?= 300
+# A long fuzzing run from a random seed (scripts/fuzz): FUZZ_SECONDS for each target, the targets
+# side by side, corpora grown in build/fuzz-corpus and findings in build/fuzz-findings. The
+# gate's fixed runs in `make test` are another matter.
 fuzz: deps
-	@cmake --preset fuzz -DMUS39_FUZZ_RUNS=0 -DMUS39_FUZZ_SEED=0 -DMUS39_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target cli_fuzzer page_fuzzer address_fuzzer
-	@ctest --preset fuzz
+	@scripts/fuzz
 
 # Builds the browser page into build/web (and in one file, build/web-single/mus39.html) and
 # serves build/web on http://127.0.0.1:8039.

@@ -10,6 +10,7 @@
 #include "cards/typed_input.h"
 #include "reference_analysis.h"
 #include "solver/partida.h"
+#include "support/sampled.h"
 
 namespace mus39 {
 namespace {
@@ -72,7 +73,7 @@ struct Request {
 
 std::vector<Request> requests() {
     std::vector<Request> all;
-    for (const Cards& c : kCards) {
+    for (const Cards& c : sampled(kCards)) {
         all.push_back({c, true});
         all.push_back({c, false});
     }

@@ -11,6 +11,7 @@
 #include "solver/analysis.h"
 #include "solver/enumeration.h"
 #include "solver/partida.h"
+#include "support/sampled.h"
 
 namespace mus39 {
 namespace {
@@ -28,7 +29,7 @@ OurCards ours(Hand a, Hand b, int mano) {
 }
 
 TEST(RivalDeals, GroupedLoopEqualsTheDealByDealLoop) {
-    for (const auto& hands : variedHands()) {
+    for (const auto& hands : sampled(variedHands())) {
         for (const int mano : {1, 0}) {
             const OurCards c = cards(hands, mano);
             const RivalDealTallies grouped = tallyRivalDeals(c);

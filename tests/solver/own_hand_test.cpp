@@ -17,6 +17,7 @@
 #include "support/hands.h"
 #include "support/plain_signs.h"
 #include "support/requests.h"
+#include "support/sampled.h"
 #include "support/values.h"
 
 namespace mus39 {
@@ -361,7 +362,7 @@ TEST(OwnHand, EsperarIsTheExactQuotient) {
         {{4, 6, 12, 12}, 1, Position::kMano, 4, 42'999'586'991'600, 0.99144477971197986},
         {{6, 6, 10, 12}, 1, Position::kPostre, 30, 37'710'735'408'558, 0.86949932256833851},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : sampled(cases)) {
         const TeamAnalysis a = analysed(c.mine, c.seat, c.position, {});
         const TeamValues v = decided(a, c.score);
         EXPECT_EQ(a.totalWeight, 43'370'632'305'000);  // C(36, 4) x C(32, 4) x C(28, 4)

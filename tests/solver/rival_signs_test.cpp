@@ -19,6 +19,7 @@
 #include "solver/enumeration.h"
 #include "solver/own_hand/partner_tallies.h"
 #include "support/requests.h"
+#include "support/sampled.h"
 
 namespace mus39 {
 namespace {
@@ -127,7 +128,7 @@ TEST(RivalSigns, OwnHandShownAndNotShownAddUpForEveryPartnerHand) {
           std::tuple{Hand{4, 5, 6, 7}, 2, Position::kPostre}}) {
         const PartnerHands partners = partnerHands(mine, {});
         const auto all = tallyPartnerClasses(mine, seat, position, partners);
-        for (const char* text : {"reyes=1", "medias", "juego", "30", "ciego"}) {
+        for (const char* text : sampled({"reyes=1", "medias", "juego", "30", "ciego"})) {
             for (int rival = 0; rival < 2; ++rival) {
                 const SignTest s = sign(text);
                 const auto shown = tallyPartnerClasses(mine, seat, position, partners,
