@@ -12,6 +12,7 @@
 #include "solver/enumeration.h"
 #include "solver/partida.h"
 #include "support/sampled.h"
+#include "support/tallies.h"
 
 namespace mus39 {
 namespace {
@@ -147,34 +148,16 @@ TEST(RivalDeals, Invariants) {
     for (const auto& hands : variedHands()) {
         for (const int mano : {1, 0}) {
             const RivalDealTallies t = tallyRivalDeals(cards(hands, mano));
-            const auto sum = [](const auto& a) {
-                return std::accumulate(a.begin(), a.end(), Weight{0});
-            };
-            EXPECT_EQ(sum(t.paresCaseWeight), t.totalWeight);
-            EXPECT_EQ(sum(t.juegoCaseWeight), t.totalWeight);
-            EXPECT_LE(t.winsMayor, t.totalWeight);
-            EXPECT_LE(t.winsPequena, t.totalWeight);
-            EXPECT_EQ(t.paresWins[0], 0);
+            testing::expectTalliesAddUp(t);
+            // Rival tantos are at least 2, and at least 3 once a rival holds pares.
             for (std::size_t p = 0; p < 4; ++p) {
-                Weight slice = 0;
                 for (std::size_t j = 0; j < 4; ++j) {
-                    const std::size_t c = 4 * p + j;
-                    slice += t.juegoCaseWeight[c];
-                    EXPECT_LE(t.juegoWins[c], t.juegoCaseWeight[c]);
-                    Weight rows = 0;
-                    for (std::size_t tantos = 0; tantos <= kMaxRivalTantos; ++tantos) {
-                        rows += t.rivalTantosWeight[p][tantos][j];
-                    }
-                    EXPECT_EQ(rows, t.juegoCaseWeight[c]);
-                    // Rival tantos are at least 2, and at least 3 once a rival holds pares.
                     EXPECT_EQ(t.rivalTantosWeight[p][0][j], 0);
                     EXPECT_EQ(t.rivalTantosWeight[p][1][j], 0);
                     if (p != 0) {
                         EXPECT_EQ(t.rivalTantosWeight[p][2][j], 0);
                     }
                 }
-                EXPECT_EQ(slice, t.paresCaseWeight[p]);
-                EXPECT_LE(t.paresWins[p], t.paresCaseWeight[p]);
             }
         }
     }

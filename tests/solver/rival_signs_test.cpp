@@ -20,9 +20,12 @@
 #include "solver/own_hand/partner_tallies.h"
 #include "support/requests.h"
 #include "support/sampled.h"
+#include "support/tallies.h"
 
 namespace mus39 {
 namespace {
+
+using testing::plus;
 
 SignTest sign(const char* text) {
     return std::get<SignTest>(parseSignTest(text));
@@ -53,30 +56,6 @@ const std::vector<const char*>& signs() {
     static const std::vector<const char*> s{"reyes=2", "ases=0", "pares", "medias", "duples",
                                             "juego",   "31",     "30",    "29",     "ciego"};
     return s;
-}
-
-// What is counted deal by deal: every tally but the waiting weights, which take a larger-of and
-// truncate, and so do not add up.
-RivalDealTallies plus(RivalDealTallies a, const RivalDealTallies& b) {
-    a.totalWeight += b.totalWeight;
-    a.winsMayor += b.winsMayor;
-    a.winsPequena += b.winsPequena;
-    for (std::size_t i = 0; i < 4; ++i) {
-        a.paresCaseWeight[i] += b.paresCaseWeight[i];
-        a.paresWins[i] += b.paresWins[i];
-    }
-    for (std::size_t i = 0; i < 16; ++i) {
-        a.juegoCaseWeight[i] += b.juegoCaseWeight[i];
-        a.juegoWins[i] += b.juegoWins[i];
-    }
-    for (std::size_t p = 0; p < 4; ++p) {
-        for (std::size_t t = 0; t <= kMaxRivalTantos; ++t) {
-            for (std::size_t j = 0; j < 4; ++j) {
-                a.rivalTantosWeight[p][t][j] += b.rivalTantosWeight[p][t][j];
-            }
-        }
-    }
-    return a;
 }
 
 RivalSigns onRival(int rival, const SignTest& test) {
