@@ -104,11 +104,12 @@ TEST(RequestEcho, EveryFieldReadsBackFromItsOwnKey) {
                   MatchTo::k35),
     };
     for (const Request& r : requests) {
-        SCOPED_TRACE(analysisJson(testing::answerTo(r))["request"].dump());
-        const Json request = analysisJson(testing::answerTo(r))["request"];
+        const Engine engine = testing::engineOf(r);
+        const Json request = analysisJson(answerOf(engine))["request"];
+        SCOPED_TRACE(request.dump());
         EXPECT_EQ(sorted(readBack(request, r.question)), sorted(r));
         // A sweep's every score says the same request but its score.
-        const Json sweep = sweepJson({sweepAnswer(testing::engineOf(r))});
+        const Json sweep = sweepJson({sweepAnswer(engine)});
         for (const Json& atScore : sweep) {
             Request scored = sorted(r);
             scored.score = atScore["request"]["score"].get<int>();

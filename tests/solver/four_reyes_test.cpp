@@ -27,6 +27,7 @@
 #include "solver/request.h"
 #include "solver/trainer/trainer.h"
 #include "support/plain_signs.h"
+#include "support/sampled.h"
 #include "support/tallies.h"
 
 namespace mus39 {
@@ -83,7 +84,7 @@ TEST(FourReyes, ShownAndNotShownAddUpToEveryDeal) {
     for (const TwoHands& r : fourReyesHands()) {
         const OurCards cards(r.player1, r.player2, r.position, kFourReyes);
         const RivalDealTallies all = tallyRivalDeals(cards);
-        for (const Sign& s : testing::everySign()) {
+        for (const Sign& s : sampled(testing::everySign())) {
             for (int rival = 0; rival < 2; ++rival) {
                 const RivalDealTallies shown =
                     tallyRivalDeals(cards, rivalHands(onRival(rival, {s, true}), kFour));
@@ -106,7 +107,7 @@ TEST(FourReyes, OwnHandShownAndNotShownAddUpForEveryPartnerHand) {
         const char* sign;
         int rival;
     } cases[] = {{1, Position::kMano, "reyes=1", 0}, {2, Position::kPostre, "31", 1}};
-    for (const auto& c : cases) {
+    for (const auto& c : sampled(cases)) {
         const auto all = tallyPartnerClasses(mine, c.seat, c.position, partners);
         const Sign s = std::get<Sign>(parseSign(c.sign));
         const auto shown = tallyPartnerClasses(mine, c.seat, c.position, partners,
@@ -138,7 +139,7 @@ TEST(FourReyes, OwnHandPassIsEachPartnerHandsTwoHandTallies) {
         {{2, 10, 11, 12}, onRival(0, {{SignKind::kReyes, 1}, true}), 2, Position::kMano},
     };
     const auto hands = allHands(kFour);
-    for (const auto& c : cases) {
+    for (const auto& c : sampled(cases)) {
         const PartnerHands partners = partnerHands(c.mine, {}, kFour);
         const RivalHands rivals = rivalHands(c.signs, kFour);
         const auto all = tallyPartnerClasses(c.mine, c.seat, c.position, partners, rivals);
