@@ -463,7 +463,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTbSeat, "Eres el jugador {0} de tu pareja: ves tus cartas y las señas de tu compañero."},
     {Msg::kTbConvention,
      "Las señas del compañero: duples o medias si las tiene (un par no se señala); 31, juego, o "
-     "ciego si no tiene pares ni juego; y reyes=2, 3 o 4 si lleva dos o más reyes. Siempre dice "
+     "ciego si no tiene pares ni juego; y dos, tres o cuatro reyes si los lleva. Siempre dice "
      "la verdad, así que una seña que no hace también informa."},
     {Msg::kTbSigns, "Tu compañero señala: {0}."},
     {Msg::kTbCaught, "Has pillado a {0} señando: {1}."},
@@ -597,6 +597,52 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCard3, "tres"},
     {Msg::kPageCardAs, "as"},
     {Msg::kPageCardRey, "rey"},
+    {Msg::kTrCoachTitle, "Tu tasa de error"},
+    {Msg::kTrCoachHelp,
+     "Lo que pierde de media cada decisión en probabilidad de ganar la partida, en milésimas (‰), "
+     "como valora una partida un programa de backgammon: 0 es jugar siempre lo mejor. Cuentan los "
+     "repartos del registro; los repasos, no."},
+    {Msg::kTrCoachOverall, "En total: {0} por decisión en {1} decisiones, {2}."},
+    {Msg::kTrCoachNone, "Aún no hay decisiones que valorar."},
+    {Msg::kTrCoachPerMille, "{0} ‰"},
+    {Msg::kTrCoachHeadRate, "Tasa de error"},
+    {Msg::kTrCoachHeadLevel, "Nivel"},
+    {Msg::kTrCoachByStage, "Por lance"},
+    {Msg::kTrCoachByScore, "Por tantos del rival"},
+    {Msg::kTrCoachByPosition, "Por posición"},
+    {Msg::kTrCoachScoreBand, "rival a {0}–{1}"},
+    {Msg::kTrCoachScale,
+     "Escala: hasta {0}, de maestro; hasta {1}, muy fino; hasta {2}, bueno; hasta {3}, irregular; "
+     "más, flojo."},
+    {Msg::kTrLevel0, "de maestro"},
+    {Msg::kTrLevel1, "muy fino"},
+    {Msg::kTrLevel2, "bueno"},
+    {Msg::kTrLevel3, "irregular"},
+    {Msg::kTrLevel4, "flojo"},
+    {Msg::kTrReviewTitle, "Repaso"},
+    {Msg::kTrReviewHelp,
+     "Tus decisiones costosas (de dudosa para abajo), repartidas otra vez hasta que aciertes lo "
+     "mejor. Un reparto que ya jugaste cuenta aquí, aparte, nunca como un reparto nuevo."},
+    {Msg::kTrReviewPending, "Por repasar"},
+    {Msg::kTrReviewDeals, "Repartos repetidos"},
+    {Msg::kTrReviewPicks, "Decisiones repetidas"},
+    {Msg::kTrReviewRight, "Corregidas"},
+    {Msg::kTrReviewNext, "Repasar: {0}"},
+    {Msg::kTrReviewEntry, "reparto {0}, {1}"},
+    {Msg::kTrReplayNote,
+     "Este reparto ya lo jugaste: esta vez es un repaso y no cuenta en el registro ni en la "
+     "serie."},
+    {Msg::kTrResultWon,
+     "Con tus elecciones este reparto ganó la partida; tu última elección tenía un {0} de ganar la "
+     "partida."},
+    {Msg::kTrResultLost,
+     "Con tus elecciones este reparto perdió la partida; tu última elección tenía un {0} de ganar "
+     "la partida."},
+    {Msg::kTrResultCount,
+     "Con tus elecciones nadie envida en este reparto: se decide al contar los tantos; tu última "
+     "elección tenía un {0} de ganar la partida."},
+    {Msg::kTrBetChoice, "Envidar"},
+    {Msg::kTbRevealTitle, "Las otras tres manos"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 
