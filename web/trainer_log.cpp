@@ -6,6 +6,7 @@
 
 #include "report/trainer/trainer_record_json.h"
 #include "report/trainer/trainer_storage.h"
+#include "report/words/catalogue.h"
 #include "web/guarded.h"
 
 namespace mus39::web {
@@ -33,10 +34,14 @@ std::string TrainerLog::nextDeal(int size) {
     });
 }
 
-std::string TrainerLog::dealShown() {
-    return guarded(Language::kSpanish, [&] {
+std::string TrainerLog::dealShown(const TrainerDeal& deal, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] {
         mus39::dealShown(book_);
-        return kept();
+        const bool again = playedBefore(book_.record, deal);
+        return dumped(
+            Json{{"kept", storedJson(book_)},
+                 {"replay", again ? Json(mus39::text(l, Msg::kTrReplayNote)) : Json(nullptr)}});
     });
 }
 

@@ -496,6 +496,14 @@ namespace mus39 {
     X(kCardOne3, "cardOne3") X(kCardMany3, "cardMany3")                                          \
     X(kPageCard2, "pageCard2") X(kPageCard3, "pageCard3")                                        \
     X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */ \
+    X(kPageGroupShare, "pageGroupShare") \
+    X(kOhJuegoCaption, "ohJuegoCaption") \
+    X(kPageJuegoValues, "pageJuegoValues") \
+    X(kPageDocTitleOf, "pageDocTitleOf") \
+    X(kPageOptionGap, "pageOptionGap") \
+    X(kPageOptionsLabel, "pageOptionsLabel") \
+    X(kPageMarginUnder, "pageMarginUnder") \
+    X(kPageChangeRequest, "pageChangeRequest") \
     X(kTrResultCount, "trResultCount") \
     X(kTrBetChoice, "trBetChoice") \
     X(kTbRevealTitle, "tbRevealTitle") \

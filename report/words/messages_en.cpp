@@ -249,7 +249,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageUpdateNotice, "New version available"},
     {Msg::kPageUpdateButton, "Update"},
     {Msg::kPageDocTitle, "mus39 · End of the match, one tanto short"},
-    {Msg::kPageDocRequest, "{0} and {1} · rivals at {2} · {3} · mus39"},
+    {Msg::kPageDocRequest, "{0} and {1} · rivals at {2} · {3}"},
     {Msg::kPageDescription,
      "Mus one tanto short of the match: the exact chance of winning it with each decision."},
     {Msg::kPageIntro,
@@ -573,7 +573,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrLinkOwnHand,
      "With my cards: what each decision was worth with what you saw at the table"},
     {Msg::kTrLinksTitle, "Analyse this deal"},
-    {Msg::kPageDocOwnHand, "My cards: {0} · seat {1} · rivals at {2} · {3} · mus39"},
+    {Msg::kPageDocOwnHand, "My cards: {0} · seat {1} · rivals at {2} · {3}"},
     {Msg::kTalkPartnerJuego, "if your partner has juego"},
     {Msg::kTalkPartnerNoJuego, "if your partner has no juego"},
     {Msg::kPageSheetMargin, "Margin, in percentage points:"},
@@ -642,6 +642,14 @@ constexpr MessageText kTexts[] = {
      "{0} chance of winning the match."},
     {Msg::kTrBetChoice, "Bet"},
     {Msg::kTbRevealTitle, "The other three hands"},
+    {Msg::kPageDocTitleOf, "{0} · mus39"},
+    {Msg::kPageOptionGap, "−{0}"},
+    {Msg::kPageOptionsLabel, "Every opening, best first, with what it loses against the best"},
+    {Msg::kPageMarginUnder, "under +{0}"},
+    {Msg::kPageChangeRequest, "Change"},
+    {Msg::kPageGroupShare, "{0}: {1} of deals"},
+    {Msg::kOhJuegoCaption, "If the rivals' pares are {0} ({1} of these deals)"},
+    {Msg::kPageJuegoValues, "What Juego would be worth if it were reached"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

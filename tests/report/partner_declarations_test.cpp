@@ -85,7 +85,23 @@ TEST(PartnerDeclarations, OnePartnerHandReadsAsTheTwoHandAnswer) {
             EXPECT_EQ(ownText["openingMargin"], twoText["openingMargin"]);
             EXPECT_EQ(ownText["plans"], twoText["plans"]);
             EXPECT_EQ(ownText["pares"][d / 2]["columns"], twoText["pares"][0]["columns"]);
-            EXPECT_EQ(ownText["juego"][d]["tables"], twoText["juego"][0]["tables"]);
+            // The same tables; my own hand's captions give a share of the declaration's deals,
+            // here every deal.
+            Json ownTables = ownText["juego"][d]["tables"];
+            Json twoTables = twoText["juego"][0]["tables"];
+            ASSERT_EQ(ownTables.size(), twoTables.size());
+            for (std::size_t k = 0; k < ownTables.size(); ++k) {
+                std::string caption = twoTables[k]["caption"].get<std::string>();
+                const std::string every = l == Language::kSpanish ? "de los repartos" : "of deals";
+                const std::size_t at = caption.find(every);
+                ASSERT_NE(at, std::string::npos) << caption;
+                caption.replace(at, every.size(),
+                                l == Language::kSpanish ? "de estos repartos" : "of these deals");
+                EXPECT_EQ(ownTables[k]["caption"], caption);
+                ownTables[k].erase("caption");
+                twoTables[k].erase("caption");
+            }
+            EXPECT_EQ(ownTables, twoTables);
             EXPECT_TRUE(ownText["juego"][d]["empty"].is_null());
             EXPECT_FALSE(ownText["juego"][(d + 1) % 4]["empty"].is_null());
         }
