@@ -496,6 +496,8 @@ namespace mus39 {
     X(kCardOne3, "cardOne3") X(kCardMany3, "cardMany3")                                          \
     X(kPageCard2, "pageCard2") X(kPageCard3, "pageCard3")                                        \
     X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */ \
+    X(kSaidNotReyes0, "saidNotReyes0") \
+    X(kSaidNotAses0, "saidNotAses0") \
     X(kPageGroupShare, "pageGroupShare") \
     X(kOhJuegoCaption, "ohJuegoCaption") \
     X(kPageJuegoValues, "pageJuegoValues") \

@@ -650,6 +650,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageGroupShare, "{0}: {1} of deals"},
     {Msg::kOhJuegoCaption, "If the rivals' pares are {0} ({1} of these deals)"},
     {Msg::kPageJuegoValues, "What Juego would be worth if it were reached"},
+    {Msg::kSaidNotReyes0, "has at least one king"},
+    {Msg::kSaidNotAses0, "has at least one ace"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

@@ -652,6 +652,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageGroupShare, "{0}: {1} de los repartos"},
     {Msg::kOhJuegoCaption, "Si los pares de los rivales son {0} ({1} de estos repartos)"},
     {Msg::kPageJuegoValues, "Lo que valdría Juego si se llegara"},
+    {Msg::kSaidNotReyes0, "tiene algún rey"},
+    {Msg::kSaidNotAses0, "tiene algún as"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 

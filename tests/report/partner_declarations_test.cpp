@@ -250,6 +250,10 @@ TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
               "dos reyes, no tiene juego");
     EXPECT_EQ(signsSaid({{{K::kAses, 1}, false}, {{K::k31}, true}}, Language::kEnglish),
               "doesn't have one ace, 31");
+    // Not none is at least one, without a double negative.
+    EXPECT_EQ(signsSaid({{{K::kAses, 0}, false}}, Language::kEnglish), "has at least one ace");
+    EXPECT_EQ(signsSaid({{{K::kReyes, 0}, false}, {{K::kAses, 0}, false}}, Language::kSpanish),
+              "tiene algún rey, tiene algún as");
     EXPECT_EQ(signListText({}, Language::kSpanish), "ninguna");
     EXPECT_EQ(signListText({{{K::kReyes, 2}, true}, {{K::k31}, false}}, Language::kEnglish),
               "reyes=2, no-31");
