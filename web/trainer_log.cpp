@@ -37,8 +37,13 @@ std::string TrainerLog::nextDeal(int size) {
 std::string TrainerLog::dealShown(const TrainerDeal& deal, const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&] {
-        mus39::dealShown(book_);
+        // A deal played before is no deal of the series: its progress stays where it was.
         const bool again = playedBefore(book_.record, deal);
+        if (again) {
+            book_.record.playing.reset();
+        } else {
+            mus39::dealShown(book_);
+        }
         return dumped(
             Json{{"kept", storedJson(book_)},
                  {"replay", again ? Json(mus39::text(l, Msg::kTrReplayNote)) : Json(nullptr)}});
