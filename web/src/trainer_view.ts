@@ -575,7 +575,7 @@ export class TrainerView {
     element('review-help').textContent = review.help;
     figuresView(element<HTMLDListElement>('review-figures'), review.figures);
     const next = element<HTMLAnchorElement>('review-next');
-    next.hidden = review.next === null;
+    next.parentElement!.hidden = review.next === null; // no empty link where nothing is to review
     next.textContent = review.next?.text ?? '';
     next.href = review.next?.address ?? '#entrenador';
     const series = answer.series;
