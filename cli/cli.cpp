@@ -156,10 +156,11 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                             "With one card list: my seat in our team, 1 (our first player) or 2 "
                             "(our second), e.g. --seat 1");
         command
-            ->add_option("--partner", typed.partner,
-                         "With one card list: a sign my partner showed, e.g. --partner "
-                         "reyes=2 (reyes=K, ases=K, pares, medias, duples, juego, 31, ciego; "
-                         "no-SIGN excludes); repeat for more")
+            ->add_option(
+                "--partner", typed.partner,
+                "With one card list: a sign my partner showed, e.g. --partner "
+                "reyes=2 (reyes=K, ases=K, pares, medias, duples, juego, 31, 30, 29, ciego; "
+                "no-SIGN excludes); repeat for more")
             ->allow_extra_args(false);
         command
             ->add_option("--partner-not", in.partnerNot,

@@ -154,12 +154,12 @@ EMSCRIPTEN_BINDINGS(mus39) {
         .function("sheet", &PageSession::sheet)
         .function("sheetCell", &PageSession::sheetCell)
         .function("sheetRow", &PageSession::sheetRow)
-        .function("trainerPick", &PageSession::trainerPick);
+        .function("trainerPick", &PageSession::trainerPick)
+        .function("trainerShown", &PageSession::trainerShown);
     emscripten::class_<TrainerLog>("TrainerLog")
         .constructor<>()
         .function("open", &openLog)
         .function("nextDeal", &TrainerLog::nextDeal)
-        .function("dealShown", &TrainerLog::dealShown)
         .function("resize", &TrainerLog::resize)
         .function("clearRecord", &TrainerLog::clearRecord)
         .function("text", &TrainerLog::text);

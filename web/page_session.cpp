@@ -332,4 +332,19 @@ std::string PageSession::trainerPick(TrainerLog& log, const std::string& stage,
     });
 }
 
+std::string PageSession::trainerShown(TrainerLog& log, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        if (auto refused = refusedFor({Question::kTrainer, Question::kTrainerTable}, l)) {
+            return *refused;
+        }
+        if (!request_->seed) {
+            return dumped(refusedJson(Refusal{.kind = RefusalKind::kSeed}, request_->question, l));
+        }
+        const TrainerDeal deal{*request_->seed, request_->question == Question::kTrainerTable,
+                               request_->caughtSigns, request_->rules};
+        return log.dealShown(deal, language);
+    });
+}
+
 }  // namespace mus39::web

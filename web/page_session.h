@@ -77,6 +77,9 @@ class PageSession {
     // A pick in the current trainer round, at `stage` ("opening", "pares", "juego") of `choice`
     // (its key), counted in the log as the record's rules say: what TrainerLog's calls answer.
     std::string trainerPick(TrainerLog& log, const std::string& stage, const std::string& choice);
+    // The current trainer round is shown with no pick made yet: what TrainerLog::dealShown answers
+    // for its deal.
+    std::string trainerShown(TrainerLog& log, const std::string& language);
 
   private:
     // The reading of a new address or form, as the current request.

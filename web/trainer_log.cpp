@@ -6,6 +6,7 @@
 
 #include "report/trainer/trainer_record_json.h"
 #include "report/trainer/trainer_storage.h"
+#include "report/words/catalogue.h"
 #include "web/guarded.h"
 
 namespace mus39::web {
@@ -33,10 +34,19 @@ std::string TrainerLog::nextDeal(int size) {
     });
 }
 
-std::string TrainerLog::dealShown() {
-    return guarded(Language::kSpanish, [&] {
-        mus39::dealShown(book_);
-        return kept();
+std::string TrainerLog::dealShown(const TrainerDeal& deal, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&] {
+        // A deal played before is no deal of the series: its progress stays where it was.
+        const bool again = playedBefore(book_.record, deal);
+        if (again) {
+            book_.record.playing.reset();
+        } else {
+            mus39::dealShown(book_);
+        }
+        return dumped(
+            Json{{"kept", storedJson(book_)},
+                 {"replay", again ? Json(mus39::text(l, Msg::kTrReplayNote)) : Json(nullptr)}});
     });
 }
 

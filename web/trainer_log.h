@@ -23,7 +23,9 @@ class TrainerLog {
 
     // The rules, as trainer_record.h says them.
     std::string nextDeal(int size);
-    std::string dealShown();
+    // A deal is shown with no pick made yet: {"kept", "replay": null, or the note that the deal
+    // was played before and counts apart}.
+    std::string dealShown(const TrainerDeal& deal, const std::string& language);
     std::string resize(int size);
     std::string clearRecord();
     std::string pick(const TrainerPick& pick, bool best, bool dealOver);

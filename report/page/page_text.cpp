@@ -98,7 +98,9 @@ Json requestTextJson(const AnswerFacts& f, Language l) {
             {"partnerHands", say(l, Msg::kOhPartnerHands, {std::to_string(f.partnerHands)})}};
 }
 
-std::string titleOf(const Answer& a, Language l) {
+// The request in one line, as the folded form shows it: "as/dos, as/dos, rey/tres, rey/tres y 4,
+// 7, sota, sota · rival a 20 · mano".
+std::string askedOf(const Answer& a, Language l) {
     const AnswerFacts& f = a.facts;
     if (f.partnerKnown()) {
         return say(l, Msg::kPageDocRequest,
@@ -108,6 +110,30 @@ std::string titleOf(const Answer& a, Language l) {
     return say(l, Msg::kPageDocOwnHand,
                {handSlots(f.player1, l), std::to_string(f.seat), std::to_string(a.score()),
                 positionWord(f.position, l)});
+}
+
+// Every opening the score offers, best first, with what it loses against the best: the answer's
+// list, as a backgammon program lists its hint.
+Json optionsJson(const Answer& a, const NumberStyle& style) {
+    const Language l = style.language;
+    Json list = Json::array();
+    if (a.opening.best.empty()) {
+        return list;
+    }
+    const double best = a.openingValue(a.opening.best.front());
+    for (const Opening o : a.opening.order) {
+        const bool isBest =
+            std::find(a.opening.best.begin(), a.opening.best.end(), o) != a.opening.best.end();
+        list.push_back(
+            {{"key", openingKey(o)},
+             {"name", openingName(o, l)},
+             {"percent", percentText(a.openingValue(o), style)},
+             {"best", isBest},
+             {"gap", isBest ? Json(nullptr)
+                            : Json(say(l, Msg::kPageOptionGap,
+                                       {pointsText(best - a.openingValue(o), style)}))}});
+    }
+    return list;
 }
 
 Json noDeal(const AnswerFacts& f, bool reached, Language l) {
@@ -140,6 +166,10 @@ Json juegoBlocksJson(const Answer& a, const NumberStyle& style) {
     Json blocks = Json::array();
     for (const JuegoTable& t : a.juego) {
         const ParesTable& pares = a.paresOf(t);
+        Weight blockWeight = 0;
+        for (const Weight w : t.column.weight) {
+            blockWeight += w;
+        }
         Json tables = Json::array();
         for (int p = 0; p < 4; ++p) {
             Json columns = Json::array();
@@ -150,15 +180,21 @@ Json juegoBlocksJson(const Answer& a, const NumberStyle& style) {
                                                  t.column.bet[c], t.column.wait[c], style));
                 paresWeight += t.column.weight[c];
             }
+            // A table no deal reaches is not drawn: its figures cannot happen.
+            if (paresWeight == 0) {
+                continue;
+            }
             // The bet's row: Juego, and the Punto in the NONO column where nobody holds juego.
             const bool punto =
                 t.situations[static_cast<std::size_t>(4 * p)].lance == JuegoLance::kPunto;
-            const double likely = shareOf(paresWeight, a.facts.totalWeight);
+            // With both hands a share of every deal, as the Pares table gives it; with my own
+            // hand, of the deals of this block, as its caption says.
+            const bool both = a.facts.partnerKnown();
+            const double likely = shareOf(paresWeight, both ? a.facts.totalWeight : blockWeight);
             tables.push_back(
-                {{"caption",
-                  say(l, Msg::kPageJuegoCaption,
-                      {situationName(p), std::isnan(likely) ? std::string(text(l, Msg::kNoValue))
-                                                            : percentText(likely, style)})},
+                {{"caption", say(l, both ? Msg::kPageJuegoCaption : Msg::kOhJuegoCaption,
+                                 {situationName(p), percentText(likely, style)})},
+                 {"pares", p},
                  {"betRow", text(l, punto ? Msg::kPageBetRowPunto : Msg::kJuego)},
                  {"open", juegoPlayed(pares.situations[static_cast<std::size_t>(p)])},
                  {"columns", columns}});
@@ -173,6 +209,29 @@ Json juegoBlocksJson(const Answer& a, const NumberStyle& style) {
              {"tables", tables}});
     }
     return blocks;
+}
+
+// Where the best plan never reaches Juego, the plan's sentence that says so: the Juego stage is
+// then folded under it. Null where Juego is played somewhere on the best plan.
+Json juegoUnreachedJson(const Answer& a, Language l) {
+    if (!a.offer.paresAndJuego) {
+        return nullptr;
+    }
+    for (const JuegoTable& t : a.juego) {
+        const ParesTable& pares = a.paresOf(t);
+        for (int p = 0; p < 4; ++p) {
+            const auto i = static_cast<std::size_t>(p);
+            Weight w = 0;
+            for (int j = 0; j < 4; ++j) {
+                w += t.column.weight[static_cast<std::size_t>(4 * p + j)];
+            }
+            if (w > 0 && juegoPlayed(pares.situations[i])) {
+                return nullptr;
+            }
+        }
+    }
+    return {{"said", text(l, Msg::kTalkJuegoNotReached)},
+            {"values", text(l, Msg::kPageJuegoValues)}};
 }
 
 }  // namespace
@@ -196,6 +255,11 @@ Json figureJson(double v, const NumberStyle& style) {
 Json marginTextJson(const std::optional<double>& margin, const NumberStyle& style) {
     if (!margin) {
         return nullptr;
+    }
+    // A margin one decimal cannot show: the sign stays with its figure, "menos de +0,1 p. p.".
+    if (*margin > 0.0 && 100.0 * *margin < 0.05) {
+        return say(style.language, Msg::kPageMarginUnder,
+                   {withUnit(Msg::kPoints, formatFixed(0.1, 1, style.decimalSeparator), style)});
     }
     return say(style.language, Msg::kPageMargin, {pointsText(*margin, style)});
 }
@@ -252,7 +316,9 @@ Json pageTextJson(const Answer& a, Language l) {
     const bool tie = a.opening.best.size() > 1;
     const std::optional<int> seat = f.partnerKnown() ? std::nullopt : std::optional<int>(f.seat);
     return {{"language", languageCode(l)},
-            {"title", titleOf(a, l)},
+            {"title", say(l, Msg::kPageDocTitleOf, {askedOf(a, l)})},
+            {"asked", askedOf(a, l)},
+            {"options", optionsJson(a, style)},
             {"openingTitle",
              say(l, Msg::kPageOpeningTitle, {openingList(a.offer.openings(), l, Msg::kPageOr)})},
             {"answer", answerLine(a, style)},
@@ -264,7 +330,8 @@ Json pageTextJson(const Answer& a, Language l) {
             {"worth", worthJson(a, style)},
             {"request", requestTextJson(f, l)},
             {"pares", paresTablesJson(a, style)},
-            {"juego", juegoBlocksJson(a, style)}};
+            {"juego", juegoBlocksJson(a, style)},
+            {"juegoUnreached", juegoUnreachedJson(a, l)}};
 }
 
 Json holdingsTextJson(const Answer& a, Language l) {

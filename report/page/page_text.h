@@ -34,7 +34,9 @@ Json columnTextJson(const SituationExplanation& s, int situation, Msg what, doub
 // A hand as the form's card slots name its cards: "as/dos, as/dos, rey/tres, rey/tres".
 std::string handSlots(const Hand& hand, Language language);
 
-// {"language", "title": the document's, naming the request, "openingTitle": "Salida: Mayor o
+// {"language", "title": the document's, naming the request, "asked": the request in one line,
+//  "options": every offered opening best first: [{"key", "name", "percent", "best", "gap": what it
+//  loses against the best, null for the best}], "openingTitle": "Salida: Mayor o
 //  Pequeña", "answer": the opening as table talk, "rivalSigns", "plans": the Pares and Juego plans
 //  as table talk (null where the score offers no Pares and Juego), "opening", "openingMargin",
 //  "offerNote", "worth": what seeing the partner's whole hand is worth (my own hand; else null),
@@ -42,8 +44,11 @@ std::string handSlots(const Hand& hand, Language language);
 //  "pares": [a table for each thing the team may know of the partner's pares: {"caption",
 //  "betRow", "empty": why no deal reaches it or null, "columns": [4]}],
 //  "juego": [a block for each thing it may know of his pares and juego: {"caption" (null with
-//  both hands), "empty", "tables": [4 by the rivals' pares: {"caption", "betRow", "open": whether
-//  Juego is played there on the best plan, "columns": [4]}]}]}.
+//  both hands), "empty", "tables": [by the rivals' pares, those some deal reaches: {"caption",
+//  "pares": the rivals' Pares situation, "betRow", "open": whether Juego is played there on the
+//  best plan, "columns": [4]}]}],
+//  "juegoUnreached": null, or where the best plan never reaches Juego {"said": the plan's sentence
+//  that says so, "values": the heading of the Juego values folded under it}}.
 Json pageTextJson(const Answer& answer, Language language);
 
 // The holdings that beat each bet, written out: {"answer", "bet": what the bet in question wins

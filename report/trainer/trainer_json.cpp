@@ -82,6 +82,20 @@ struct Option {
     bool best;   // by the solver's rule of the best choice
 };
 
+// The lance a bet plays out, as lanceWinners indexes it: Mayor, Pequeña, Pares, Juego (or the
+// Punto).
+std::size_t betLance(const AskedStage& stage, const GradedOption& o) {
+    switch (stage.stage) {
+        case TrainerStage::kOpening:
+            return o.opening == Opening::kPequena ? 1 : 0;
+        case TrainerStage::kPares:
+            return 2;
+        default:
+            break;
+    }
+    return 3;
+}
+
 std::string_view optionName(const AskedStage& stage, const GradedOption& o, Language l) {
     if (stage.stage == TrainerStage::kOpening) {
         return openingName(o.opening, l);
@@ -92,11 +106,20 @@ std::string_view optionName(const AskedStage& stage, const GradedOption& o, Lang
 }
 
 // Every option of one stage: its value, what it costs against the best, the verdict, whether it
-// is best, and where the round goes after it.
-Json optionsJson(const AskedStage& stage, Language l) {
+// is best, where the round goes after it and, for an option that ends the deal, what it made of
+// the deal with the four hands dealt.
+Json optionsJson(const AskedStage& stage, const std::array<std::optional<bool>, 4>& ours,
+                 Language l) {
     const NumberStyle style = styleOf(l);
     Json a = Json::array();
     for (const GradedOption& o : stage.options) {
+        Json result = nullptr;
+        if (o.next == TrainerStage::kEnd) {
+            const std::optional<bool> won = o.waits ? std::nullopt : ours[betLance(stage, o)];
+            const Msg said =
+                !won ? Msg::kTrResultCount : (*won ? Msg::kTrResultWon : Msg::kTrResultLost);
+            result = say(l, said, {percentText(o.value, style)});
+        }
         a.push_back(
             {{"key",
               stage.stage == TrainerStage::kOpening ? openingKey(o.opening) : choiceKey(o.choice)},
@@ -110,7 +133,8 @@ Json optionsJson(const AskedStage& stage, Language l) {
              {"verdictText", verdictName(o.grade.verdict, l)},
              {"best", o.best},
              {"waits", o.waits},
-             {"next", stageKey(o.next)}});
+             {"next", stageKey(o.next)},
+             {"result", result}});
     }
     return a;
 }
@@ -133,11 +157,30 @@ SeatName seatName(int seat, Position position) {
     return {first ? "rival1" : "rival2", Msg::kTrRival, first ? "1" : "2", false};
 }
 
+// Whether our team wins each lance with the four hands dealt (Mayor, Pequeña, Pares, Juego or the
+// Punto); none where nobody holds the lance.
+std::array<std::optional<bool>, 4> lanceWinners(const TrainerRound& round) {
+    std::array<Hand, 4> seats{};
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        seats[i] = handValues(round.seats[i], round.rules.reyes);
+    }
+    const DealOutcome o = dealOutcome(seats);
+    std::array<std::optional<bool>, 4> ours{};
+    std::size_t i = 0;
+    for (const LanceWinner* w : {&o.mayor, &o.pequena, &o.pares, &o.juego}) {
+        if (w->seat) {
+            ours[i] = seatName(*w->seat, round.position).ours;
+        }
+        ++i;
+    }
+    return ours;
+}
+
 // Who wins each lance with the four hands dealt, in words.
 Json outcomeJson(const TrainerRound& round, Language l) {
     std::array<Hand, 4> seats{};
     for (std::size_t i = 0; i < seats.size(); ++i) {
-        seats[i] = handValues(round.seats[i]);
+        seats[i] = handValues(round.seats[i], round.rules.reyes);
     }
     const DealOutcome o = dealOutcome(seats);
     Json lances = Json::array();
@@ -220,20 +263,21 @@ std::string paresQuestion(const GradedRound& g, Language l) {
 }
 
 Json stagesJson(const GradedRound& g, Language l) {
+    const std::array<std::optional<bool>, 4> ours = lanceWinners(g.round);
     const AskedStage& pares = g.stages[1];
     const AskedStage& juego = g.stages[2];
     Json stages;
     stages["opening"] = {{"offered", true},
                          {"question", text(l, Msg::kTrAskOpening)},
-                         {"options", optionsJson(g.stages[0], l)}};
+                         {"options", optionsJson(g.stages[0], ours, l)}};
     stages["pares"] = pares.asked() ? Json{{"offered", true},
                                            {"question", paresQuestion(g, l)},
-                                           {"options", optionsJson(pares, l)}}
+                                           {"options", optionsJson(pares, ours, l)}}
                                     : skipped(Msg::kTrSkipPares, pares.skip, l);
     stages["juego"] = juego.asked() ? Json{{"offered", true},
                                            {"lance", lanceKey(juego.lance)},
                                            {"question", juegoQuestion(g, l)},
-                                           {"options", optionsJson(juego, l)}}
+                                           {"options", optionsJson(juego, ours, l)}}
                                     : skipped(Msg::kTrSkipJuego, juego.skip, l);
     return stages;
 }
@@ -345,6 +389,7 @@ Json bothHandsRoundJson(const GradedRound& g, Language l) {
               {"rival2", say(l, Msg::kTrRival, {"2"})},
               {"thresholds", deal["thresholds"]},
               {"outcome", deal["outcome"]},
+              {"revealTitle", text(l, Msg::kTrRevealTitle)},
               {"lessons", lessons}}},
             {"analysis", analysisJson(g.answer, {.tallies = true, .explain = true})}};
 }
@@ -364,24 +409,25 @@ Json twoHandChoicesJson(const GradedRound& g, Language l) {
     twoHand["opening"] =
         twoHandChoice(text(l, Msg::kTrStageOpening), keys, names, bestOpeningValue(two.values), l);
     const auto columnChoice = [&](std::string_view stage, const SituationExplanation& why,
-                                  Msg betLance, double bet, double wait) {
+                                  double bet, double wait) {
         std::vector<std::string> choiceKeys;
         std::vector<std::string> choiceNames;
         for (const Choice ch : why.ranking.best) {
             choiceKeys.emplace_back(choiceKey(ch));
-            choiceNames.emplace_back(choiceName(ch, betLance, l));
+            // As the thing done: "Punto: Envidar", never "Punto: Punto".
+            choiceNames.emplace_back(
+                text(l, ch == Choice::kBet ? Msg::kTrBetChoice : Msg::kEsperar));
         }
         return twoHandChoice(stage, choiceKeys, choiceNames, bestColumnValue(bet, wait), l);
     };
     const ParesTable& pares = two.pares.front();
     const JuegoTable& juego = two.juego.front();
-    twoHand["pares"] = g.stages[1].asked()
-                           ? columnChoice(text(l, Msg::kPares), pares.situations[p], Msg::kPares,
-                                          pares.column.bet[p], pares.column.wait[p])
-                           : Json(nullptr);
+    twoHand["pares"] = g.stages[1].asked() ? columnChoice(text(l, Msg::kPares), pares.situations[p],
+                                                          pares.column.bet[p], pares.column.wait[p])
+                                           : Json(nullptr);
     const Msg twoHandLance = juegoLanceMessage(juego.situations[c].lance);
     twoHand["juego"] = g.stages[2].asked()
-                           ? columnChoice(text(l, twoHandLance), juego.situations[c], twoHandLance,
+                           ? columnChoice(text(l, twoHandLance), juego.situations[c],
                                           juego.column.bet[c], juego.column.wait[c])
                            : Json(nullptr);
     return twoHand;
@@ -440,6 +486,7 @@ Json tableRoundJson(const GradedRound& g, Language l) {
           {"caught", caughtText(table, round.position, l)},
           {"reveal", say(l, Msg::kTbReveal, {joinedList(partnerCards, l)})},
           {"twoHandTitle", text(l, Msg::kTbTwoHand)},
+          {"revealTitle", text(l, Msg::kTbRevealTitle)},
           {"ownHand", pageTextJson(g.answer, l)}}},
         {"ownHand", analysisJson(g.answer)},
         {"twoHand", analysisJson(*g.twoHand, {.tallies = false, .explain = false})}};

@@ -146,6 +146,9 @@ std::optional<RoundPick> roundPick(const GradedRound& round, std::string_view st
             p.pick.cost = o.grade.costPoints;
             p.pick.table = round.tableMode();
             p.pick.caughtSigns = round.caughtSigns;
+            p.pick.rules = round.round.rules;
+            p.pick.score = round.round.score;
+            p.pick.position = round.round.position;
             p.best = o.best;
             p.dealOver = o.next == TrainerStage::kEnd;
             return p;

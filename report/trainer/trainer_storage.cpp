@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/trainer/trainer_storage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include "solver/trainer/trainer.h"
 
 namespace mus39 {
 namespace {
@@ -42,6 +45,41 @@ bool choiceOf(TrainerStage stage, std::string_view c) {
 
 double costOrZero(double v) {
     return std::isfinite(v) && v > 0.0 ? v : 0.0;
+}
+
+// The rules of a deal as kept: the deck's reyes (8 or 4) and the match's length (40, 35 or 30);
+// anything else, or nothing, is the standard game.
+Rules rulesOf(long long reyes, long long to) {
+    Rules r;
+    if (reyes == 4) {
+        r.reyes = Reyes::kFour;
+    }
+    if (to == 35 || to == 30) {
+        r.to = to == 35 ? MatchTo::k35 : MatchTo::k30;
+    }
+    return r;
+}
+
+// Where a pick's deal was played, for a pick kept without it: as its seed deals it.
+void placeOf(TrainerPick& p) {
+    const TrainerRound round = dealRound(p.seed, p.rules);
+    p.score = round.score;
+    p.position = round.position;
+}
+
+void sortPlayed(std::vector<TrainerDeal>& played) {
+    std::sort(played.begin(), played.end(), dealBefore);
+    played.erase(std::unique(played.begin(), played.end()), played.end());
+}
+
+// The deals of the picks a record kept: played, whatever else it forgot.
+std::vector<TrainerDeal> dealsOf(const std::vector<TrainerPick>& picks) {
+    std::vector<TrainerDeal> deals;
+    for (const TrainerPick& p : picks) {
+        deals.push_back(dealOf(p));
+    }
+    sortPlayed(deals);
+    return deals;
 }
 
 // ---- JSON ----
@@ -83,6 +121,17 @@ std::optional<TrainerPick> pickIn(const Json& j) {
     p.cost = costIn(j, "cost");
     p.table = flag("table");
     p.caughtSigns = p.table && flag("caughtSigns");
+    p.rules = rulesOf(countOf(j, "reyes"), countOf(j, "to"));
+    const long long score = countOf(j, "score");
+    const bool placed = j.contains("score") && j.contains("position") &&
+                        j["position"].is_string() && score <= kTrainerMaxScore + 10 &&
+                        (j["position"] == "mano" || j["position"] == "postre");
+    if (placed) {
+        p.score = static_cast<int>(score);
+        p.position = j["position"] == "mano" ? Position::kMano : Position::kPostre;
+    } else {
+        placeOf(p);
+    }
     return p;
 }
 
@@ -99,8 +148,57 @@ std::vector<TrainerPick> picksIn(const Json& j, const char* key) {
 }
 
 Json pickJson(const TrainerPick& p) {
-    return {{"seed", p.seed}, {"stage", stageKey(p.stage)}, {"choice", p.choice},
-            {"cost", p.cost}, {"table", p.table},           {"caughtSigns", p.caughtSigns}};
+    return {{"seed", p.seed},
+            {"stage", stageKey(p.stage)},
+            {"choice", p.choice},
+            {"cost", p.cost},
+            {"table", p.table},
+            {"caughtSigns", p.caughtSigns},
+            {"reyes", reyesCount(p.rules.reyes)},
+            {"to", matchPoints(p.rules.to)},
+            {"score", p.score},
+            {"position", p.position == Position::kMano ? "mano" : "postre"}};
+}
+
+// A deal as kept: [seed, mode (0 both hands, 1 table mode, 2 with the rivals' signs), reyes, to].
+Json dealJson(const TrainerDeal& d) {
+    return Json::array({d.seed,
+                        d.caughtSigns ? 2
+                        : d.table     ? 1
+                                      : 0,
+                        reyesCount(d.rules.reyes), matchPoints(d.rules.to)});
+}
+
+std::optional<TrainerDeal> dealIn(const Json& j) {
+    if (!j.is_array() || j.size() != 4 || !j[0].is_number_unsigned() ||
+        j[0].get<std::uint64_t>() > 0xFFFFFFFFULL) {
+        return std::nullopt;
+    }
+    const long long mode = countValue(j[1]);
+    return TrainerDeal{static_cast<std::uint32_t>(j[0].get<std::uint64_t>()), mode >= 1, mode == 2,
+                       rulesOf(countValue(j[2]), countValue(j[3]))};
+}
+
+// A tally as kept: [picks, cost].
+Json talliesJson(const auto& tallies) {
+    Json a = Json::array();
+    for (const CostTally& t : tallies) {
+        a.push_back(Json::array({t.picks, t.cost}));
+    }
+    return a;
+}
+
+void talliesIn(const Json& j, const char* key, auto& tallies) {
+    if (!j.contains(key) || !j[key].is_array()) {
+        return;
+    }
+    for (std::size_t i = 0; i < tallies.size() && i < j[key].size(); ++i) {
+        const Json& t = j[key][i];
+        if (t.is_array() && t.size() == 2) {
+            tallies[i] = {countValue(t[0]),
+                          t[1].is_number() ? costOrZero(t[1].get<double>()) : 0.0};
+        }
+    }
 }
 
 Json picksJson(const std::vector<TrainerPick>& picks) {
@@ -180,7 +278,8 @@ std::optional<TrainerPick> pickOf(std::string_view text) {
 std::vector<TrainerPick> picksFrom(const std::vector<std::string_view>& w, std::size_t from) {
     std::vector<TrainerPick> picks;
     for (std::size_t i = from; i < w.size(); ++i) {
-        if (const auto p = pickOf(w[i])) {
+        if (auto p = pickOf(w[i])) {
+            placeOf(*p);
             picks.push_back(*p);
         }
     }
@@ -199,6 +298,19 @@ std::string storedJson(const TrainerBook& book) {
     record["bestStreak"] = r.bestStreak;
     record["verdicts"] = r.verdicts;
     record["worst"] = picksJson(r.worst);
+    record["byStage"] = talliesJson(r.byStage);
+    record["byScore"] = talliesJson(r.byScore);
+    record["byPosition"] = talliesJson(r.byPosition);
+    Json played = Json::array();
+    for (const TrainerDeal& d : r.played) {
+        played.push_back(dealJson(d));
+    }
+    record["played"] = std::move(played);
+    record["playing"] = r.playing ? dealJson(*r.playing) : Json(nullptr);
+    record["review"] = {{"pending", picksJson(r.review.pending)},
+                        {"deals", r.review.deals},
+                        {"picks", r.review.picks},
+                        {"right", r.review.right}};
     Json series = nullptr;
     if (book.series) {
         series = Json::object();
@@ -233,6 +345,28 @@ std::optional<TrainerBook> readStoredJson(const Json& j) {
     }
     record.worst = picksIn(r, "worst");
     keepCostliest(record.worst);
+    talliesIn(r, "byStage", record.byStage);
+    talliesIn(r, "byScore", record.byScore);
+    talliesIn(r, "byPosition", record.byPosition);
+    if (r.contains("played") && r["played"].is_array()) {
+        for (const Json& d : r["played"]) {
+            if (const auto deal = dealIn(d)) {
+                record.played.push_back(*deal);
+            }
+        }
+        sortPlayed(record.played);
+    } else {
+        record.played = dealsOf(record.worst);
+    }
+    if (r.contains("playing")) {
+        record.playing = dealIn(r["playing"]);
+    }
+    const Json& review = r.contains("review") && r["review"].is_object() ? r["review"] : none;
+    record.review.pending = picksIn(review, "pending");
+    keepCostliest(record.review.pending);
+    record.review.deals = countOf(review, "deals");
+    record.review.picks = countOf(review, "picks");
+    record.review.right = countOf(review, "right");
     if (j.contains("series") && j["series"].is_object()) {
         const Json& s = j["series"];
         book.series = TrainerSeries{countOf(s, "size"), countOf(s, "deals"), countOf(s, "current"),
@@ -256,6 +390,7 @@ TrainerBook readEarlierText(std::string_view recordText, std::string_view series
     }
     r.worst = picksFrom(w, 9);
     keepCostliest(r.worst);
+    r.played = dealsOf(r.worst);
     const std::vector<std::string_view> s = words(seriesText, ' ');
     if (!s.empty()) {
         const auto in = [&](std::size_t i) { return i < s.size() ? s[i] : std::string_view(); };

@@ -5,10 +5,19 @@
 // kept, which is read once and kept as JSON from then on.
 //
 //   {"record": {"deals", "picks", "totalCost", "streak", "bestStreak",
-//               "verdicts": [buena, dudosa, mala, muy mala], "worst": [PICK]},
+//               "verdicts": [buena, dudosa, mala, muy mala], "worst": [PICK],
+//               "byStage": [TALLY] (opening, pares, juego), "byScore": [TALLY] (by band),
+//               "byPosition": [TALLY] (mano, postre), "played": [DEAL], "playing": DEAL or null,
+//               "review": {"pending": [PICK], "deals", "picks", "right"}},
 //    "series": null or {"size", "deals", "current", "picks": [PICK]}}
 //   PICK: {"seed", "stage": "opening" | "pares" | "juego", "choice", "cost" (percentage points),
-//          "table": a pick of table mode, "caughtSigns": with the rivals' signs}
+//          "table": a pick of table mode, "caughtSigns": with the rivals' signs, "reyes": 8 or 4,
+//          "to": 40, 35 or 30, "score": the rivals' as in a match to 40, "position"}
+//   TALLY: [picks, cost]     DEAL: [seed, 0 both hands | 1 table mode | 2 with signs, reyes, to]
+//
+// A pick kept without its rules is of the standard game, one without its score and position is
+// placed where its seed deals it; a record kept without the deals played counts those of its kept
+// picks as played.
 //
 // The earlier text, words separated by blanks:
 //   record: DEALS PICKS TOTAL_COST STREAK BEST_STREAK BUENA DUDOSA MALA MUY_MALA PICK...

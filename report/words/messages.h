@@ -495,7 +495,48 @@ namespace mus39 {
     X(kCardOne2, "cardOne2") X(kCardMany2, "cardMany2")                                          \
     X(kCardOne3, "cardOne3") X(kCardMany3, "cardMany3")                                          \
     X(kPageCard2, "pageCard2") X(kPageCard3, "pageCard3")                                        \
-    X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */
+    X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */ \
+    X(kSaidNotReyes0, "saidNotReyes0") \
+    X(kSaidNotAses0, "saidNotAses0") \
+    X(kPageGroupShare, "pageGroupShare") \
+    X(kOhJuegoCaption, "ohJuegoCaption") \
+    X(kPageJuegoValues, "pageJuegoValues") \
+    X(kPageDocTitleOf, "pageDocTitleOf") \
+    X(kPageOptionGap, "pageOptionGap") \
+    X(kPageOptionsLabel, "pageOptionsLabel") \
+    X(kPageMarginUnder, "pageMarginUnder") \
+    X(kPageChangeRequest, "pageChangeRequest") \
+    X(kTrResultCount, "trResultCount") \
+    X(kTrBetChoice, "trBetChoice") \
+    X(kTbRevealTitle, "tbRevealTitle") \
+    X(kTrCoachTitle, "trCoachTitle") \
+    X(kTrCoachHelp, "trCoachHelp") \
+    X(kTrCoachOverall, "trCoachOverall") \
+    X(kTrCoachNone, "trCoachNone") \
+    X(kTrCoachPerMille, "trCoachPerMille") \
+    X(kTrCoachHeadRate, "trCoachHeadRate") \
+    X(kTrCoachHeadLevel, "trCoachHeadLevel") \
+    X(kTrCoachByStage, "trCoachByStage") \
+    X(kTrCoachByScore, "trCoachByScore") \
+    X(kTrCoachByPosition, "trCoachByPosition") \
+    X(kTrCoachScoreBand, "trCoachScoreBand") \
+    X(kTrCoachScale, "trCoachScale") \
+    X(kTrLevel0, "trLevel0") \
+    X(kTrLevel1, "trLevel1") \
+    X(kTrLevel2, "trLevel2") \
+    X(kTrLevel3, "trLevel3") \
+    X(kTrLevel4, "trLevel4") \
+    X(kTrReviewTitle, "trReviewTitle") \
+    X(kTrReviewHelp, "trReviewHelp") \
+    X(kTrReviewPending, "trReviewPending") \
+    X(kTrReviewDeals, "trReviewDeals") \
+    X(kTrReviewPicks, "trReviewPicks") \
+    X(kTrReviewRight, "trReviewRight") \
+    X(kTrReviewNext, "trReviewNext") \
+    X(kTrReviewEntry, "trReviewEntry") \
+    X(kTrReplayNote, "trReplayNote") \
+    X(kTrResultWon, "trResultWon") \
+    X(kTrResultLost, "trResultLost")
 // clang-format on
 
 enum class Msg : std::size_t {

@@ -249,7 +249,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageUpdateNotice, "New version available"},
     {Msg::kPageUpdateButton, "Update"},
     {Msg::kPageDocTitle, "mus39 · End of the match, one tanto short"},
-    {Msg::kPageDocRequest, "{0} and {1} · rivals at {2} · {3} · mus39"},
+    {Msg::kPageDocRequest, "{0} and {1} · rivals at {2} · {3}"},
     {Msg::kPageDescription,
      "Mus one tanto short of the match: the exact chance of winning it with each decision."},
     {Msg::kPageIntro,
@@ -462,8 +462,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kTbSeat, "You are player {0} of your team: you see your cards and your partner's signs."},
     {Msg::kTbConvention,
      "Your partner's signs: duples or medias if he holds them (a single pair is not signed); 31, "
-     "juego, or ciego if he holds neither pares nor juego; and reyes=2, 3 or 4 if he holds two "
-     "kings or more. He always signs truthfully, so a sign he does not make tells you something "
+     "juego, or ciego if he holds neither pares nor juego; and two, three or four kings if he "
+     "holds them. He always signs truthfully, so a sign he does not make tells you something "
      "too."},
     {Msg::kTbSigns, "Your partner signs: {0}."},
     {Msg::kTbCaught, "You caught {0} signing: {1}."},
@@ -573,7 +573,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrLinkOwnHand,
      "With my cards: what each decision was worth with what you saw at the table"},
     {Msg::kTrLinksTitle, "Analyse this deal"},
-    {Msg::kPageDocOwnHand, "My cards: {0} · seat {1} · rivals at {2} · {3} · mus39"},
+    {Msg::kPageDocOwnHand, "My cards: {0} · seat {1} · rivals at {2} · {3}"},
     {Msg::kTalkPartnerJuego, "if your partner has juego"},
     {Msg::kTalkPartnerNoJuego, "if your partner has no juego"},
     {Msg::kPageSheetMargin, "Margin, in percentage points:"},
@@ -596,6 +596,62 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCard3, "3"},
     {Msg::kPageCardAs, "ace"},
     {Msg::kPageCardRey, "king"},
+    {Msg::kTrCoachTitle, "Your error rate"},
+    {Msg::kTrCoachHelp,
+     "What each decision loses on average in the chance of winning the match, in thousandths (‰), "
+     "as a backgammon program rates a match: 0 is always playing the best. The record's deals "
+     "count; reviews do not."},
+    {Msg::kTrCoachOverall, "Overall: {0} per decision over {1} decisions, {2}."},
+    {Msg::kTrCoachNone, "No decisions to rate yet."},
+    {Msg::kTrCoachPerMille, "{0}‰"},
+    {Msg::kTrCoachHeadRate, "Error rate"},
+    {Msg::kTrCoachHeadLevel, "Level"},
+    {Msg::kTrCoachByStage, "By stage"},
+    {Msg::kTrCoachByScore, "By the rivals' score"},
+    {Msg::kTrCoachByPosition, "By position"},
+    {Msg::kTrCoachScoreBand, "rivals at {0}–{1}"},
+    {Msg::kTrCoachScale,
+     "Scale: up to {0}, masterly; up to {1}, very sharp; up to {2}, good; up to {3}, uneven; more, "
+     "weak."},
+    {Msg::kTrLevel0, "masterly"},
+    {Msg::kTrLevel1, "very sharp"},
+    {Msg::kTrLevel2, "good"},
+    {Msg::kTrLevel3, "uneven"},
+    {Msg::kTrLevel4, "weak"},
+    {Msg::kTrReviewTitle, "Review"},
+    {Msg::kTrReviewHelp,
+     "Your costly picks (doubtful or worse), dealt again until you find the best. A deal you "
+     "played before counts here, apart, never as a new deal."},
+    {Msg::kTrReviewPending, "To review"},
+    {Msg::kTrReviewDeals, "Deals played again"},
+    {Msg::kTrReviewPicks, "Picks played again"},
+    {Msg::kTrReviewRight, "Put right"},
+    {Msg::kTrReviewNext, "Review: {0}"},
+    {Msg::kTrReviewEntry, "deal {0}, {1}"},
+    {Msg::kTrReplayNote,
+     "You played this deal before: this time it is a review, counted in neither the record nor the "
+     "series."},
+    {Msg::kTrResultWon,
+     "With your choices this deal won the match; your last choice had a {0} chance of winning the "
+     "match."},
+    {Msg::kTrResultLost,
+     "With your choices this deal lost the match; your last choice had a {0} chance of winning the "
+     "match."},
+    {Msg::kTrResultCount,
+     "With your choices nothing is bet in this deal: it goes to the count; your last choice had a "
+     "{0} chance of winning the match."},
+    {Msg::kTrBetChoice, "Bet"},
+    {Msg::kTbRevealTitle, "The other three hands"},
+    {Msg::kPageDocTitleOf, "{0} · mus39"},
+    {Msg::kPageOptionGap, "−{0}"},
+    {Msg::kPageOptionsLabel, "Every opening, best first, with what it loses against the best"},
+    {Msg::kPageMarginUnder, "under +{0}"},
+    {Msg::kPageChangeRequest, "Change"},
+    {Msg::kPageGroupShare, "{0}: {1} of deals"},
+    {Msg::kOhJuegoCaption, "If the rivals' pares are {0} ({1} of these deals)"},
+    {Msg::kPageJuegoValues, "What Juego would be worth if it were reached"},
+    {Msg::kSaidNotReyes0, "has at least one king"},
+    {Msg::kSaidNotAses0, "has at least one ace"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

@@ -56,6 +56,12 @@ std::string signListText(const PartnerSigns& signs, Language l) {
 
 std::string signSaid(const SignTest& test, Language l) {
     const Sign& sign = test.sign;
+    // Not none of them is at least one, said without a double negative.
+    if (!test.required && sign.count == 0 &&
+        (sign.kind == SignKind::kReyes || sign.kind == SignKind::kAses)) {
+        return std::string(
+            text(l, sign.kind == SignKind::kReyes ? Msg::kSaidNotReyes0 : Msg::kSaidNotAses0));
+    }
     std::string said;
     const auto counted = [&](int value, Msg none, Msg one) {
         return sign.count == 0   ? std::string(text(l, none))

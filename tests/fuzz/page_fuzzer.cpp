@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     log.open(mus39::Json::parse(text, nullptr, false), text, text, 10));
                 mustBeJsonObject(session.read(address, language));
                 mustBeJsonObject(session.trainerPick(log, text, text));
+                mustBeJsonObject(session.trainerShown(log, language));
                 break;
             }
             case 6: {

@@ -85,7 +85,23 @@ TEST(PartnerDeclarations, OnePartnerHandReadsAsTheTwoHandAnswer) {
             EXPECT_EQ(ownText["openingMargin"], twoText["openingMargin"]);
             EXPECT_EQ(ownText["plans"], twoText["plans"]);
             EXPECT_EQ(ownText["pares"][d / 2]["columns"], twoText["pares"][0]["columns"]);
-            EXPECT_EQ(ownText["juego"][d]["tables"], twoText["juego"][0]["tables"]);
+            // The same tables; my own hand's captions give a share of the declaration's deals,
+            // here every deal.
+            Json ownTables = ownText["juego"][d]["tables"];
+            Json twoTables = twoText["juego"][0]["tables"];
+            ASSERT_EQ(ownTables.size(), twoTables.size());
+            for (std::size_t k = 0; k < ownTables.size(); ++k) {
+                std::string caption = twoTables[k]["caption"].get<std::string>();
+                const std::string every = l == Language::kSpanish ? "de los repartos" : "of deals";
+                const std::size_t at = caption.find(every);
+                ASSERT_NE(at, std::string::npos) << caption;
+                caption.replace(at, every.size(),
+                                l == Language::kSpanish ? "de estos repartos" : "of these deals");
+                EXPECT_EQ(ownTables[k]["caption"], caption);
+                ownTables[k].erase("caption");
+                twoTables[k].erase("caption");
+            }
+            EXPECT_EQ(ownTables, twoTables);
             EXPECT_TRUE(ownText["juego"][d]["empty"].is_null());
             EXPECT_FALSE(ownText["juego"][(d + 1) % 4]["empty"].is_null());
         }
@@ -234,6 +250,10 @@ TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
               "dos reyes, no tiene juego");
     EXPECT_EQ(signsSaid({{{K::kAses, 1}, false}, {{K::k31}, true}}, Language::kEnglish),
               "doesn't have one ace, 31");
+    // Not none is at least one, without a double negative.
+    EXPECT_EQ(signsSaid({{{K::kAses, 0}, false}}, Language::kEnglish), "has at least one ace");
+    EXPECT_EQ(signsSaid({{{K::kReyes, 0}, false}, {{K::kAses, 0}, false}}, Language::kSpanish),
+              "tiene algún rey, tiene algún as");
     EXPECT_EQ(signListText({}, Language::kSpanish), "ninguna");
     EXPECT_EQ(signListText({{{K::kReyes, 2}, true}, {{K::k31}, false}}, Language::kEnglish),
               "reyes=2, no-31");

@@ -118,6 +118,12 @@ export async function expectOwnHandFigures(page: Page, address: string, lang: La
         await expect(page.locator(`${scope} table`)).toHaveCount(0);
         continue;
       }
+      // A Juego table no deal reaches is not drawn: its cells are those of the rivals' Pares
+      // situations some deal of the table reaches.
+      const reached =
+        stage === 'pares'
+          ? 1
+          : [0, 1, 2, 3].filter((p) => table.weight.slice(4 * p, 4 * p + 4).some((w) => w > 0)).length / 4;
       // Reasons stand where the team cannot bet; the figures are checked where there are some.
       const shown = await page
         .locator(`${scope} .value[data-stage="${stage}"]`)
@@ -128,7 +134,7 @@ export async function expectOwnHandFigures(page: Page, address: string, lang: La
             c.classList.contains('unavailable') ? null : (c.querySelector('.figure')?.textContent ?? ''),
           ]),
         );
-      expect(shown).toHaveLength(2 * count);
+      expect(shown).toHaveLength(2 * count * reached);
       for (const [choice, i, text] of shown as Array<['bet' | 'wait', number, string | null]>) {
         if (text === null) continue;
         expect(text, `${stage} ${partner} ${choice} ${i}`).toBe(exactText(table[choice][i], lang));
@@ -163,7 +169,12 @@ export async function expectAnalysisFigures(page: Page, address: string) {
           c.querySelector('.figure')?.textContent ?? '',
         ]),
       );
-    expect(texts).toHaveLength(2 * count);
+    // A Juego table no deal reaches is not drawn.
+    const reached =
+      stage === 'pares'
+        ? count
+        : 4 * (json.tallies.paresCaseWeight as number[]).filter((w: number) => w > 0).length;
+    expect(texts).toHaveLength(2 * reached);
     for (const [choice, i, text] of texts as Array<['bet' | 'wait', number, string]>) {
       if (choice === 'bet' && !json[stage].available[i]) continue; // the reason instead
       expect(text, `${address} ${stage} ${choice} ${i}`).toBe(exactText(json[stage][choice][i]));

@@ -460,7 +460,8 @@ test('the language: the browser, the switch, ?lang=', ANY_SIZE, async ({ browser
 
 test('from the keyboard alone', ANY_SIZE, async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
-  // The language switch, the lances' names and the four section links first, then the first card.
+  // The language switch, the lances' names and the four section links first, then the line of the
+  // form (open on a wide screen), then the first card.
   await page.locator('body').press('Tab');
   await expect(page.getByRole('button', { name: 'Español' })).toBeFocused();
   await page.keyboard.press('Tab');
@@ -471,6 +472,8 @@ test('from the keyboard alone', ANY_SIZE, async ({ page }) => {
     await expect(page.getByRole('link', { name, exact: true })).toBeFocused();
     await page.keyboard.press('Tab');
   }
+  await expect(page.locator('#request-fold > summary')).toBeFocused();
+  await page.keyboard.press('Tab');
   await expect(page.getByLabel('Jugador 1, carta 1')).toBeFocused();
   await page.keyboard.press('End');
   await expect(page.getByLabel('Jugador 1, carta 1')).toHaveValue('12');

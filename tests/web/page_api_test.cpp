@@ -357,8 +357,11 @@ TEST(PageApi, TrainerSettingsAndRecord) {
     // shows the digits that keep it on the verdict's side; a finished series sums up by stage.
     const std::string record =
         "2 3 2.5235 1 1 1 2 0 0 20,opening,mayor,0.523 20,juego,bet,2.0005 bad,pick 7,opening";
+    // Good, bad, doubtful, good, good: a best run of two, which a run that never starts again
+    // would make three.
     const std::string series =
-        "2 2 2 20,opening,esperar,0 20,juego,bet,2.0005 7,opening,mayor,0.523";
+        "2 2 2 20,opening,esperar,0 20,juego,bet,2.0005 7,opening,mayor,0.523 7,pares,wait,0.1 "
+        "7,juego,wait,0.2";
     const json r = json::parse(trainerRecord(record, series, "es"));
     EXPECT_EQ(r["figures"][0], json::parse(R"({"term": "Repartos jugados", "value": "2"})"));
     EXPECT_EQ(r["figures"][6]["term"], "Coste medio");
@@ -370,11 +373,14 @@ TEST(PageApi, TrainerSettingsAndRecord) {
     EXPECT_EQ(r["worst"][0]["analysis"], json::parse(answer("#entrenador/20", "es"))["address"]);
     EXPECT_EQ(r["series"]["progress"], "Serie: reparto 2 de 2");
     const json& summary = r["series"]["summary"];
-    EXPECT_EQ(
-        summary["rows"][0],
-        json::parse("[\"Salida\", \"2\", \"1\", \"1\", \"0\", \"0\", \"0,3\u00a0p.\u00a0p.\"]"));
-    EXPECT_EQ(summary["rows"][3][1], "3");
-    EXPECT_EQ(summary["streak"]["value"], "1");
+    // A column by stage and one for all, a row by figure.
+    EXPECT_EQ(summary["head"], json::parse(R"(["Lance", "Salida", "Pares", "Juego", "Total"])"));
+    EXPECT_EQ(summary["rows"][0], json::parse(R"(["Decisiones", "2", "1", "2", "5"])"));
+    EXPECT_EQ(summary["rows"][1], json::parse(R"(["Buena", "1", "1", "1", "3"])"));
+    EXPECT_EQ(summary["rows"][3], json::parse(R"(["Mala", "0", "0", "1", "1"])"));
+    EXPECT_EQ(summary["rows"][5][0], "Coste medio");
+    EXPECT_EQ(summary["rows"][5][3], "1,1\u00a0p.\u00a0p.");
+    EXPECT_EQ(summary["streak"]["value"], "2");
     // A player who kept no series starts one, of the size asked for.
     EXPECT_EQ(json::parse(trainerRecord(record, "", "es"))["series"]["progress"],
               "Serie: reparto 1 de 10");

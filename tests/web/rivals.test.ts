@@ -125,7 +125,8 @@ test("signs no rival deal shows are refused, the rivals' groups marked", ANY_SIZ
     const answered = reference(`answer-${lang} ${address}`)[0];
     const error = (refused.error ?? answered.error) as { field: string; message: string };
     expect(error.field).toBe('rivals');
-    await expect(page.locator(`${form} .message`)).toHaveText(error.message);
+    // The refusal stands above the form, where the answer would.
+    await expect(page.locator(form === '#request' ? '#message' : '#oh-message')).toHaveText(error.message);
     for (const select of marked) {
       await expect(page.locator(select)).toHaveAttribute('aria-invalid', 'true');
       await expect(page.locator(select)).toBeVisible();

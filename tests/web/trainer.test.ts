@@ -243,7 +243,8 @@ test('settings and a series of deals with its summary', ANY_SIZE, async ({ page 
   }
   await expect(page.locator('#summary')).toBeVisible();
   await expect(page.locator('#summary-title')).toHaveText('Resumen de la serie: 5 repartos');
-  await expect(page.locator('#summary-table tbody tr')).toHaveCount(4);
+  // A row by figure, a column by stage: five decisions at the opening.
+  await expect(page.locator('#summary-table tbody tr')).toHaveCount(7);
   await expect(page.locator('#summary-table tbody tr').first().locator('td').first()).toHaveText('5');
   await expect(page.locator('#next-round')).toHaveText('Nueva serie');
   await page.locator('#next-round').click();

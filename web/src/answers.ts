@@ -151,6 +151,7 @@ export interface ParesText extends StageText {
 
 // A Juego table, by the rivals' Pares situation.
 export interface JuegoTableText extends StageText {
+  pares: number; // the rivals' Pares situation: a table no deal reaches is not sent
   open: boolean; // whether Juego is played there on the best plan
 }
 
@@ -170,6 +171,9 @@ export interface OpeningText extends Partial<Figure> {
 export interface PageText {
   language: string;
   title: string; // the document's, naming the request
+  asked: string; // the request in one line
+  // Every offered opening, best first, with what it loses against the best.
+  options: Array<{ key: OpeningKey; name: string; percent: string; best: boolean; gap: string | null }>;
   openingTitle: string;
   answer: string; // the best opening in one line of table talk
   rivalSigns: string | null; // the rivals' signs the analysis keeps to, said as players say them
@@ -182,6 +186,9 @@ export interface PageText {
   request: { cards: string; seat: string; position: string; signsLine: string; partnerHands: string } | null;
   pares: ParesText[];
   juego: JuegoBlock[];
+  // Where the best plan never reaches Juego: the sentence that says so, and the heading of the
+  // Juego values folded under it.
+  juegoUnreached: { said: string; values: string } | null;
 }
 
 // Either analysis: the command's JSON (docs/analysis.schema.json) with the page's texts.

@@ -47,6 +47,7 @@ let analysis: AnalysisView | null = null;
 let ownHand: OwnHandView | null = null;
 let sheet: SheetView | null = null;
 let trainer: TrainerView | null = null;
+let shownView = 'analysis-view';
 
 // The element each view is shown in.
 const VIEWS: Record<ViewKey, string> = {
@@ -107,6 +108,9 @@ function route(): void {
   if (!session || !analysis) return;
   const reading: Reading = session.read(fragment() || analysis.address, words);
   const view: ViewKey = reading.view ?? 'analysis';
+  // Another view starts at its top, where its answer is.
+  if (VIEWS[view] !== shownView) window.scrollTo(0, 0);
+  shownView = VIEWS[view];
   showView(VIEWS[view]);
   switch (view) {
     case 'ownHand':
@@ -235,6 +239,7 @@ async function start(): Promise<void> {
   analysis = new AnalysisView(session, words, analysisForm);
   performance.mark('mus39-module-ready');
   element('loading').hidden = true;
+  element('request-fold').hidden = false;
   route();
   performance.mark('mus39-first-result');
   if (import.meta.env.MODE === 'bench') timingHooks(module);

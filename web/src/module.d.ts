@@ -40,6 +40,7 @@ declare module 'mus39-module' {
     sheetRow(row: number, language: string): string;
     // A pick in the current trainer round, counted in the log.
     trainerPick(log: TrainerLog, stage: string, choice: string): string;
+    trainerShown(log: TrainerLog, language: string): string;
     delete(): void;
   }
 
@@ -49,7 +50,6 @@ declare module 'mus39-module' {
     // kept: what the browser stored as JSON, parsed (null for none); else the earlier texts.
     open(kept: unknown, earlierRecord: string, earlierSeries: string, size: number): string;
     nextDeal(size: number): string;
-    dealShown(): string;
     resize(size: number): string;
     clearRecord(): string;
     text(language: string): string;

@@ -369,6 +369,15 @@ export class RequestForm {
     else this.score?.setAttribute('aria-invalid', 'true');
   }
 
+  // Where the refusal is said: the view places it above the form, with the answer.
+  get messageBox(): HTMLElement | null {
+    return this.message;
+  }
+
+  get prefix(): string {
+    return this.config.prefix;
+  }
+
   // The link to the other view, which the view points at the request it shows.
   get link(): HTMLAnchorElement | null {
     return this.form.querySelector<HTMLAnchorElement>('.switch-view a');

@@ -18,6 +18,9 @@ export abstract class RequestView {
   address: string;
   protected readonly results: Results;
 
+  private readonly answerBox: HTMLElement;
+  private readonly fold: HTMLDetailsElement;
+
   constructor(
     protected readonly session: Session,
     protected language: Words,
@@ -27,7 +30,13 @@ export abstract class RequestView {
     address: string,
   ) {
     this.address = address;
-    this.results = new Results(element(resultsId), prefix);
+    // The answer, the refusal or the loading note first, where the eye is; the form after it,
+    // folded on a phone to the line that names the request, open on a wide screen.
+    this.answerBox = element(`${prefix}answer-box`);
+    this.fold = element<HTMLDetailsElement>(`${prefix}request-fold`);
+    this.fold.open = window.matchMedia('(min-width: 760px)').matches;
+    if (form.messageBox) this.answerBox.prepend(form.messageBox);
+    this.results = new Results(element(resultsId), prefix, this.answerBox);
     form.onChange = () => this.formChanged();
     this.buildSigns();
   }
@@ -56,6 +65,13 @@ export abstract class RequestView {
     this.take(reading);
   }
 
+  // After a change in the form, the answer or the refusal is brought back on screen if the reader
+  // had scrolled it away.
+  private keepInSight(): void {
+    const box = this.answerBox.getBoundingClientRect();
+    if (box.top < 0 || box.top > window.innerHeight - 48) this.answerBox.scrollIntoView({ block: 'start' });
+  }
+
   // A refused form keeps what the reader typed and says why; a score box that holds no score is
   // its own error, and the last results stay, dimmed.
   private formChanged(): void {
@@ -63,15 +79,13 @@ export abstract class RequestView {
     this.form.setNames(reading);
     if (isRefused(reading) && reading.error.kind === 'score') {
       this.form.showScoreError(reading.error.message);
-      this.results.root.classList.add('stale');
+      this.results.dim();
       return;
     }
     this.form.showScoreError(null);
-    if (isRefused(reading)) {
-      this.refuse(reading.error);
-      return;
-    }
-    this.take(reading);
+    if (isRefused(reading)) this.refuse(reading.error);
+    else this.take(reading);
+    this.keepInSight();
   }
 
   private take(read: Read): void {
@@ -85,6 +99,7 @@ export abstract class RequestView {
       return;
     }
     document.title = answer.text.title;
+    element(`${this.prefixOf}request-asked`).textContent = answer.text.asked;
     this.results.show(answer, this.hasHoldings);
     this.shown(answer);
     // What walks the deals again or the forty scores, right after the first figures.
@@ -101,9 +116,14 @@ export abstract class RequestView {
     document.title = t('pageDocTitle');
     this.form.showMessage(error.message);
     this.form.mark(error);
-    this.results.root.hidden = true;
-    this.results.root.classList.remove('stale');
-    this.results.forget();
+    element(`${this.prefixOf}request-asked`).textContent = '';
+    // The field at fault in sight under the refusal.
+    this.fold.open = true;
+    this.results.hide();
+  }
+
+  private get prefixOf(): string {
+    return this.form.prefix;
   }
 
   // The results answer the holdings that beat each bet (with both hands).

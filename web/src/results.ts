@@ -11,12 +11,14 @@ import { type Analysis, type Holdings, type HoldingsText, type JuegoBlock, type 
 import { element, instantiate, make } from './dom';
 import { openingCards, placeChart, stageTable } from './figures';
 import { applyMessages, say, t } from './messages';
+import { shareAddress } from './share';
 
 // The heaviest holdings that beat a bet, with their share of the deals it is played in.
 function holdingsList(h: Holdings): HTMLElement {
   if (h.shown.length === 0) return make('p', 'help', t('tipNoneBeats'));
   const list = make('ol', 'groups');
-  for (const g of h.shown) list.append(make('li', '', say('tipGroup', g.name, g.share)));
+  // Each share says of what: of every deal, where the answer's line weighs the deals lost.
+  for (const g of h.shown) list.append(make('li', '', say('pageGroupShare', g.name, g.share)));
   if (h.others !== null) list.append(make('li', 'others', say('pageOthers', h.others)));
   return list;
 }
@@ -31,18 +33,27 @@ export class Results {
   private openJuegoFor = '';
   private readonly exactBox: HTMLInputElement;
   private readonly shareStatus: HTMLElement;
+  private readonly answer: HTMLElement | null;
 
   constructor(
     readonly root: HTMLElement,
     private readonly prefix: string,
+    answerBox: HTMLElement,
   ) {
     const parts = instantiate('results-template', prefix);
     applyMessages(parts); // the template's words are the markup's, not yet the page's
+    // The answer stands first in the view, above the form; the rest follows the form.
+    const answer = parts.querySelector<HTMLElement>('section.answer');
+    if (answer) {
+      answer.hidden = true;
+      answerBox.append(answer);
+    }
+    this.answer = answer;
     root.append(parts);
     this.exactBox = this.part<HTMLInputElement>('exact');
     this.shareStatus = this.part('share-status');
     this.exactBox.addEventListener('change', () => this.current && this.render());
-    this.part('share').addEventListener('click', () => void this.share());
+    this.part('share').addEventListener('click', () => void shareAddress(this.shareStatus));
   }
 
   private part<T extends HTMLElement>(id: string): T {
@@ -62,7 +73,24 @@ export class Results {
     this.part('why-stage').hidden = !holdingsToCome;
     this.render();
     this.root.hidden = false;
+    if (this.answer) this.answer.hidden = false;
     this.root.classList.remove('stale');
+    this.answer?.classList.remove('stale');
+  }
+
+  // The score box holds no score: the last results stay, dimmed.
+  dim(): void {
+    this.root.classList.add('stale');
+    this.answer?.classList.add('stale');
+  }
+
+  // No figures that belong to another request.
+  hide(): void {
+    this.root.hidden = true;
+    if (this.answer) this.answer.hidden = true;
+    this.root.classList.remove('stale');
+    this.answer?.classList.remove('stale');
+    this.forget();
   }
 
   setHoldings(holdings: HoldingsText): void {
@@ -104,9 +132,16 @@ export class Results {
     this.part('pares').replaceChildren(
       ...a.text.pares.map((table, k) => this.paresBox(table, k, several, exact)),
     );
-    this.part('juego').replaceChildren(
-      ...a.text.juego.map((block, k) => this.juegoBox(block, k, several, exact)),
-    );
+    const blocks = a.text.juego.map((block, k) => this.juegoBox(block, k, several, exact));
+    const unreached = a.text.juegoUnreached;
+    if (unreached === null) {
+      this.part('juego').replaceChildren(...blocks);
+    } else {
+      // Juego is never reached on the best plan: said once, its values a tap away.
+      const folded = make('details', 'juego-values');
+      folded.append(make('summary', '', unreached.values), ...blocks);
+      this.part('juego').replaceChildren(make('p', 'note', unreached.said), folded);
+    }
     this.renderWhy(a);
     if (this.chart) placeChart(this.part('chart'), this.chart);
     else this.part('chart').replaceChildren();
@@ -114,6 +149,16 @@ export class Results {
 
   private renderAnswer(a: Analysis): void {
     this.part('answer-line').textContent = this.holdings?.answer ?? a.text.answer;
+    // Every opening best first, with what it loses against the best.
+    this.part('options').replaceChildren(
+      ...a.text.options.map((o) => {
+        const item = make('li', o.best ? 'best' : '');
+        item.dataset.decision = o.key;
+        item.append(make('span', 'name', o.name), ' ', make('span', 'figure', o.percent));
+        if (o.gap !== null) item.append(' ', make('span', 'gap', o.gap));
+        return item;
+      }),
+    );
     // What the bet in question wins and loses, once the holdings have come.
     const bet = this.part('answer-bet');
     bet.hidden = !this.holdings?.bet;
@@ -161,7 +206,8 @@ export class Results {
       return box;
     }
     const idPrefix = several ? `${this.prefix}${k}-` : this.prefix;
-    block.tables.forEach((table, p) => {
+    block.tables.forEach((table) => {
+      const p = table.pares;
       const key = `${k}-${p}`;
       const d = make('details', 'juego-table');
       d.open = this.openJuego.get(key) ?? table.open;
@@ -216,25 +262,5 @@ export class Results {
         block(say('pageBlockJuego', situation.situation), holdingsList(holdings.juego[c]), false);
       }
     });
-  }
-
-  // Shares the analysis: the system's share sheet where there is one, else the clipboard, saying
-  // so; else the link to copy by hand.
-  private async share(): Promise<void> {
-    const url = location.href;
-    if (typeof navigator.share === 'function') {
-      try {
-        await navigator.share({ title: document.title, url });
-        return;
-      } catch (error) {
-        if ((error as DOMException).name === 'AbortError') return; // the reader changed their mind
-      }
-    }
-    try {
-      await navigator.clipboard.writeText(url);
-      this.shareStatus.textContent = t('pageShared');
-    } catch {
-      this.shareStatus.textContent = say('pageCopyThis', url);
-    }
   }
 }

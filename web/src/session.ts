@@ -61,4 +61,9 @@ export class Session {
   trainerPick(log: TrainerLog, stage: string, choice: string): string {
     return this.session.trainerPick(log, stage, choice);
   }
+
+  // The current trainer round shown with no pick made: {"kept", "replay"}.
+  trainerShown(log: TrainerLog, words: string): string {
+    return this.session.trainerShown(log, words);
+  }
 }

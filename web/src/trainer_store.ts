@@ -38,8 +38,28 @@ export interface Limits {
 }
 
 // What the module writes of the record and the series.
+export interface Figures {
+  term: string;
+  value: string;
+}
+
+export interface CoachText {
+  title: string;
+  help: string;
+  overall: string;
+  groups: Array<{ title: string; head: string[]; rows: string[][] }>;
+  scale: string;
+}
+
+export interface ReviewText {
+  title: string;
+  help: string;
+  figures: Figures[];
+  next: { text: string; address: string } | null; // the first pick still to answer right
+}
+
 export interface RecordText {
-  figures: Array<{ term: string; value: string }>;
+  figures: Figures[];
   worst: Array<{ text: string; replay: string; analysis: string }>;
   series: {
     progress: string;
@@ -48,9 +68,11 @@ export interface RecordText {
       title: string;
       head: string[];
       rows: string[][];
-      streak: { term: string; value: string };
+      streak: Figures;
     } | null;
   } | null;
+  coach: CoachText;
+  review: ReviewText;
 }
 
 function stored(key: string): string | null {
@@ -177,8 +199,14 @@ export class TrainerStore {
     this.keep(this.log.nextDeal(this.current.seriesSize));
   }
 
-  dealShown(): void {
-    this.keep(this.log.dealShown());
+  // The session's round is shown with no pick made: the note that it was played before, or null.
+  dealShown(session: Session, language: Words): string | null {
+    const answer = parseAnswer<{ kept: string; replay: string | null }>(
+      session.trainerShown(this.log, language),
+    );
+    if (isRefused(answer)) return null;
+    store(LOG_STORE, answer.kept);
+    return answer.replay;
   }
 
   setSettings(settings: Settings): void {

@@ -13,7 +13,8 @@ import { type Holdings, type Reading, type Refused, isRefused } from './answers'
 import { element, make } from './dom';
 import { type Words, say, t } from './messages';
 import type { Session } from './session';
-import { TrainerStore } from './trainer_store';
+import { shareAddress } from './share';
+import { type CoachText, type Figures, TrainerStore } from './trainer_store';
 
 interface Card {
   rank: number;
@@ -39,6 +40,7 @@ interface Option {
   best: boolean;
   waits: boolean; // goes on to the next stage the round asks
   next: Next;
+  result: string | null; // for an option that ends the deal: what it made of it
 }
 
 interface StageAnswer {
@@ -67,7 +69,12 @@ interface Dealt {
   address: string; // the analysis of what the player was shown
   situations: { pares: number; juego: number; combined: number; paresCode: string; juegoCode: string };
   stages: Record<Stage, StageAnswer>;
-  text: { deal: string; thresholds: string; outcome: { title: string; lances: LanceOutcome[] } };
+  text: {
+    deal: string;
+    thresholds: string;
+    outcome: { title: string; lances: LanceOutcome[] };
+    revealTitle: string;
+  };
 }
 
 interface Round extends Dealt {
@@ -139,12 +146,12 @@ function lessonView(lesson: Lesson): HTMLElement {
     return box;
   }
   const list = make('ol', 'groups');
-  for (const g of lesson.holdings.shown) list.append(make('li', '', say('tipGroup', g.name, g.share)));
+  for (const g of lesson.holdings.shown) list.append(make('li', '', say('pageGroupShare', g.name, g.share)));
   box.append(list);
   return box;
 }
 
-function figuresView(list: HTMLDListElement, figures: Array<{ term: string; value: string }>): void {
+function figuresView(list: HTMLDListElement, figures: Figures[]): void {
   list.replaceChildren();
   for (const f of figures) list.append(make('dt', '', f.term), make('dd', '', f.value));
 }
@@ -166,6 +173,7 @@ export class TrainerView {
   private view: 'trainer' | 'trainerTable' = 'trainer';
   private address = ''; // the round's, as the module wrote it
   private picks: Array<{ stage: Stage; key: string }> = [];
+  private replayNote: string | null = null; // the round was played before: it counts apart
   private readonly store: TrainerStore;
 
   constructor(
@@ -182,6 +190,7 @@ export class TrainerView {
     element<HTMLInputElement>('table-mode').addEventListener('change', (event) => {
       this.go((event.target as HTMLInputElement).checked ? 'trainerTable' : 'trainer', false);
     });
+    element('share-round').addEventListener('click', () => void shareAddress(element('share-round-status')));
     element('clear-record').addEventListener('click', () => {
       if (window.confirm(t('trClearConfirm'))) {
         this.store.clearRecord();
@@ -287,14 +296,18 @@ export class TrainerView {
     document.title = t('pageDocTitle');
     if (reading.view === 'trainer' || reading.view === 'trainerTable') this.view = reading.view;
     element<HTMLInputElement>('table-mode').checked = this.view === 'trainerTable';
+    // Table mode's address says whether the rivals' signs are caught: that is the setting.
+    if (!isRefused(reading) && reading.view === 'trainerTable') {
+      const caught = reading.request.caughtSigns === true;
+      if (caught !== this.store.settings.caughtSigns) {
+        this.store.setSettings({ ...this.store.settings, caughtSigns: caught });
+        element<HTMLInputElement>('caught-signs').checked = caught;
+      }
+    }
     if (!isRefused(reading) && (reading.request.seed === null || reading.request.seed === undefined)) {
       const seed = this.nextSeed();
       if (seed === null) return;
-      const dealt = this.roundAddress(
-        this.view,
-        seed,
-        reading.request.caughtSigns === true || this.store.settings.caughtSigns,
-      );
+      const dealt = this.roundAddress(this.view, seed);
       if (!isRefused(dealt)) history.replaceState(null, '', dealt.address);
       this.show(dealt);
       return;
@@ -304,9 +317,13 @@ export class TrainerView {
       this.address = address;
       this.picks = [];
     }
-    // A new deal of the series, unless it is the one being played.
-    if (this.picks.length === 0 && address !== '') this.store.dealShown();
     this.load(isRefused(reading) ? reading.error.message : null);
+    // A new deal of the series, unless it is the one being played; a deal played before says so.
+    if (this.picks.length === 0 && this.round !== null)
+      this.replayNote = this.store.dealShown(this.session, this.language);
+    const note = element('replay-note');
+    note.hidden = this.replayNote === null || this.round === null;
+    note.textContent = this.replayNote ?? '';
     this.renderRecord();
     (element('steps').querySelector<HTMLButtonElement>('button.choice:not(:disabled)') ?? null)?.focus();
   }
@@ -482,6 +499,12 @@ export class TrainerView {
 
   private reveal(): void {
     const dealt = this.round!;
+    element('reveal-title').textContent = dealt.text.revealTitle;
+    // What the last pick made of the deal, with its chance.
+    const last = this.picks[this.picks.length - 1] as { stage: Stage; key: string } | undefined;
+    const ended = last ? this.option(last.stage, last.key) : undefined;
+    element('deal-result').textContent = ended?.result ?? '';
+    element('share-round-status').textContent = '';
     if ('reveal' in dealt) {
       this.revealTable(dealt);
       return;
@@ -546,6 +569,15 @@ export class TrainerView {
       li.append(replay, ' ', analysis);
       worst.append(li);
     }
+    this.renderCoach(answer.coach);
+    const review = answer.review;
+    element('review-title').textContent = review.title;
+    element('review-help').textContent = review.help;
+    figuresView(element<HTMLDListElement>('review-figures'), review.figures);
+    const next = element<HTMLAnchorElement>('review-next');
+    next.parentElement!.hidden = review.next === null; // no empty link where nothing is to review
+    next.textContent = review.next?.text ?? '';
+    next.href = review.next?.address ?? '#entrenador';
     const series = answer.series;
     element('series-progress').textContent = series?.progress ?? '';
     const summary = element('summary');
@@ -576,5 +608,39 @@ export class TrainerView {
     }
     table.append(body);
     figuresView(element<HTMLDListElement>('summary-figures'), [series.summary.streak]);
+  }
+
+  // The coach: the error rate overall, then a small table for each way of grouping the picks.
+  private renderCoach(coach: CoachText): void {
+    element('coach-title').textContent = coach.title;
+    element('coach-overall').textContent = coach.overall;
+    element('coach-help').textContent = coach.help;
+    element('coach-scale').textContent = coach.scale;
+    const groups = element('coach-groups');
+    groups.replaceChildren();
+    for (const group of coach.groups) {
+      const table = make('table', 'coach-table');
+      table.append(make('caption', '', group.title));
+      const head = make('tr');
+      for (const h of group.head) {
+        const th = make('th', '', h);
+        th.scope = 'col';
+        head.append(th);
+      }
+      table.append(make('thead'));
+      table.tHead!.append(head);
+      const body = make('tbody');
+      for (const r of group.rows) {
+        const row = make('tr');
+        r.forEach((cell, i) => {
+          const c = make(i === 0 ? 'th' : 'td', '', cell);
+          if (i === 0) (c as HTMLTableCellElement).scope = 'row';
+          row.append(c);
+        });
+        body.append(row);
+      }
+      table.append(body);
+      groups.append(table);
+    }
   }
 }
