@@ -425,9 +425,10 @@ constexpr MessageText kTexts[] = {
      "--position: '{0}' is not a position; accepted positions are mano, postre and both"},
     {Msg::kErrFormat, "--format: '{0}' is not a format; accepted formats are text, json and csv"},
     {Msg::kErrNoCommand,
-     "no command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
+     "no command; accepted commands are analyze, sweep, atlas and table; see mus39 --help"},
     {Msg::kErrNotACommand,
-     "'{0}' is not a command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
+     "'{0}' is not a command; accepted commands are analyze, sweep, atlas and table; see mus39 "
+     "--help"},
     {Msg::kErrOwnAddress,
      "Invalid address: {0}. Expected, for example, {1} (my cards, my seat, the rivals' score, "
      "mano or postre and, if any, the partner's signs separated by commas)."},

@@ -427,9 +427,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrPositionOrBoth,
      "--position: «{0}» no es una posición; se admiten mano, postre y both (las dos)."},
     {Msg::kErrFormat, "--format: «{0}» no es un formato; se admiten text, json y csv."},
-    {Msg::kErrNoCommand, "falta la orden; se admiten analyze, sweep y atlas; mira mus39 --help."},
+    {Msg::kErrNoCommand,
+     "falta la orden; se admiten analyze, sweep, atlas y table; mira mus39 --help."},
     {Msg::kErrNotACommand,
-     "«{0}» no es una orden; se admiten analyze, sweep y atlas; mira mus39 --help."},
+     "«{0}» no es una orden; se admiten analyze, sweep, atlas y table; mira mus39 --help."},
     {Msg::kErrOwnAddress,
      "Dirección no válida: {0}. Se espera, por ejemplo, {1} (mis cartas, mi asiento, tantos del "
      "rival, mano o postre y, si las hay, las señas del compañero separadas por comas)."},
