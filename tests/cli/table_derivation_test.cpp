@@ -32,11 +32,11 @@ struct Checked {
 const Checked& checked() {
     static const Checked c = [] {
         Checked r;
-        r.answer = derivedTableAnswer({kStandardRules, TableDerivation::kAppliedOnce},
-                                      testing::everyDeal(), 2,
-                                      [&](TableStage stage, int done, int total) {
-                                          r.progress.push_back({stage, {done, total}});
-                                      });
+        r.answer =
+            derivedTableAnswer({kStandardRules, TableDerivation::kAppliedOnce},
+                               testing::everyDeal(), 2, [&](TableStage stage, int done, int total) {
+                                   r.progress.push_back({stage, {done, total}});
+                               });
         return r;
     }();
     return c;
@@ -89,8 +89,9 @@ TEST(TableDerivation, TheBuiltInTableAgainstTheMapAppliedOnce) {
     ASSERT_EQ(csv.size(), 41u);  // every entry, after the header
     EXPECT_EQ(csv[31], "30,0.873545527,0.884281397");
     const std::string text = tableText(a, {Language::kEnglish, '.'});
-    EXPECT_TRUE(text.ends_with("24 of 80 entries depart from the built-in table; the largest: "
-                               "mano at 30, -0.0104.\n"))
+    EXPECT_TRUE(
+        text.ends_with("24 of 80 entries depart from the built-in table; the largest: "
+                       "mano at 30, -0.0104.\n"))
         << text;
     const Json json = tableJson(a);
     EXPECT_EQ(json["departing"], 24);

@@ -119,8 +119,8 @@ TEST(TableAnswer, TheLargestDepartureAndItsTies) {
 // A match to 30 or 35 is the match to 40 with the rivals further on: its rows are the entries
 // from 10 or 5 up, at the scores the players count, and only they count.
 TEST(TableAnswer, AShorterMatchShowsItsOwnScores) {
-    const MatchWinColumns derived = movedTable({{Position::kMano, 5, Moved::kQuarterDown},
-                                                {Position::kPostre, 32, Moved::kStepUp}});
+    const MatchWinColumns derived = movedTable(
+        {{Position::kMano, 5, Moved::kQuarterDown}, {Position::kPostre, 32, Moved::kStepUp}});
     const struct {
         MatchTo to;
         int shift;
@@ -135,7 +135,8 @@ TEST(TableAnswer, AShorterMatchShowsItsOwnScores) {
         for (std::size_t i = 0; i < a.rows.size(); ++i) {
             EXPECT_EQ(a.rows[i].score, static_cast<int>(i));
             EXPECT_EQ(a.rows[i].standard, static_cast<int>(i) + c.shift);
-            EXPECT_EQ(a.rows[i].postre.derived, derived.postre[i + static_cast<std::size_t>(c.shift)]);
+            EXPECT_EQ(a.rows[i].postre.derived,
+                      derived.postre[i + static_cast<std::size_t>(c.shift)]);
         }
         ASSERT_TRUE(a.largest);
         EXPECT_EQ(a.largest->score, (c.to == MatchTo::k30 ? 32 : 5) - c.shift);
@@ -162,23 +163,23 @@ TEST(TableText, EveryEntryBesideTheBuiltInOne) {
     EXPECT_EQ(lines.back(),
               "2 of 80 entries depart from the built-in table; the largest: mano at 30, -0.25.");
 
-    const std::string es = tableText(
-        tableAnswer({Rules{Reyes::kFour, MatchTo::k30}, TableDerivation::kFixedPoint},
-                    fourReyesMatchWinColumns(), fourReyesMatchWinColumns()),
-        {Language::kSpanish, ','});
+    const std::string es =
+        tableText(tableAnswer({Rules{Reyes::kFour, MatchTo::k30}, TableDerivation::kFixedPoint},
+                              fourReyesMatchWinColumns(), fourReyesMatchWinColumns()),
+                  {Language::kSpanish, ','});
     const std::vector<std::string> esLines = linesOf(es);
     EXPECT_EQ(esLines[0], "Tabla de ganar la partida: 4 reyes, a 30");
     EXPECT_NE(esLines[2].find("de 29 a 0"), std::string::npos) << esLines[2];
     EXPECT_EQ(esLines[5], "Tantos  Incorporada     Derivada        Diferencia      Mismo float");
-    EXPECT_EQ(esLines.back(),
-              "Todas las entradas son las incorporadas: el mismo float en las 60.");
+    EXPECT_EQ(esLines.back(), "Todas las entradas son las incorporadas: el mismo float en las 60.");
     EXPECT_EQ(esLines[6].rfind("0       0,", 0), 0u) << esLines[6];  // the locale's separator
     EXPECT_TRUE(esLines[6].ends_with("sí")) << esLines[6];
 }
 
 TEST(TableCsv, ARowPerScoreOfTheDerivedEntries) {
     const MatchWinColumns derived = movedTable({{Position::kMano, 30, Moved::kQuarterDown}});
-    const std::vector<std::string> lines = linesOf(tableCsv(tableAnswer(kCheck, builtIn(), derived)));
+    const std::vector<std::string> lines =
+        linesOf(tableCsv(tableAnswer(kCheck, builtIn(), derived)));
     ASSERT_EQ(lines.size(), 41u);
     EXPECT_EQ(lines[0], "score,mano,postre");
     EXPECT_EQ(lines[1], "0,0.991120696,0.991467893");
@@ -229,9 +230,9 @@ TEST(TableJson, SaysEverything) {
                   builtIn().postre[k]);
     }
 
-    const Json same = tableJson(tableAnswer(
-        {Rules{Reyes::kFour, MatchTo::k35}, TableDerivation::kFixedPoint},
-        fourReyesMatchWinColumns(), fourReyesMatchWinColumns()));
+    const Json same =
+        tableJson(tableAnswer({Rules{Reyes::kFour, MatchTo::k35}, TableDerivation::kFixedPoint},
+                              fourReyesMatchWinColumns(), fourReyesMatchWinColumns()));
     EXPECT_EQ(same["request"], Json::parse(R"({"rules":{"reyes":4,"to":35},"check":false})"));
     EXPECT_EQ(same["derivation"], "fixedPoint");
     EXPECT_EQ(same["scores"].size(), 35u);
@@ -251,10 +252,10 @@ TEST(TableChart, BothColumnsBuiltInAgainstDerived) {
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_EQ(count(svg, "<polyline class=\"series\""), 4u);
     EXPECT_EQ(count(svg, "<polyline class=\"difference\""), 2u);
-    for (const char* series :
-         {"data-column=\"mano\" data-table=\"builtIn\"", "data-column=\"mano\" data-table=\"derived\"",
-          "data-column=\"postre\" data-table=\"builtIn\"",
-          "data-column=\"postre\" data-table=\"derived\""}) {
+    for (const char* series : {"data-column=\"mano\" data-table=\"builtIn\"",
+                               "data-column=\"mano\" data-table=\"derived\"",
+                               "data-column=\"postre\" data-table=\"builtIn\"",
+                               "data-column=\"postre\" data-table=\"derived\""}) {
         const std::size_t at = svg.find(series);
         ASSERT_NE(at, std::string::npos) << series;
         const std::size_t points = svg.find("points=\"", at);
