@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "report/page/address.h"
+#include "report/words/refusals.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ constexpr const char* kPrefixes[] = {"",
 
 void roundTrip(const std::string& address) {
     const mus39::AddressReading reading = mus39::readAddress(address);
-    if (const auto* error = std::get_if<mus39::AddressError>(&reading.result)) {
-        (void)mus39::fieldKey(mus39::fieldOf(*error));
+    if (const auto* refusal = std::get_if<mus39::Refusal>(&reading.result)) {
+        (void)mus39::fieldKey(refusal->field);
         for (const auto language : {mus39::Language::kSpanish, mus39::Language::kEnglish}) {
-            if (mus39::describe(*error, reading.fields.question, language).empty()) {
+            if (mus39::describe(*refusal, language, mus39::Source::kAddress, reading.text.question)
+                    .empty()) {
                 __builtin_trap();
             }
         }
