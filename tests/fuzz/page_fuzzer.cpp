@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.request.player2 = text;
         form.request.score = text;
         form.request.position = text;
-        form.request.partner = {(pick & 1) != 0 ? text : "no-" + text};
-        form.request.rivals[(pick >> 1) & 1] = {text};
+        form.request.partner = {((pick & 1) != 0 ? "" : "no-") + text};
         form.seed = text;
         mustBeJsonObject(mus39::web::readForm(form, language));
         // The calls that analyse run only on inputs that ask for them, so that the fixed number
