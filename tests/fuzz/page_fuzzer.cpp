@@ -37,15 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string address = prefixes[(pick >> 3) & 3] + text;
     try {
         mustBeJsonObject(mus39::web::readAddress(text, language));
-        mus39::web::PageForm form;
-        form.request.question =
+        mus39::AddressForm form;
+        form.question =
             (pick & 0x40) != 0 ? mus39::Question::kOwnHand : mus39::Question::kBothHands;
-        form.request.player1 = text;
-        form.request.player2 = text;
-        form.request.score = text;
-        form.request.position = text;
-        form.request.partner = {((pick & 1) != 0 ? "" : "no-") + text};
-        form.seed = text;
+        form.player1 = {text, text};
+        form.score = text;
+        form.position = text;
+        form.partner = {{text, (pick & 1) != 0}};
         mustBeJsonObject(mus39::web::readForm(form, language));
         // The calls that analyse run only on inputs that ask for them, so that the fixed number
         // of runs of the gate stays quick.
