@@ -58,7 +58,7 @@ enum class RefusalKind {
     kAtlasNoTarget,     // neither --out nor --chart
     kAtlasBothTargets,  // both
     kAtlasFormat,       // text
-    kAtlasJobs,         // text; value: the most threads accepted
+    kJobs,              // text: --jobs as given; value: the most threads accepted
     kAtlasChartNeeds,   // --chart without --position or --seat
     kAtlasSeat,         // text
     kOnlyWith,          // option goes only with the option in text

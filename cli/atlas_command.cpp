@@ -6,36 +6,24 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
-#include <thread>
 #include <variant>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "atlas/files.h"
 #include "atlas/run.h"
-#include "cards/typed_input.h"
+#include "cli/jobs.h"
+#include "cli/progress_report.h"
 #include "cli/refusal.h"
 #include "cli/safe_file.h"
 #include "report/svg/atlas_sheet.h"
-#include "report/text/atlas_progress.h"
 #include "solver/request_text.h"
 
 namespace mus39::cli {
 namespace {
-
-constexpr int kMaxJobs = 256;
-constexpr int kBarWidth = 30;
-constexpr auto kPlainEvery = std::chrono::seconds(5);
-constexpr auto kBarEvery = std::chrono::milliseconds(100);
 
 // Set by SIGINT and SIGTERM while the command runs.
 std::atomic<bool> gStop{false};
@@ -81,11 +69,6 @@ struct Plan {
     Language sheetLanguage = Language::kSpanish;
 };
 
-int defaultJobs() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
-}
-
 std::variant<Plan, Refusal> planOf(const AtlasInputs& in) {
     const auto refuse = [](RefusalKind kind, std::string text = {}, std::string option = {}) {
         return Refusal{.kind = kind, .text = std::move(text), .option = std::move(option)};
@@ -105,16 +88,11 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in) {
         }
         plan.sheetLanguage = *chosen;
     }
-    plan.jobs = defaultJobs();
-    if (!in.jobs.empty()) {
-        const std::optional<int> jobs = parseInteger(in.jobs);
-        if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {
-            Refusal refusal = refuse(RefusalKind::kAtlasJobs, in.jobs);
-            refusal.value = kMaxJobs;
-            return refusal;
-        }
-        plan.jobs = *jobs;
+    const auto jobs = readJobs(in.jobs);
+    if (const auto* refusal = std::get_if<Refusal>(&jobs)) {
+        return *refusal;
     }
+    plan.jobs = std::get<int>(jobs);
     if (!plan.chart) {
         for (const auto& [given, name] :
              {std::pair{&in.position, "--position"}, std::pair{&in.seat, "--seat"}}) {
@@ -155,56 +133,6 @@ Refusal cannotWrite(const Plan& plan, std::string reason) {
                    .option = plan.option,
                    .detail = std::move(reason)};
 }
-
-// Reports the run on stderr: a bar redrawn in place on a terminal, a line every few seconds
-// otherwise.
-class ProgressReport {
-  public:
-    ProgressReport(std::ostream& err, std::size_t total, Language language)
-        : err_(err),
-          total_(total),
-          language_(language),
-          terminal_(&err == &std::cerr && ::isatty(STDERR_FILENO) == 1),
-          start_(Clock::now()) {
-        show(0);
-    }
-
-    void update(std::size_t done) {
-        const auto now = Clock::now();
-        if (now - last_ >= (terminal_ ? Clock::duration(kBarEvery) : kPlainEvery)) {
-            show(done);
-        }
-    }
-
-    // Clears the bar; the caller says how it ended.
-    void finish() {
-        if (terminal_) {
-            err_ << "\r\033[K" << std::flush;
-        }
-    }
-
-    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
-
-  private:
-    using Clock = std::chrono::steady_clock;
-
-    void show(std::size_t done) {
-        last_ = Clock::now();
-        const AtlasProgress progress{done, total_, seconds()};
-        if (terminal_) {
-            err_ << "\r\033[K" << atlasProgressBar(progress, kBarWidth, language_) << std::flush;
-        } else {
-            err_ << atlasProgressLine(progress, language_) << "\n" << std::flush;
-        }
-    }
-
-    std::ostream& err_;
-    std::size_t total_;
-    Language language_;
-    bool terminal_;
-    Clock::time_point start_;
-    Clock::time_point last_{};
-};
 
 std::optional<std::string> writeText(const std::string& path, const std::string& content) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -255,7 +183,8 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
 
     const std::vector<AtlasGroup> groups =
         plan.chart ? atlasGroupsOf(plan.position, plan.seat) : allAtlasGroups();
-    ProgressReport report(err, groups.size() * kScoreCount, l);
+    ProgressReport report(err, l, Elsewhere::kLines);
+    report.start(Counted::kAtlasCases, groups.size() * kScoreCount);
     const AtlasRun run =
         runAtlas(groups, {.jobs = plan.jobs,
                           .stop = &gStop,

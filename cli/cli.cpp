@@ -16,6 +16,7 @@
 #include "cli/refusal.h"
 #include "cli/requests.h"
 #include "cli/safe_file.h"
+#include "cli/table_command.h"
 #include "report/words/catalogue.h"
 
 namespace mus39::cli {
@@ -79,6 +80,7 @@ Examples:
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano --lang es
   mus39 atlas --out atlas.sqlite
+  mus39 table --check
 
 One card list is my own hand, as a player sees it at the table: give my seat in our team (1 our
 first player, 2 our second) and what my partner signed (reyes=K, ases=K, pares, medias, duples,
@@ -142,6 +144,8 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     sweepCmd->add_option("--svg", in.svg, "Also write a chart of the sweep, e.g. --svg chart.svg");
     AtlasInputs atlasInputs;
     CLI::App* atlasCmd = addAtlasCommand(app, atlasInputs);
+    TableInputs tableInputs;
+    CLI::App* tableCmd = addTableCommand(app, tableInputs);
     for (CLI::App* command : {analyzeCmd, sweepCmd}) {
         command->add_option("--reyes", typed.reyes,
                             "The deck: 8 (default; twos count as aces, threes as kings) or 4 (twos "
@@ -211,6 +215,10 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
     if (atlasCmd->parsed()) {
         return runAtlasCommand(atlasInputs, out, err, environment.language);
+    }
+    if (tableCmd->parsed()) {
+        return runTableCommand(tableInputs, out, err, environment.language,
+                               environment.decimalSeparator);
     }
     Language language = environment.language;
     if (!in.lang.empty()) {

@@ -22,6 +22,13 @@ Refusal systemFailure(const std::string& target) {
     return cannotWrite(target, std::strerror(errno));
 }
 
+bool isDevice(const std::string& target) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(target, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
 }  // namespace
 
 std::variant<std::string, Refusal> temporaryBeside(const std::string& target, Language l) {
@@ -56,10 +63,7 @@ std::optional<Refusal> replaceTarget(const std::string& temporary, const std::st
 
 std::optional<Refusal> writeFileSafely(const std::string& target, const std::string& content,
                                        Language l) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(target, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status)) {
+    if (isDevice(target)) {
         std::ofstream device(target, std::ios::binary);
         device << content;
         device.flush();
@@ -79,6 +83,18 @@ std::optional<Refusal> writeFileSafely(const std::string& target, const std::str
         return failure;
     }
     return replaceTarget(temporary, target);
+}
+
+std::optional<Refusal> unwritable(const std::string& target, Language l) {
+    if (isDevice(target)) {
+        return std::nullopt;
+    }
+    auto made = temporaryBeside(target, l);
+    if (auto* failure = std::get_if<Refusal>(&made)) {
+        return std::move(*failure);
+    }
+    std::remove(std::get<std::string>(made).c_str());
+    return std::nullopt;
 }
 
 }  // namespace mus39::cli

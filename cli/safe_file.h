@@ -29,4 +29,8 @@ std::optional<Refusal> replaceTarget(const std::string& temporary, const std::st
 std::optional<Refusal> writeFileSafely(const std::string& target, const std::string& content,
                                        Language language);
 
+// Why writeFileSafely could not write the target, found before a long work rather than after it
+// (a file beside the target is made and removed); none when it could, as far as can be known.
+std::optional<Refusal> unwritable(const std::string& target, Language language);
+
 }  // namespace mus39::cli

@@ -1,5 +1,5 @@
 # bash completion for mus39: its commands, the options not yet given, their values, and file
-# names after --svg. Works on its own (COMP_WORDS, COMP_CWORD), with or without the
+# names after --svg, --out and --chart. Works on its own (COMP_WORDS, COMP_CWORD), with or without the
 # bash-completion package.
 
 # File and folder names for --svg: a folder ends in a slash, so that completion goes on inside it,
@@ -23,22 +23,28 @@ _mus39_files() {
 
 _mus39() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local command= word i option options= lists=0
+    local command= word i option options= lists=0 to=40
     local -A given=()
     # The command and the options already on the line, before or after the command. An option's
     # value is skipped, so that a value named like a command is not taken for one.
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart)
+            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart | --reyes)
                 given[$word]=1
+                ((i++))
+                ;;
+            # The match's length bounds the scores offered after --score.
+            --to)
+                given[$word]=1
+                case ${COMP_WORDS[i + 1]-} in 35 | 30) to=${COMP_WORDS[i + 1]} ;; esac
                 ((i++))
                 ;;
             # A sign may be given again and again: never marked as given.
             --partner | --partner-not | --rival1 | --rival1-not | --rival2 | --rival2-not) ((i++)) ;;
             -h) given[--help]=1 ;;
             -*) given[$word]=1 ;;
-            analyze | sweep | atlas) [[ -n $command ]] || command=$word ;;
+            analyze | sweep | atlas | table) [[ -n $command ]] || command=$word ;;
             # A card list: one is my own hand, two are both our players'.
             *) [[ -z $command ]] || ((lists++)) ;;
         esac
@@ -62,7 +68,15 @@ _mus39() {
             return
             ;;
         --score)
-            mapfile -t COMPREPLY < <(compgen -W "$(echo {0..39})" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "$(seq -s ' ' 0 $((to - 1)))" -- "$cur")
+            return
+            ;;
+        --reyes)
+            mapfile -t COMPREPLY < <(compgen -W "8 4" -- "$cur")
+            return
+            ;;
+        --to)
+            mapfile -t COMPREPLY < <(compgen -W "40 35 30" -- "$cur")
             return
             ;;
         --svg | --out | --chart)
@@ -84,12 +98,13 @@ _mus39() {
     esac
 
     case $command in
-        analyze) options="--score --position --format --explain --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --lang --help" ;;
-        sweep) options="--position --format --svg --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --lang --help" ;;
+        analyze) options="--score --position --format --explain --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --reyes --to --lang --help" ;;
+        sweep) options="--position --format --svg --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --reyes --to --lang --help" ;;
         atlas) options="--out --format --jobs --chart --position --seat --lang --help" ;;
+        table) options="--reyes --to --check --format --svg --jobs --lang --help" ;;
         *)
             if [[ $cur != -* ]]; then
-                mapfile -t COMPREPLY < <(compgen -W "analyze sweep atlas" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "analyze sweep atlas table" -- "$cur")
                 return
             fi
             options="--score --position --format --help --version"

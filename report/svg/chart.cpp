@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/svg/opening_colour.h"
+#include "report/svg/subtitle_lines.h"
 #include "report/svg/svg_text.h"
 #include "report/words/sign_words.h"
 #include "report/words/wording.h"
@@ -92,64 +93,8 @@ std::optional<Opening> sameAs(const ChartSeries& s, Opening o, const Rules& rule
     return std::nullopt;
 }
 
-// The subtitle's lines: its parts (separated by " · ") kept whole on a line where they fit, a part
-// longer than a line broken at its spaces, so that nothing runs past the drawing's edge.
-constexpr std::string_view kPartSeparator = " · ";
 // At 16 px, an average sans-serif character is under 9 px wide: 444 px of line hold 49 of them.
 constexpr std::size_t kLineCharacters = 49;
-
-std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
-
-// A line's end without the separator or the space that led to the next line.
-void trimEnd(std::string& line) {
-    if (line.ends_with(kPartSeparator)) {
-        line.resize(line.size() - kPartSeparator.size());
-    }
-    while (line.ends_with(' ')) {
-        line.pop_back();
-    }
-}
-
-std::vector<std::string> wrapped(std::string_view subtitle) {
-    // The pieces a line may end after: each part with the separator after it, or, for a part too
-    // long for a line, each of its words with the space after it.
-    std::vector<std::string> pieces;
-    while (!subtitle.empty()) {
-        const std::size_t end = subtitle.find(kPartSeparator);
-        const std::string_view part = subtitle.substr(0, end);
-        const bool more = end != std::string_view::npos;
-        const std::string after = more ? std::string(kPartSeparator) : std::string();
-        if (characters(part) <= kLineCharacters) {
-            pieces.push_back(std::string(part) + after);
-        } else {
-            std::size_t start = 0;
-            while (start < part.size()) {
-                const std::size_t space = std::min(part.find(' ', start), part.size());
-                const bool last = space == part.size();
-                pieces.push_back(std::string(part.substr(start, space - start)) +
-                                 (last ? after : std::string(" ")));
-                start = space + 1;
-            }
-        }
-        subtitle = more ? subtitle.substr(end + kPartSeparator.size()) : std::string_view();
-    }
-    std::vector<std::string> lines(1);
-    for (const std::string& piece : pieces) {
-        std::string candidate = lines.back() + piece;
-        trimEnd(candidate);
-        if (!lines.back().empty() && characters(candidate) > kLineCharacters) {
-            trimEnd(lines.back());
-            lines.emplace_back();
-        }
-        lines.back() += piece;
-    }
-    trimEnd(lines.back());
-    return lines;
-}
 
 }  // namespace
 
@@ -199,7 +144,7 @@ std::string openingChart(std::string_view subtitle, const std::vector<ChartSerie
     const double plotW = kWidth - kLeft - kRight;
     // The title, the subtitle's lines and the note under it, and a line for the marked score's
     // label.
-    const std::vector<std::string> subtitleLines = wrapped(subtitle);
+    const std::vector<std::string> subtitleLines = subtitleLinesOf(subtitle, kLineCharacters);
     const double below = static_cast<double>(subtitleLines.size()) * kLine;
     const double plotTop = kTitleTop + below + 2.4 * kLine;
     const double plotBottom = plotTop + kPlotHeight;

@@ -198,7 +198,7 @@ namespace mus39 {
     X(kAtlasErrNoTarget, "atlasErrNoTarget")                                                      \
     X(kAtlasErrBothTargets, "atlasErrBothTargets")                                                \
     X(kAtlasErrFormat, "atlasErrFormat")                                                          \
-    X(kAtlasErrJobs, "atlasErrJobs")                                                              \
+    X(kErrJobs, "errJobs")                 /* {0} what was given, {1} the most threads */        \
     X(kAtlasErrChartNeeds, "atlasErrChartNeeds")                                                  \
     X(kAtlasErrPosition, "atlasErrPosition")                                                      \
     X(kAtlasErrSeat, "atlasErrSeat")                                                              \
@@ -208,9 +208,14 @@ namespace mus39 {
     X(kReasonFolder, "reasonFolder")                                                    \
     X(kReasonNotAFile, "reasonNotAFile")                                                \
     X(kAtlasInterrupted, "atlasInterrupted")                                                      \
-    /* {0} cases done of {1}, {2} a percentage, {3} cases a second, {4} the time left */          \
-    X(kAtlasProgressLine, "atlasProgressLine")                                                    \
-    X(kAtlasProgressBar, "atlasProgressBar") /* after the bar: {0} %, {1} a second, {2} left */   \
+    /* A long run's progress: {0} the command, {1} done of {2}, {3} what it counts, {4} a         \
+       percentage, {5} a second, {6} the time left; after the bar, {0} %, {1} a second, {2} what  \
+       it counts, {3} left. */                                                                   \
+    X(kProgressLine, "progressLine")                                                             \
+    X(kProgressBar, "progressBar")                                                               \
+    X(kCountedCases, "countedCases")       /* the atlas's cases */                              \
+    X(kCountedHands, "countedHands")       /* the table's first hands, their deals analysed */  \
+    X(kCountedEntries, "countedEntries")   /* the table's entries derived */                    \
     X(kAtlasDone, "atlasDone")              /* {0} cases, {1} seconds, {2} the file */           \
     /* The page. */                                                                              \
     X(kCount5, "count5") X(kCount6, "count6") X(kCount7, "count7") X(kCount8, "count8")          \
@@ -536,7 +541,30 @@ namespace mus39 {
     X(kTrReviewEntry, "trReviewEntry") \
     X(kTrReplayNote, "trReplayNote") \
     X(kTrResultWon, "trResultWon") \
-    X(kTrResultLost, "trResultLost")
+    X(kTrResultLost, "trResultLost") \
+    /* The match-win table: `mus39 table`. */                                                    \
+    X(kYes, "yes")                                                                               \
+    X(kNo, "no")                                                                                 \
+    X(kTableTitle, "tableTitle")           /* {0} the deck, {1} the match */                     \
+    X(kTableMeaning, "tableMeaning")       /* {0} the match's points */                          \
+    X(kTableFixedPoint, "tableFixedPoint") /* {0} the rivals' highest score */                   \
+    X(kTableAppliedOnce, "tableAppliedOnce")                                                     \
+    X(kTableColumn, "tableColumn")         /* {0} mano or postre */                              \
+    X(kTableBuiltIn, "tableBuiltIn")                                                             \
+    X(kTableDerived, "tableDerived")                                                             \
+    X(kTableDerivedOnce, "tableDerivedOnce")                                                     \
+    X(kTableDifference, "tableDifference")                                                       \
+    X(kTableSameFloat, "tableSameFloat")                                                         \
+    X(kTableAllSame, "tableAllSame")       /* {0} the entries */                                 \
+    /* {0} entries departing of {1}, {2} the column, {3} the score, {4} the difference */        \
+    X(kTableDeparting, "tableDeparting")                                                         \
+    X(kTableChartTitle, "tableChartTitle")                                                       \
+    X(kTableChartSeries, "tableChartSeries") /* {0} mano or postre, {1} the table */             \
+    X(kTableChartBuiltIn, "tableChartBuiltIn")                                                   \
+    X(kTableChartDerived, "tableChartDerived")                                                   \
+    X(kTableChartDerivedOnce, "tableChartDerivedOnce")                                           \
+    X(kTableChartDifference, "tableChartDifference")                                             \
+    X(kTableChartRing, "tableChartRing")
 // clang-format on
 
 enum class Msg : std::size_t {

@@ -220,7 +220,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasErrBothTargets, "atlas: --out and --chart go one at a time; give one of them"},
     {Msg::kAtlasErrFormat,
      "--format: '{0}' is not an atlas format; accepted formats are sqlite, csv and json"},
-    {Msg::kAtlasErrJobs,
+    {Msg::kErrJobs,
      "--jobs: '{0}' is not a number of threads; accepted are whole numbers from 1 to {1}, e.g. "
      "--jobs 2"},
     {Msg::kAtlasErrChartNeeds, "--chart needs --position mano|postre and --seat 1|2"},
@@ -235,8 +235,11 @@ constexpr MessageText kTexts[] = {
     {Msg::kReasonFolder, "it is a folder"},
     {Msg::kReasonNotAFile, "it is not a regular file"},
     {Msg::kAtlasInterrupted, "atlas: interrupted; '{0}' is left as it was"},
-    {Msg::kAtlasProgressLine, "atlas: {0} of {1} cases ({2}), {3} cases/s, {4} left"},
-    {Msg::kAtlasProgressBar, "{0}  {1} cases/s  {2} left"},
+    {Msg::kProgressLine, "{0}: {1} of {2} {3} ({4}), {5} {3}/s, {6} left"},
+    {Msg::kProgressBar, "{0}  {1} {2}/s  {3} left"},
+    {Msg::kCountedCases, "cases"},
+    {Msg::kCountedHands, "hands"},
+    {Msg::kCountedEntries, "entries"},
     {Msg::kAtlasDone, "atlas: {0} cases in {1} s; written to '{2}'"},
     // The page.
     {Msg::kCount5, "five"},
@@ -422,9 +425,10 @@ constexpr MessageText kTexts[] = {
      "--position: '{0}' is not a position; accepted positions are mano, postre and both"},
     {Msg::kErrFormat, "--format: '{0}' is not a format; accepted formats are text, json and csv"},
     {Msg::kErrNoCommand,
-     "no command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
+     "no command; accepted commands are analyze, sweep, atlas and table; see mus39 --help"},
     {Msg::kErrNotACommand,
-     "'{0}' is not a command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
+     "'{0}' is not a command; accepted commands are analyze, sweep, atlas and table; see mus39 "
+     "--help"},
     {Msg::kErrOwnAddress,
      "Invalid address: {0}. Expected, for example, {1} (my cards, my seat, the rivals' score, "
      "mano or postre and, if any, the partner's signs separated by commas)."},
@@ -652,6 +656,34 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageJuegoValues, "What Juego would be worth if it were reached"},
     {Msg::kSaidNotReyes0, "has at least one king"},
     {Msg::kSaidNotAses0, "has at least one ace"},
+    {Msg::kYes, "yes"},
+    {Msg::kNo, "no"},
+    {Msg::kTableTitle, "Match-win table: {0}, {1}"},
+    {Msg::kTableMeaning,
+     "Each entry is the chance that our team, one short, wins the match in the hands after this "
+     "one, the rivals standing at the score; once the rivals reach {0} they have won (0)."},
+    {Msg::kTableFixedPoint,
+     "Derived by the analysis itself, from {0} down to 0, each entry from the entries above it; "
+     "beside it, the built-in table."},
+    {Msg::kTableAppliedOnce,
+     "The built-in table, and each entry derived once by the analysis from the built-in entries "
+     "above it."},
+    {Msg::kTableColumn, "The {0} column: what a team that is {0} now reads"},
+    {Msg::kTableBuiltIn, "Built-in"},
+    {Msg::kTableDerived, "Derived"},
+    {Msg::kTableDerivedOnce, "Derived once"},
+    {Msg::kTableDifference, "Difference"},
+    {Msg::kTableSameFloat, "Same float"},
+    {Msg::kTableAllSame, "Every entry is the built-in one: the same float in all {0}."},
+    {Msg::kTableDeparting,
+     "{0} of {1} entries depart from the built-in table; the largest: {2} at {3}, {4}."},
+    {Msg::kTableChartTitle, "Match-win table: built-in and derived"},
+    {Msg::kTableChartSeries, "{0}, {1}"},
+    {Msg::kTableChartBuiltIn, "built-in"},
+    {Msg::kTableChartDerived, "derived"},
+    {Msg::kTableChartDerivedOnce, "derived once"},
+    {Msg::kTableChartDifference, "Derived minus built-in (pp)"},
+    {Msg::kTableChartRing, "a ring marks an entry that is not the same float"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs an English text, once");
 

@@ -222,7 +222,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasErrBothTargets, "atlas: --out y --chart van por separado; da uno de los dos."},
     {Msg::kAtlasErrFormat,
      "--format: «{0}» no es un formato del atlas; se admiten sqlite, csv y json."},
-    {Msg::kAtlasErrJobs,
+    {Msg::kErrJobs,
      "--jobs: «{0}» no es un número de hilos; se admiten enteros de 1 a {1}, por ejemplo --jobs "
      "2."},
     {Msg::kAtlasErrChartNeeds, "--chart necesita --position mano|postre y --seat 1|2."},
@@ -238,8 +238,11 @@ constexpr MessageText kTexts[] = {
     {Msg::kReasonFolder, "es una carpeta"},
     {Msg::kReasonNotAFile, "no es un fichero normal"},
     {Msg::kAtlasInterrupted, "atlas: interrumpido; «{0}» queda como estaba."},
-    {Msg::kAtlasProgressLine, "atlas: {0} de {1} casos ({2}), {3} casos/s, quedan {4}"},
-    {Msg::kAtlasProgressBar, "{0}  {1} casos/s  quedan {2}"},
+    {Msg::kProgressLine, "{0}: {1} de {2} {3} ({4}), {5} {3}/s, quedan {6}"},
+    {Msg::kProgressBar, "{0}  {1} {2}/s  quedan {3}"},
+    {Msg::kCountedCases, "casos"},
+    {Msg::kCountedHands, "manos"},
+    {Msg::kCountedEntries, "entradas"},
     {Msg::kAtlasDone, "atlas: {0} casos en {1} s; escrito en «{2}»."},
     // The page.
     {Msg::kCount5, "cinco"},
@@ -424,9 +427,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrPositionOrBoth,
      "--position: «{0}» no es una posición; se admiten mano, postre y both (las dos)."},
     {Msg::kErrFormat, "--format: «{0}» no es un formato; se admiten text, json y csv."},
-    {Msg::kErrNoCommand, "falta la orden; se admiten analyze, sweep y atlas; mira mus39 --help."},
+    {Msg::kErrNoCommand,
+     "falta la orden; se admiten analyze, sweep, atlas y table; mira mus39 --help."},
     {Msg::kErrNotACommand,
-     "«{0}» no es una orden; se admiten analyze, sweep y atlas; mira mus39 --help."},
+     "«{0}» no es una orden; se admiten analyze, sweep, atlas y table; mira mus39 --help."},
     {Msg::kErrOwnAddress,
      "Dirección no válida: {0}. Se espera, por ejemplo, {1} (mis cartas, mi asiento, tantos del "
      "rival, mano o postre y, si las hay, las señas del compañero separadas por comas)."},
@@ -654,6 +658,35 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageJuegoValues, "Lo que valdría Juego si se llegara"},
     {Msg::kSaidNotReyes0, "tiene algún rey"},
     {Msg::kSaidNotAses0, "tiene algún as"},
+    {Msg::kYes, "sí"},
+    {Msg::kNo, "no"},
+    {Msg::kTableTitle, "Tabla de ganar la partida: {0}, {1}"},
+    {Msg::kTableMeaning,
+     "Cada entrada es la probabilidad de que nuestra pareja, a falta de uno, gane la partida en "
+     "las manos que siguen a esta, con el rival en esos tantos; cuando el rival llega a {0}, ha "
+     "ganado (0)."},
+    {Msg::kTableFixedPoint,
+     "Derivada por el propio análisis, de {0} a 0, cada entrada de las de encima; al lado, la "
+     "tabla incorporada."},
+    {Msg::kTableAppliedOnce,
+     "La tabla incorporada, y cada entrada derivada una vez por el análisis de las entradas "
+     "incorporadas de encima."},
+    {Msg::kTableColumn, "La columna {0}: lo que lee una pareja que ahora es {0}"},
+    {Msg::kTableBuiltIn, "Incorporada"},
+    {Msg::kTableDerived, "Derivada"},
+    {Msg::kTableDerivedOnce, "Derivada 1 vez"},
+    {Msg::kTableDifference, "Diferencia"},
+    {Msg::kTableSameFloat, "Mismo float"},
+    {Msg::kTableAllSame, "Todas las entradas son las incorporadas: el mismo float en las {0}."},
+    {Msg::kTableDeparting,
+     "{0} de {1} entradas se apartan de la tabla incorporada; la que más: {2} a {3}, {4}."},
+    {Msg::kTableChartTitle, "Tabla de ganar la partida: incorporada y derivada"},
+    {Msg::kTableChartSeries, "{0}, {1}"},
+    {Msg::kTableChartBuiltIn, "incorporada"},
+    {Msg::kTableChartDerived, "derivada"},
+    {Msg::kTableChartDerivedOnce, "derivada una vez"},
+    {Msg::kTableChartDifference, "Derivada menos incorporada (p. p.)"},
+    {Msg::kTableChartRing, "un anillo marca una entrada que no es el mismo float"},
 };
 static_assert(coversEveryMessage(kTexts), "every message needs a Spanish text, once");
 

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/words/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@ namespace {
 __extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
 
 constexpr int kMaxDecimals = 9;
+constexpr int kMaxSignificant = 17;  // enough for any double
 // JavaScript writes a number in plain notation from 10^-6 up to below 10^21.
 constexpr int kJavaScriptFixedUpTo = 21;
 constexpr int kJavaScriptFixedFrom = -6;
@@ -87,6 +90,70 @@ std::string plain(const std::string& digits, int point, char decimalSeparator) {
            std::string(static_cast<std::size_t>(-point), '0') + digits;
 }
 
+// Digits laid out again as JavaScript writes a number, so that the page and the command agree:
+// plain from 10^-6 up to below 10^21, else one digit, the rest and the exponent.
+std::string laidOut(const ShortestDigits& d, bool negative, char decimalSeparator) {
+    const std::string& digits = d.digits;
+    const int k = static_cast<int>(digits.size());
+    const int n = d.point;
+    std::string out = negative ? "-" : "";
+    if (kJavaScriptFixedFrom < n && n <= kJavaScriptFixedUpTo) {
+        out += plain(digits, n, decimalSeparator);
+    } else {
+        out += digits.substr(0, 1);
+        if (k > 1) {
+            out += decimalSeparator + digits.substr(1);
+        }
+        out += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
+    }
+    return out;
+}
+
+// Every decimal digit of |value| (finite, not 0), which a double has a finite number of:
+// |value| = m x 2^e = m x 5^-e / 10^-e when e < 0. The whole number is kept in base-10^9 limbs,
+// least significant first.
+ShortestDigits exactDigits(double value) {
+    constexpr std::uint64_t kLimb = 1'000'000'000;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits));
+    exponent -= kSignificandBits;
+    std::vector<std::uint64_t> limbs{significand % kLimb, significand / kLimb};
+    const auto multiply = [&](std::uint64_t factor) {  // factor below 2^31
+        std::uint64_t carry = 0;
+        for (std::uint64_t& limb : limbs) {
+            const std::uint64_t x = limb * factor + carry;
+            limb = x % kLimb;
+            carry = x / kLimb;
+        }
+        while (carry != 0) {
+            limbs.push_back(carry % kLimb);
+            carry /= kLimb;
+        }
+    };
+    // By 2^e or 5^-e, a few factors at a time: 2^30 and 5^13 are both below 2^31.
+    const bool whole = exponent >= 0;
+    for (int left = std::abs(exponent); left > 0;) {
+        const int step = std::min(left, whole ? 30 : 13);
+        std::uint64_t factor = 1;
+        for (int i = 0; i < step; ++i) {
+            factor *= whole ? 2 : 5;
+        }
+        multiply(factor);
+        left -= step;
+    }
+    std::string digits;
+    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        digits += digits.empty() ? part : std::string(9 - part.size(), '0') + part;
+    }
+    ShortestDigits out;
+    const std::size_t lead = digits.find_first_not_of('0');
+    out.digits = digits.substr(lead);
+    out.point = static_cast<int>(out.digits.size()) - (whole ? 0 : -exponent);
+    return out;
+}
+
 }  // namespace
 
 std::string formatShortest(double value, char decimalSeparator) {
@@ -99,23 +166,44 @@ std::string formatShortest(double value, char decimalSeparator) {
     if (value == 0.0) {
         return "0";
     }
-    // The shortest digits laid out again as JavaScript writes a number, so that the page and the
-    // command agree.
-    const ShortestDigits d = shortestDigits(value);
-    const std::string& digits = d.digits;
-    const int k = static_cast<int>(digits.size());
-    const int n = d.point;
-    std::string out = value < 0 ? "-" : "";
-    if (kJavaScriptFixedFrom < n && n <= kJavaScriptFixedUpTo) {
-        out += plain(digits, n, decimalSeparator);
-    } else {
-        out += digits.substr(0, 1);
-        if (k > 1) {
-            out += decimalSeparator + digits.substr(1);
-        }
-        out += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
+    return laidOut(shortestDigits(value), value < 0, decimalSeparator);
+}
+
+std::string formatSignificant(double value, int digits, char decimalSeparator) {
+    if (!std::isfinite(value)) {
+        return formatShortest(value, decimalSeparator);
     }
-    return out;
+    if (value == 0.0) {
+        return "0";
+    }
+    const auto n = static_cast<std::size_t>(std::clamp(digits, 1, kMaxSignificant));
+    ShortestDigits d = exactDigits(value);
+    if (d.digits.size() > n) {
+        const char next = d.digits[n];
+        const bool beyondHalf = d.digits.find_first_not_of('0', n + 1) != std::string::npos;
+        const bool odd = (d.digits[n - 1] - '0') % 2 != 0;
+        d.digits.resize(n);
+        if (next > '5' || (next == '5' && (beyondHalf || odd))) {
+            std::size_t i = n;
+            while (i > 0 && d.digits[i - 1] == '9') {
+                d.digits[--i] = '0';
+            }
+            if (i == 0) {
+                d.digits.insert(d.digits.begin(), '1');  // 0.999.. up to 1.000..
+                ++d.point;
+            } else {
+                ++d.digits[i - 1];
+            }
+        }
+    }
+    while (d.digits.size() > 1 && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+    return laidOut(d, value < 0, decimalSeparator);
+}
+
+std::string formatFloat(float value, char decimalSeparator) {
+    return formatSignificant(static_cast<double>(value), kFloatDigits, decimalSeparator);
 }
 
 std::string exactPercentText(double share, const NumberStyle& style) {

@@ -19,6 +19,15 @@ std::string formatFixed(double value, int decimals, char decimalSeparator = '.')
 // The shortest text that reads back to the same double: "0.980301982531126", "1", "1e-05".
 std::string formatShortest(double value, char decimalSeparator = '.');
 
+// `digits` significant digits (1 to 17), correctly rounded from the double's exact value, ties to
+// even, trailing zeros dropped, laid out as formatShortest lays out its digits: "0.0104",
+// "-2.66e-5". NaN and infinities as formatShortest writes them.
+std::string formatSignificant(double value, int digits, char decimalSeparator = '.');
+// A single-precision value in nine significant digits, the fewest that tell every float from the
+// next: "0.991120696". The text reads back to the same float.
+inline constexpr int kFloatDigits = 9;
+std::string formatFloat(float value, char decimalSeparator = '.');
+
 // How a face writes shares and margins: the language's words, and the separator of the user's
 // settings (the command's locale) or of the language (the page). keepTogether: every space of a
 // unit, and the one before it, is a no-break space, so that a figure never breaks from its unit

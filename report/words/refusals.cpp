@@ -228,8 +228,8 @@ std::string describe(const Refusal& r, Language l, Source source, Question quest
             return say(l, Msg::kAtlasErrBothTargets);
         case RefusalKind::kAtlasFormat:
             return say(l, Msg::kAtlasErrFormat, {r.text});
-        case RefusalKind::kAtlasJobs:
-            return say(l, Msg::kAtlasErrJobs, {r.text, n(r.value)});
+        case RefusalKind::kJobs:
+            return say(l, Msg::kErrJobs, {r.text, n(r.value)});
         case RefusalKind::kAtlasChartNeeds:
             return say(l, Msg::kAtlasErrChartNeeds);
         case RefusalKind::kAtlasSeat:

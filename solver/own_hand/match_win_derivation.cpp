@@ -435,21 +435,31 @@ float derivedEntry(const EveryDeal& deals, const MatchWinColumns& table, Positio
     return roundedMean(all, deals.totalWeight());
 }
 
-MatchWinColumns appliedOnce(const EveryDeal& deals, const MatchWinColumns& table, int threads) {
+MatchWinColumns appliedOnce(const EveryDeal& deals, const MatchWinColumns& table, int threads,
+                            const DerivationProgress& progress) {
     MatchWinColumns derived;
+    int done = 0;
     for (int score = 0; score < kMatchWinScores; ++score) {
         for (const Position column : {Position::kMano, Position::kPostre}) {
             derived.of(column)[at(score)] = derivedEntry(deals, table, column, score, threads);
+            if (progress) {
+                progress(++done, 2 * kMatchWinScores);
+            }
         }
     }
     return derived;
 }
 
-MatchWinColumns derivedTable(const EveryDeal& deals, int threads) {
+MatchWinColumns derivedTable(const EveryDeal& deals, int threads,
+                             const DerivationProgress& progress) {
     MatchWinColumns table;  // entries not yet derived stay 0, and none is read before it is
+    int done = 0;
     for (int score = kMatchWinScores - 1; score >= 0; --score) {
         for (const Position column : {Position::kMano, Position::kPostre}) {
             table.of(column)[at(score)] = derivedEntry(deals, table, column, score, threads);
+            if (progress) {
+                progress(++done, 2 * kMatchWinScores);
+            }
         }
     }
     return table;

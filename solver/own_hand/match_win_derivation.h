@@ -37,8 +37,9 @@
 
 namespace mus39 {
 
-// Called on the calling thread as the work goes on: how many of the first hands (in both
-// positions) are analysed out of how many, the last call with done == total.
+// Called on the calling thread as the work goes on, the last call with done == total: while every
+// deal is analysed, how many of the first hands (in both positions) are done out of how many;
+// while a table is derived, how many of its entries.
 using DerivationProgress = std::function<void(int done, int total)>;
 
 // What an analysis of every deal keeps: what every score reads, or only what the openings at 38
@@ -72,10 +73,12 @@ float derivedEntry(const EveryDeal& deals, const MatchWinColumns& table, Positio
                    int threads = 0);
 
 // The map once: every entry of both columns derived from the given table.
-MatchWinColumns appliedOnce(const EveryDeal& deals, const MatchWinColumns& table, int threads = 0);
+MatchWinColumns appliedOnce(const EveryDeal& deals, const MatchWinColumns& table, int threads = 0,
+                            const DerivationProgress& progress = {});
 
 // The fixed point: entries derived from 39 down to 0, each from the entries above it.
-MatchWinColumns derivedTable(const EveryDeal& deals, int threads = 0);
+MatchWinColumns derivedTable(const EveryDeal& deals, int threads = 0,
+                             const DerivationProgress& progress = {});
 
 // The same from the deck alone, analysing every deal first.
 MatchWinColumns derivedTable(Reyes reyes, int threads = 0, const DerivationProgress& progress = {});

@@ -490,9 +490,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--svg: cannot write '/nonexistent-folder/chart.svg': No such file or directory; "
                 "give a file path in a writable folder"},
         Refused{{"deal"},
-                "'deal' is not a command; accepted commands are analyze, sweep and atlas; see "
-                "mus39 --help"},
-        Refused{{}, "no command; accepted commands are analyze, sweep and atlas; see mus39 --help"},
+                "'deal' is not a command; accepted commands are analyze, sweep, atlas and table; "
+                "see mus39 --help"},
+        Refused{{},
+                "no command; accepted commands are analyze, sweep, atlas and table; see mus39 "
+                "--help"},
         Refused{{"analyze", "1,4,5,6", "--score", "3", "--position", "mano"},
                 "--seat is required with one card list: 1 if I am the first player of my team, 2 "
                 "if the second"},

@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back(current);
     }
     // Never write files while fuzzing: drop --svg and its path (--svg=PATH too), and leave the
-    // atlas command, which writes nothing but files and computes for seconds, to its own tests.
+    // atlas command, which writes nothing but files and computes for seconds, and the table,
+    // which derives for seconds whatever its options, to their own tests.
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "atlas") {
+        if (args[i] == "atlas" || args[i] == "table") {
             return 0;
         }
         if (args[i] == "--svg") {

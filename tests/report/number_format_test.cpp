@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "report/text/value_format.h"
 #include "report/words/numbers.h"
@@ -119,6 +123,112 @@ TEST(NumberFormat, ShortestRoundTrip) {
     EXPECT_EQ(formatShortest(123456.0), "123456");
     EXPECT_EQ(formatShortest(1e21), "1e+21");
     EXPECT_EQ(formatShortest(-0.25), "-0.25");
+}
+
+// Significant digits rounded from the double's exact value, ties to even, trailing zeros dropped.
+TEST(NumberFormat, SignificantDigits) {
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {0.125, 2, "0.12"},  // an exact tie, to the even digit
+        {0.375, 2, "0.38"},  // an exact tie, to the even digit
+        {0.1, 1, "0.1"},     // 0.1000000000000000055...: no tie
+        {2.5, 1, "2"},       // tie to even
+        {3.5, 1, "4"},       // tie to even
+        {2.675, 3, "2.67"},  // 2.67499999999999982236431605997495353221893310546875
+        {0.0103992819786071777, 3, "0.0104"},
+        {-2.658367156982421875e-5, 3, "-0.0000266"},
+        {-5.9604644775390625e-8, 3, "-5.96e-8"},  // 2^-24: below 10^-6, as formatShortest lays out
+        {0.99999, 3, "1"},                        // rounds up to the next power of ten
+        {999.96, 4, "1000"},
+        {1e22, 3, "1e+22"},
+        {123456789.0, 4, "123500000"},
+        {0.0, 5, "0"},
+        {1.0, 9, "1"},
+        {0.5, 9, "0.5"},
+        {std::ldexp(1.0, -1074), 3, "4.94e-324"},  // the least double, digits and all
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatSignificant(c.value, c.digits), c.text) << c.value << " " << c.digits;
+    }
+    EXPECT_EQ(formatSignificant(0.0104, 3, ','), "0,0104");
+    EXPECT_EQ(formatSignificant(std::numeric_limits<double>::quiet_NaN(), 3), "NAN");
+}
+
+// A number's text as its sign, significant digits and decimal point (0.digits x 10^point),
+// however it is laid out: "0.0104" and "1.04e-02" read the same.
+struct Digits {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+    friend bool operator==(const Digits&, const Digits&) = default;
+};
+Digits digitsOf(std::string text) {
+    Digits d;
+    d.negative = !text.empty() && text.front() == '-';
+    if (d.negative) {
+        text.erase(0, 1);
+    }
+    const std::size_t e = text.find('e');
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    std::string mantissa = text.substr(0, e);
+    const std::size_t dot = mantissa.find('.');
+    d.point = static_cast<int>(dot == std::string::npos ? mantissa.size() : dot) + exponent;
+    if (dot != std::string::npos) {
+        mantissa.erase(dot, 1);
+    }
+    while (mantissa.size() > 1 && mantissa.front() == '0') {
+        mantissa.erase(0, 1);
+        --d.point;
+    }
+    while (mantissa.size() > 1 && mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    d.digits = mantissa;
+    return d;
+}
+
+// glibc's printf rounds from the exact value too: its "%.*e" gives the same digits at every
+// precision, for values of every size.
+TEST(NumberFormat, SignificantAgreesWithPrintf) {
+    std::uint64_t state = 39;
+    for (int i = 0; i < 20'000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double v =
+            (i % 2 == 0 ? 1 : -1) * std::ldexp(static_cast<double>(state >> 11), -53 - 40 + i % 80);
+        const int digits = 1 + i % 17;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*e", digits - 1, v);
+        ASSERT_EQ(digitsOf(formatSignificant(v, digits)), digitsOf(expected))
+            << v << " " << digits << ": " << formatSignificant(v, digits) << " " << expected;
+    }
+}
+
+// Nine significant digits tell every float from the next: each reads back to itself, and they
+// are the digits "%.9g" writes for the match-win table's entries.
+TEST(NumberFormat, FloatsInNineDigits) {
+    EXPECT_EQ(formatFloat(0.991120696f), "0.991120696");
+    EXPECT_EQ(formatFloat(0.98871845f), "0.98871845");
+    EXPECT_EQ(formatFloat(0.5f), "0.5");
+    EXPECT_EQ(formatFloat(1.0f), "1");
+    EXPECT_EQ(formatFloat(0.723267376f, ','), "0,723267376");
+    std::uint32_t bits = 0x3f000000U;  // 0.5f, then steps through [0.5, 1) and below
+    for (int i = 0; i < 50'000; ++i) {
+        bits = i % 2 == 0 ? bits + 37 : bits * 1664525U + 1013904223U;
+        float f = 0.0f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) {
+            continue;
+        }
+        ASSERT_EQ(std::strtof(formatFloat(f).c_str(), nullptr), f) << bits;
+        if (std::fabs(f) >= 1e-4f && std::fabs(f) < 1e9f) {
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%.9g", static_cast<double>(f));
+            ASSERT_EQ(formatFloat(f), expected) << bits;
+        }
+    }
 }
 
 // Shares and margins as the faces write them: the one-decimal rule never shows a share that is

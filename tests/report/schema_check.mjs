@@ -3,7 +3,8 @@
 // The command's JSON against the schemas committed in docs/: analyze with and without its
 // explanation, at scores that offer every stage and at 38 and 39, for teams with and without
 // pares and juego, and sweep in both positions; the same for one card list, the own-hand analysis,
-// with and without the partner's signs. Any key, type or value outside the schema fails.
+// with and without the partner's signs; the match-win table. Any key, type or value outside the
+// schema fails.
 //
 //   node tests/report/schema_check.mjs MUS39_BINARY
 import { execFileSync } from 'node:child_process';
@@ -92,5 +93,10 @@ for (const [validate, args] of ruled) {
   check(validate, args.join(' '), run(args));
   checked++;
 }
+// The match-win table, derived once from the built-in one (every 8-reyes deal analysed: about 5 s
+// of two cores).
+const table = ajv.compile(schema('table.schema.json'));
+check(table, 'table --check', run(['table', '--check']));
+checked++;
 console.log(`schema_check: ${checked} outputs against docs/*.schema.json: ${failures} failing`);
 process.exit(failures === 0 ? 0 : 1);

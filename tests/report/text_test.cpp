@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report/answer/answer.h"
+#include "report/text/progress_text.h"
 #include "report/text/text.h"
 #include "report/text/tips.h"
 #include "report/trainer/trainer_json.h"
@@ -39,6 +40,25 @@ TEST(Trainer, CostFigureAgreesWithTheVerdict) {
     for (const auto& c : cases) {
         EXPECT_EQ(costFigure(c.cost, es), c.shown) << c.cost;
     }
+}
+
+// A long run's progress names its command and what it counts, in the user's language.
+TEST(Progress, WhatEachRunCounts) {
+    const Progress atlas{Counted::kAtlasCases, 10560, 52800, 10.0};
+    EXPECT_EQ(progressLine(atlas, Language::kEnglish),
+              "atlas: 10560 of 52800 cases (20%), 1056 cases/s, 0:40 left");
+    EXPECT_EQ(progressLine(atlas, Language::kSpanish),
+              "atlas: 10560 de 52800 casos (20 %), 1056 casos/s, quedan 0:40");
+    EXPECT_EQ(progressLine({Counted::kTableHands, 330, 660, 2.0}, Language::kEnglish),
+              "table: 330 of 660 hands (50%), 165 hands/s, 0:02 left");
+    EXPECT_EQ(progressLine({Counted::kTableEntries, 0, 80, 0.0}, Language::kSpanish),
+              "table: 0 de 80 entradas (0 %), 0 entradas/s, quedan ?");
+    EXPECT_EQ(
+        progressBar({Counted::kTableEntries, 40, 80, 2.0}, 10, Language::kSpanish),
+        "[\u2588\u2588\u2588\u2588\u2588\u2591\u2591\u2591\u2591\u2591]  50 %  20 entradas/s  "
+        "quedan 0:02");
+    EXPECT_EQ(atlasDoneLine(52800, 8.44, "atlas.sqlite", Language::kEnglish),
+              "atlas: 52800 cases in 8.4 s; written to 'atlas.sqlite'");
 }
 
 }  // namespace

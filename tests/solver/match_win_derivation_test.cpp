@@ -16,34 +16,13 @@
 #include "cards/hand_table.h"
 #include "solver/match_win_table.h"
 #include "solver/own_hand/match_win_derivation.h"
+#include "support/every_deal.h"
 
 namespace mus39 {
 namespace {
 
-// Every deal analysed once for the suite, with the progress it reported.
-struct Analysed {
-    std::vector<std::pair<int, int>> progress;
-    bool onCaller = true;
-    EveryDeal deals;
-};
-
-const Analysed& analysed() {
-    static const Analysed a = [] {
-        std::vector<std::pair<int, int>> calls;
-        const std::thread::id caller = std::this_thread::get_id();
-        bool onCaller = true;
-        EveryDeal deals = analyseEveryDeal(Reyes::kEight, 2, [&](int done, int total) {
-            calls.emplace_back(done, total);
-            onCaller = onCaller && std::this_thread::get_id() == caller;
-        });
-        return Analysed{calls, onCaller, std::move(deals)};
-    }();
-    return a;
-}
-
-const EveryDeal& everyDeal() {
-    return analysed().deals;
-}
+using testing::analysed;
+using testing::everyDeal;
 
 TEST(MatchWinDerivation, EveryDealOfOurEightCardsOnce) {
     EXPECT_EQ(everyDeal().reyes(), Reyes::kEight);

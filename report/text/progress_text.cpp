@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-#include "report/text/atlas_progress.h"
+#include "report/text/progress_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +16,29 @@ struct Figures {
     std::string left;
 };
 
-Figures figuresOf(const AtlasProgress& p, Language language) {
+Figures figuresOf(const Progress& p, Language language) {
     const double share = p.total == 0 ? 1.0 : static_cast<double>(p.done) / p.total;
     const double rate = p.seconds > 0.0 ? p.done / p.seconds : 0.0;
     const double left = rate > 0.0 ? (p.total - p.done) / rate : NAN;
     return {say(language, Msg::kPercent, {formatFixed(std::floor(share * 100.0), 0)}),
             formatFixed(rate, 0), minutesSeconds(left)};
+}
+
+// The command is named as typed, in every language.
+const char* commandOf(Counted counted) {
+    return counted == Counted::kAtlasCases ? "atlas" : "table";
+}
+
+std::string_view countedWord(Counted counted, Language language) {
+    switch (counted) {
+        case Counted::kAtlasCases:
+            return text(language, Msg::kCountedCases);
+        case Counted::kTableHands:
+            return text(language, Msg::kCountedHands);
+        case Counted::kTableEntries:
+            return text(language, Msg::kCountedEntries);
+    }
+    return {};
 }
 
 }  // namespace
@@ -35,14 +52,15 @@ std::string minutesSeconds(double seconds) {
     return std::to_string(whole / 60) + ":" + (s.size() < 2 ? "0" : "") + s;
 }
 
-std::string atlasProgressLine(const AtlasProgress& progress, Language language) {
+std::string progressLine(const Progress& progress, Language language) {
     const Figures f = figuresOf(progress, language);
     return say(
-        language, Msg::kAtlasProgressLine,
-        {std::to_string(progress.done), std::to_string(progress.total), f.percent, f.rate, f.left});
+        language, Msg::kProgressLine,
+        {commandOf(progress.counted), std::to_string(progress.done), std::to_string(progress.total),
+         countedWord(progress.counted, language), f.percent, f.rate, f.left});
 }
 
-std::string atlasProgressBar(const AtlasProgress& progress, int width, Language language) {
+std::string progressBar(const Progress& progress, int width, Language language) {
     const double share =
         progress.total == 0 ? 1.0 : static_cast<double>(progress.done) / progress.total;
     const int full = std::clamp(static_cast<int>(share * width), 0, width);
@@ -52,7 +70,8 @@ std::string atlasProgressBar(const AtlasProgress& progress, int width, Language 
     }
     bar += "]  ";
     const Figures f = figuresOf(progress, language);
-    return bar + say(language, Msg::kAtlasProgressBar, {f.percent, f.rate, f.left});
+    return bar + say(language, Msg::kProgressBar,
+                     {f.percent, f.rate, countedWord(progress.counted, language), f.left});
 }
 
 std::string atlasDoneLine(std::size_t cases, double seconds, const std::string& path,
