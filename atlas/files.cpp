@@ -131,7 +131,7 @@ std::optional<AtlasFormat> atlasFormatNamed(std::string_view name) {
 }
 
 std::string atlasHandText(const AtlasGroup& group) {
-    const Hand& h = allHands().at(at(group.hand)).cards;
+    const Hand& h = allHands(group.rules.reyes)[at(group.hand)].cards;
     return std::to_string(h[0]) + "," + std::to_string(h[1]) + "," + std::to_string(h[2]) + "," +
            std::to_string(h[3]);
 }

@@ -189,7 +189,7 @@ TEST(Atlas, StopsWhenAskedAndReportsProgress) {
 // The three formats carry the same columns and values; what a score does not offer is NULL.
 TEST(Atlas, EveryFormatCarriesTheSameColumns) {
     const AtlasGroup group{0, 1, Position::kMano};  // 1,1,1,1
-    const std::array<AtlasCase, kScoreCount> all = atlasGroupCases(group);
+    const std::vector<AtlasCase> all = atlasGroupCases(group);
     const std::vector<AtlasCase> cases{all[20], all[38], all[39]};
     const TemporaryFolder folder;
     const auto path = folder.path() / "cases.sqlite";
@@ -295,7 +295,9 @@ TEST(Atlas, PageDataReadsBack) {
     EXPECT_EQ(u16(10), kHandCount);
     const std::size_t groupCount = u8(12);
     ASSERT_EQ(groupCount, sheetGroups().size());
-    std::size_t offset = 13;
+    EXPECT_EQ(u8(13), 8);   // reyes
+    EXPECT_EQ(u8(14), 40);  // the match
+    std::size_t offset = 15;
     std::vector<Hand> rows;
     for (std::size_t g = 0; g < groupCount; ++g) {
         EXPECT_EQ(u8(offset), sheetGroups()[g].reyes);
