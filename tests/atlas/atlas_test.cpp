@@ -84,27 +84,30 @@ void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
     EXPECT_EQ(code, bet > wait ? PlanCode::kBet : bet < wait ? PlanCode::kWait : PlanCode::kEither);
 }
 
-// Random cases of a parallel run against the own-hand analysis of the same hand, seat and
-// position computed on its own, score by score.
-TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
-    const std::vector<AtlasGroup> groups = sampleGroups(5);
-    const AtlasRun run = runAtlas(groups, {.jobs = 2});
+// Each case of a run against the own-hand analysis of the same hand, seat and position under the
+// same rules, computed on its own, score by score: a case's score is the players' count, which the
+// analysis reads as the standard score of the match.
+void expectCasesOfTheOwnHandAnalysis(const std::vector<AtlasGroup>& groups, const AtlasRun& run) {
     ASSERT_FALSE(run.stopped);
-    ASSERT_EQ(run.cases.size(), groups.size() * kScoreCount);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const AtlasGroup& group = groups[g];
-        const Hand& hand = allHands()[at(group.hand)].cards;
-        const auto analysis =
-            std::get<TeamAnalysis>(ownHandAnalysis(hand, group.seat, group.position, {}, {}));
-        for (int score = kMinScore; score <= kMaxScore; ++score) {
+    std::size_t first = 0;
+    for (const AtlasGroup& group : groups) {
+        const Rules& rules = group.rules;
+        const Hand& hand = allHands(rules.reyes)[at(group.hand)].cards;
+        const auto analysis = std::get<TeamAnalysis>(
+            ownHandAnalysis(hand, group.seat, group.position, {}, {}, rules));
+        const int scores = maxRivalScore(rules) + 1;
+        ASSERT_LE(first + at(scores), run.cases.size());
+        for (int score = 0; score < scores; ++score) {
             SCOPED_TRACE(::testing::Message()
-                         << "hand " << atlasHandText(group) << " seat " << group.seat << " "
-                         << positionName(group.position) << " score " << score);
-            const AtlasCase& c = run.cases[g * kScoreCount + at(score)];
+                         << "hand " << testing::handText(hand) << " seat " << group.seat << " "
+                         << positionName(group.position) << " score " << score << " reyes "
+                         << reyesCount(rules.reyes) << " to " << matchPoints(rules.to));
+            const AtlasCase& c = run.cases[first + at(score)];
             ASSERT_EQ(c.group, group);
             ASSERT_EQ(c.score, score);
-            const TeamValues v = teamValuesAt(analysis, score);
-            const Offer offer = offeredDecisions(score);
+            const int standard = standardScore(rules, score);
+            const TeamValues v = teamValuesAt(analysis, standard);
+            const Offer offer = offeredDecisions(standard);
             std::vector<double> offered;
             for (const Opening o : kOpenings) {
                 const double direct = v.opening[at(static_cast<int>(o))];
@@ -139,6 +142,67 @@ TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
                                       v.juego[d].wait[at(s)], juegoBetBlock(v.juego[d].ours, s));
                 }
             }
+        }
+        first += at(scores);
+    }
+    EXPECT_EQ(first, run.cases.size());
+}
+
+// Random cases of a parallel run against the own-hand analysis of the same hand, seat and
+// position computed on its own, score by score.
+TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
+    const std::vector<AtlasGroup> groups = sampleGroups(5);
+    const AtlasRun run = runAtlas(groups, {.jobs = 2});
+    ASSERT_EQ(run.cases.size(), groups.size() * kScoreCount);
+    expectCasesOfTheOwnHandAnalysis(groups, run);
+}
+
+// The same under other rules, the groups of a run under several at once: with 4 reyes (a hand
+// with a 2 and a 3), and matches to 30 and 35, whose cases are as many as their scores.
+TEST(Atlas, CasesUnderOtherRulesEqualTheOwnHandAnalysis) {
+    const Rules four{Reyes::kFour, MatchTo::k40};
+    const Rules thirty{Reyes::kEight, MatchTo::k30};
+    const Rules thirtyFive{Reyes::kEight, MatchTo::k35};
+    const auto handOf = [](const Hand& hand, Reyes reyes) {
+        const std::span<const HandFacts> hands = allHands(reyes);
+        return static_cast<int>(std::find_if(hands.begin(), hands.end(),
+                                             [&](const HandFacts& h) { return h.cards == hand; }) -
+                                hands.begin());
+    };
+    const std::vector<AtlasGroup> groups{
+        {handOf({1, 2, 3, 12}, Reyes::kFour), 1, Position::kMano, four},
+        {handOf({1, 5, 11, 12}, Reyes::kEight), 1, Position::kMano, thirty},
+        {handOf({4, 5, 12, 12}, Reyes::kEight), 2, Position::kPostre, thirtyFive},
+    };
+    const AtlasRun run = runAtlas(groups, {.jobs = 2});
+    ASSERT_EQ(run.cases.size(), 40u + 30u + 35u);
+    expectCasesOfTheOwnHandAnalysis(groups, run);
+}
+
+// A match to 30 is the match to 40 with both teams 10 tantos further on: every case of the one at
+// a score is the other's at 10 more, whatever the analysis says.
+TEST(Atlas, AMatchTo30IsTheMatchTo40TenFurtherOn) {
+    for (const AtlasGroup& group : sampleGroups(2)) {
+        AtlasGroup thirty = group;
+        thirty.rules.to = MatchTo::k30;
+        const std::vector<AtlasCase> to40 = atlasGroupCases(group);
+        const std::vector<AtlasCase> to30 = atlasGroupCases(thirty);
+        ASSERT_EQ(to40.size(), 40u);
+        ASSERT_EQ(to30.size(), 30u);
+        for (std::size_t s = 0; s < to30.size(); ++s) {
+            SCOPED_TRACE(::testing::Message() << atlasHandText(group) << " at " << s);
+            const AtlasCase& a = to30[s];
+            const AtlasCase& b = to40[s + 10];
+            EXPECT_EQ(a.group, thirty);
+            EXPECT_EQ(a.score, static_cast<int>(s));
+            for (std::size_t o = 0; o < 3; ++o) {
+                EXPECT_TRUE(same(a.opening[o], b.opening[o]));
+            }
+            EXPECT_EQ(a.best, b.best);
+            EXPECT_TRUE(same(a.margin, b.margin));
+            EXPECT_EQ(a.hasPlan, b.hasPlan);
+            EXPECT_EQ(a.pares, b.pares);
+            EXPECT_EQ(a.juego, b.juego);
         }
     }
 }
@@ -428,33 +492,36 @@ std::string fillKey(std::string_view svg, std::size_t rect) {
 // and marks are those the sheet prints, and the class of each of its cells is the colour and shade
 // the sheet fills the cell with, read through the two legends. Made-up cells, so that every opening
 // in every shade, ties and cells without a choice all come up.
-TEST(AtlasSheet, PageAndPrintedSheetAgree) {
-    AtlasSheet sheet;
-    sheet.position = Position::kPostre;
-    sheet.seat = 2;
+void expectPageAndPrintedSheetAgree(const Rules& rules) {
+    AtlasSheet sheet = atlasSheetOf(rules, Position::kPostre, 2);
+    const int hands = handCount(rules.reyes);
+    const int scores = rivalScoreCount(rules);
+    const int last = scores - 1;
     const std::uint8_t choices[] = {
         openingBit(Opening::kMayor), openingBit(Opening::kEsperar), openingBit(Opening::kPequena),
         static_cast<std::uint8_t>(openingBit(Opening::kMayor) | openingBit(Opening::kPequena))};
     const double margins[] = {0.004, 0.02, 0.05, 0.31, 0.0, 0.0999, 0.01};
-    for (int h = 0; h < kHandCount; ++h) {
-        for (int score = 0; score < kScoreCount; ++score) {
+    for (int h = 0; h < hands; ++h) {
+        for (int score = 0; score < scores; ++score) {
             const int i = h + 7 * score;
             sheet.cells[at(h)][at(score)] = {choices[at(i % 4)],
-                                             score == kMaxScore ? NAN : margins[at(i / 4 % 7)]};
+                                             score == last ? NAN : margins[at(i / 4 % 7)]};
         }
     }
-    const std::optional<SheetData> data =
-        readSheetFile(sheetFile([&](int table, int row, int score) {
-            const SheetCell& cell = sheet.cells[at(sheetOrder()[at(row)])][at(score)];
+    const std::optional<SheetData> data = readSheetFile(sheetFile(
+        [&](int table, int row, int score) {
+            const SheetCell& cell = sheet.cells[at(sheetOrder(rules.reyes)[at(row)])][at(score)];
             return table == sheetTable(sheet.position, sheet.seat)
                        ? SheetCase{cell.best, cell.margin}
                        : SheetCase{};
-        }));
+        },
+        rules));
     ASSERT_TRUE(data);
     Request request;
     request.question = Question::kSheet;
     request.position = sheet.position;
     request.seat = sheet.seat;
+    request.rules = rules;
 
     for (const Language l : kLanguages) {
         SCOPED_TRACE(languageCode(l));
@@ -515,13 +582,22 @@ TEST(AtlasSheet, PageAndPrintedSheetAgree) {
                 }
                 std::vector<std::string> drawn;
                 for (const auto& [width, cellClass] : runs) {
-                    drawn.insert(drawn.end(), at(width * kScoreCount / rowWidth), cellClass);
+                    drawn.insert(drawn.end(), at(width * scores / rowWidth), cellClass);
                 }
                 EXPECT_EQ(row["classes"], Json(drawn));
             }
         }
-        EXPECT_EQ(rows, at(kHandCount));
+        EXPECT_EQ(rows, at(hands));
     }
+}
+
+TEST(AtlasSheet, PageAndPrintedSheetAgree) {
+    expectPageAndPrintedSheetAgree(kStandardRules);
+}
+
+// With 4 reyes the sheet takes two pages; in a match to 30, thirty columns.
+TEST(AtlasSheet, PageAndPrintedSheetAgreeUnderOtherRules) {
+    expectPageAndPrintedSheetAgree({Reyes::kFour, MatchTo::k30});
 }
 
 }  // namespace
