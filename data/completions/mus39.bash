@@ -30,7 +30,7 @@ _mus39() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart)
+            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart | --reyes | --to)
                 given[$word]=1
                 ((i++))
                 ;;
@@ -81,12 +81,20 @@ _mus39() {
             mapfile -t COMPREPLY < <(compgen -W "es en" -- "$cur")
             return
             ;;
+        --reyes)
+            mapfile -t COMPREPLY < <(compgen -W "8 4" -- "$cur")
+            return
+            ;;
+        --to)
+            mapfile -t COMPREPLY < <(compgen -W "40 35 30" -- "$cur")
+            return
+            ;;
     esac
 
     case $command in
         analyze) options="--score --position --format --explain --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --lang --help" ;;
         sweep) options="--position --format --svg --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --lang --help" ;;
-        atlas) options="--out --format --jobs --chart --position --seat --lang --help" ;;
+        atlas) options="--out --format --jobs --chart --position --seat --reyes --to --lang --help" ;;
         *)
             if [[ $cur != -* ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "analyze sweep atlas" -- "$cur")
