@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 #include <tuple>
 
@@ -198,6 +199,9 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     const int cellWidth = kCellsWidth / scores;
     const std::vector<SheetGroup>& groups = sheetGroups(rules.reyes);
     const std::span<const HandFacts> hands = allHands(rules.reyes);
+    if (sheet.cells.size() != hands.size()) {
+        throw std::invalid_argument("the sheet needs a row of cells for every hand of its deck");
+    }
     const int blockWidth = kLabelWidth + kMarkWidth + scores * cellWidth;
     const int contentWidth = kPageWidth - 2 * kMargin;
     const int blockGap = (contentWidth - kBlocks * blockWidth) / (kBlocks - 1);

@@ -423,6 +423,10 @@ TEST(SheetRules, FourReyesSheetTakesTwoPages) {
         // The rows are as high as the standard game's, whose labels are 17 units.
         EXPECT_NE(svg.find("<g class=\"block\" font-size=\"17\">"), std::string::npos);
     }
+    // A sheet of the 4-reyes deck with the 8-reyes deck's rows is refused, not drawn past them.
+    AtlasSheet short330;
+    short330.rules = kFourReyes;
+    EXPECT_THROW(atlasSheetSvg(short330, styleOf(Language::kSpanish)), std::invalid_argument);
 }
 
 // A shorter match's sheet: its columns up to one short of the match, and the words of its last
