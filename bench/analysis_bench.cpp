@@ -18,8 +18,8 @@
 #include "bench/fingerprint.h"
 #include "solver/analysis.h"
 #include "solver/engine/engine.h"
-#include "solver/own_hand/match_win_derivation.h"
 #include "solver/explain.h"
+#include "solver/own_hand/match_win_derivation.h"
 #include "solver/partida.h"
 
 namespace {
