@@ -26,6 +26,7 @@
 #include "report/sheet/sheet_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/words/numbers.h"
+#include "support/atlas_cases.h"
 #include "support/files.h"
 #include "support/hands.h"
 #include "support/values.h"
@@ -33,6 +34,7 @@
 namespace mus39 {
 namespace {
 
+using testing::expectCasesOfTheOwnHandAnalysis;
 using testing::readFile;
 using testing::same;
 using testing::TemporaryFolder;
@@ -59,95 +61,6 @@ std::string inQuotes(std::string_view text) {
     return out;
 }
 
-// The plan code of a column holds what its two values and the team's block say.
-void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
-    if (std::isnan(bet) || std::isnan(wait)) {
-        EXPECT_EQ(code, PlanCode::kUnreached);
-        return;
-    }
-    switch (block) {
-        case BetBlock::kNoPares:
-            EXPECT_EQ(code, PlanCode::kWaitNoPares);
-            return;
-        case BetBlock::kRivalsNoPares:
-            EXPECT_EQ(code, PlanCode::kWaitRivalsNoPares);
-            return;
-        case BetBlock::kNoJuego:
-            EXPECT_EQ(code, PlanCode::kWaitNoJuego);
-            return;
-        case BetBlock::kRivalsNoJuego:
-            EXPECT_EQ(code, PlanCode::kWaitRivalsNoJuego);
-            return;
-        case BetBlock::kNone:
-            break;
-    }
-    EXPECT_EQ(code, bet > wait ? PlanCode::kBet : bet < wait ? PlanCode::kWait : PlanCode::kEither);
-}
-
-// Each case of a run against the own-hand analysis of the same hand, seat and position under the
-// same rules, computed on its own, score by score: a case's score is the players' count, which the
-// analysis reads as the standard score of the match.
-void expectCasesOfTheOwnHandAnalysis(const std::vector<AtlasGroup>& groups, const AtlasRun& run) {
-    ASSERT_FALSE(run.stopped);
-    std::size_t first = 0;
-    for (const AtlasGroup& group : groups) {
-        const Rules& rules = group.rules;
-        const Hand& hand = allHands(rules.reyes)[at(group.hand)].cards;
-        const auto analysis = std::get<TeamAnalysis>(
-            ownHandAnalysis(hand, group.seat, group.position, {}, {}, rules));
-        const int scores = maxRivalScore(rules) + 1;
-        ASSERT_LE(first + at(scores), run.cases.size());
-        for (int score = 0; score < scores; ++score) {
-            SCOPED_TRACE(::testing::Message()
-                         << "hand " << testing::handText(hand) << " seat " << group.seat << " "
-                         << positionName(group.position) << " score " << score << " reyes "
-                         << reyesCount(rules.reyes) << " to " << matchPoints(rules.to));
-            const AtlasCase& c = run.cases[first + at(score)];
-            ASSERT_EQ(c.group, group);
-            ASSERT_EQ(c.score, score);
-            const int standard = standardScore(rules, score);
-            const TeamValues v = teamValuesAt(analysis, standard);
-            const Offer offer = offeredDecisions(standard);
-            std::vector<double> offered;
-            for (const Opening o : kOpenings) {
-                const double direct = v.opening[at(static_cast<int>(o))];
-                EXPECT_TRUE(
-                    same(c.opening[at(static_cast<int>(o))], offer.offers(o) ? direct : NAN));
-                if (offer.offers(o)) {
-                    offered.push_back(direct);
-                }
-            }
-            const double top = *std::max_element(offered.begin(), offered.end());
-            for (const Opening o : kOpenings) {
-                EXPECT_EQ(c.isBest(o),
-                          offer.offers(o) && v.opening[at(static_cast<int>(o))] == top);
-            }
-            std::sort(offered.begin(), offered.end(), std::greater<>());
-            EXPECT_TRUE(same(c.margin, offered.size() > 1 ? offered[0] - offered[1] : NAN));
-
-            ASSERT_EQ(c.hasPlan, offer.paresAndJuego);
-            if (!c.hasPlan) {
-                continue;
-            }
-            for (std::size_t pp = 0; pp < 2; ++pp) {
-                for (int p = 0; p < 4; ++p) {
-                    expectPlanMatches(c.pares[pp][at(p)], v.pares[pp].bet[at(p)],
-                                      v.pares[pp].wait[at(p)],
-                                      paresBetBlock({v.pares[pp].ourPares, false}, p));
-                }
-            }
-            for (std::size_t d = 0; d < kDeclarations; ++d) {
-                for (int s = 0; s < 16; ++s) {
-                    expectPlanMatches(c.juego[d][at(s)], v.juego[d].bet[at(s)],
-                                      v.juego[d].wait[at(s)], juegoBetBlock(v.juego[d].ours, s));
-                }
-            }
-        }
-        first += at(scores);
-    }
-    EXPECT_EQ(first, run.cases.size());
-}
-
 // Random cases of a parallel run against the own-hand analysis of the same hand, seat and
 // position computed on its own, score by score.
 TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
@@ -157,25 +70,22 @@ TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
     expectCasesOfTheOwnHandAnalysis(groups, run);
 }
 
-// The same under other rules, the groups of a run under several at once: with 4 reyes (a hand
-// with a 2 and a 3), and matches to 30 and 35, whose cases are as many as their scores.
-TEST(Atlas, CasesUnderOtherRulesEqualTheOwnHandAnalysis) {
-    const Rules four{Reyes::kFour, MatchTo::k40};
+// The same in matches to 30 and 35, the groups of a run under several rules at once, each with as
+// many cases as its match has scores (with 4 reyes: four_reyes_atlas_test.cpp).
+TEST(Atlas, CasesOfShorterMatchesEqualTheOwnHandAnalysis) {
     const Rules thirty{Reyes::kEight, MatchTo::k30};
     const Rules thirtyFive{Reyes::kEight, MatchTo::k35};
-    const auto handOf = [](const Hand& hand, Reyes reyes) {
-        const std::span<const HandFacts> hands = allHands(reyes);
-        return static_cast<int>(std::find_if(hands.begin(), hands.end(),
+    const auto handOf = [](const Hand& hand) {
+        return static_cast<int>(std::find_if(allHands().begin(), allHands().end(),
                                              [&](const HandFacts& h) { return h.cards == hand; }) -
-                                hands.begin());
+                                allHands().begin());
     };
     const std::vector<AtlasGroup> groups{
-        {handOf({1, 2, 3, 12}, Reyes::kFour), 1, Position::kMano, four},
-        {handOf({1, 5, 11, 12}, Reyes::kEight), 1, Position::kMano, thirty},
-        {handOf({4, 5, 12, 12}, Reyes::kEight), 2, Position::kPostre, thirtyFive},
+        {handOf({1, 5, 11, 12}), 1, Position::kMano, thirty},
+        {handOf({4, 5, 12, 12}), 2, Position::kPostre, thirtyFive},
     };
     const AtlasRun run = runAtlas(groups, {.jobs = 2});
-    ASSERT_EQ(run.cases.size(), 40u + 30u + 35u);
+    ASSERT_EQ(run.cases.size(), 30u + 35u);
     expectCasesOfTheOwnHandAnalysis(groups, run);
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The mus39 developers
-// The 4-reyes Chuleta's data shipped in data/atlas (made by `make atlas-data`) against the
-// analysis of today's build, on a fixed sample of its cases: two hands of each table, from
-// different groups of the sheet, the deck's first and last, twos and threes among them. The whole
-// file is computed again and compared by the check_atlas_data target.
+// The atlas of the 4-reyes deck, whose analyses are three to six times an 8-reyes one's (and forty
+// times that sanitized, so these run in optimised builds only): its cases against the own-hand
+// analysis, and the Chuleta's data shipped in data/atlas (made by `make atlas-data`) against the
+// analysis of today's build on a fixed sample of its cases, two hands of each table from different
+// groups of the sheet, the deck's first and last, twos and threes among them. The whole file is
+// computed again and compared by the check_atlas_data target.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +15,10 @@
 #include <vector>
 
 #include "atlas/atlas.h"
+#include "atlas/run.h"
 #include "cards/hand_table.h"
 #include "report/sheet/sheet_file.h"
+#include "support/atlas_cases.h"
 #include "support/files.h"
 #include "support/hands.h"
 
@@ -27,7 +31,27 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-TEST(ShippedAtlas, FourReyesFileHoldsTheAnalysisOnASample) {
+int handOf(const Hand& hand) {
+    const std::span<const HandFacts> hands = allHands(Reyes::kFour);
+    return static_cast<int>(std::find_if(hands.begin(), hands.end(),
+                                         [&](const HandFacts& h) { return h.cards == hand; }) -
+                            hands.begin());
+}
+
+// The atlas's cases with 4 reyes, a match to 35 among them, against the own-hand analysis of each
+// hand, seat and position computed on its own: a hand with a 2 and a 3, the deck's last hand.
+TEST(FourReyesAtlas, CasesEqualTheOwnHandAnalysis) {
+    const std::vector<AtlasGroup> groups{
+        {handOf({1, 2, 3, 12}), 1, Position::kMano, kFourReyes},
+        {DeckFacts<Reyes::kFour>::kHandCount - 1, 2, Position::kPostre, kFourReyes},
+        {handOf({3, 3, 7, 10}), 2, Position::kMano, {Reyes::kFour, MatchTo::k35}},
+    };
+    const AtlasRun run = runAtlas(groups, {.jobs = 2});
+    ASSERT_EQ(run.cases.size(), 40u + 40u + 35u);
+    testing::expectCasesOfTheOwnHandAnalysis(groups, run);
+}
+
+TEST(FourReyesAtlas, ShippedFileHoldsTheAnalysisOnASample) {
     const std::optional<SheetData> data = readSheetFile(testing::readFile(MUS39_FOUR_REYES_ATLAS));
     ASSERT_TRUE(data) << MUS39_FOUR_REYES_ATLAS << " is not the page's atlas";
     EXPECT_EQ(data->rules, kFourReyes);
