@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test test-format test-sanitizer-build test-sanitizer test-fuzzing test-web test-package test-release bench fuzz web package reproducible clean format format-check
+.PHONY: deps build run test test-format test-sanitizer-build test-sanitizer test-fuzzing test-web test-package test-release bench fuzz web package reproducible atlas-data clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -96,6 +96,16 @@ package:
 reproducible: build
 	@scripts/install-deps test
 	@scripts/package-test --twice
+
+# The 4-reyes deck's Chuleta, shipped in the tree (the standard game's is computed by every build
+# of the page): the whole 4-reyes atlas computed again on every core, about two minutes of one
+# core's work, into data/atlas/atlas-4reyes.bin. Run it when a change moves the analysis; `make
+# test` checks a sample of the file's cases against the analysis of the build, and
+# `cmake --build --preset release --target check_atlas_data` the whole file.
+atlas-data: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target atlas_data
+	@build/release/tools/atlas_data --reyes 4 data/atlas/atlas-4reyes.bin
 
 TS_SOURCES = '*.ts' '*.mjs' '*.js' '*.json' ':!package-lock.json' ':!web/public/*'
 

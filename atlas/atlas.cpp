@@ -38,19 +38,20 @@ PlanCode blockCode(BetBlock block) {
 
 }  // namespace
 
-AtlasGroup atlasGroup(int index) {
-    if (index < 0 || index >= kAtlasGroupCount) {
+AtlasGroup atlasGroup(int index, const Rules& rules) {
+    if (index < 0 || index >= atlasGroupCount(rules.reyes)) {
         throw std::out_of_range("atlas group index");
     }
-    const int hand = index % kHandCount;
-    const int seat = kAtlasSeats[at(index / kHandCount % 2)];
-    const Position position = kAtlasPositions[at(index / (2 * kHandCount))];
-    return {hand, seat, position};
+    const int hands = handCount(rules.reyes);
+    const int hand = index % hands;
+    const int seat = kAtlasSeats[at(index / hands % 2)];
+    const Position position = kAtlasPositions[at(index / (2 * hands))];
+    return {hand, seat, position, rules};
 }
 
 int atlasGroupIndex(const AtlasGroup& group) {
     const int p = group.position == Position::kMano ? 0 : 1;
-    return (p * 2 + (group.seat - 1)) * kHandCount + group.hand;
+    return (p * 2 + (group.seat - 1)) * handCount(group.rules.reyes) + group.hand;
 }
 
 char planChar(PlanCode code) {
@@ -92,7 +93,7 @@ PlanCode planCode(double bet, double wait, BetBlock block) {
 AtlasCase atlasCase(const AtlasGroup& group, const TeamValues& values) {
     AtlasCase c;
     c.group = group;
-    c.score = values.score;
+    c.score = playedScore(group.rules, values.score);
     const Offer offer = offeredDecisions(values.score);
     std::vector<double> offered;
     for (const Opening o : kOpenings) {
@@ -129,19 +130,26 @@ AtlasCase atlasCase(const AtlasGroup& group, const TeamValues& values) {
     return c;
 }
 
-std::array<AtlasCase, kScoreCount> atlasGroupCases(const AtlasGroup& group) {
-    const Hand& hand = allHands().at(at(group.hand)).cards;
+std::vector<AtlasCase> atlasGroupCases(const AtlasGroup& group) {
+    const std::span<const HandFacts> hands = allHands(group.rules.reyes);
+    if (group.hand < 0 || at(group.hand) >= hands.size()) {
+        throw std::out_of_range("atlas hand index");
+    }
+    const Hand& hand = hands[at(group.hand)].cards;
     Request request;
     request.question = Question::kOwnHand;
     request.player1 = hand;
     request.seat = group.seat;
     request.position = group.position;
+    request.rules = group.rules;
     const auto opened = Engine::open(request);
     // With no signs every hand has partner hands: no refusal can arise here.
     const std::array<TeamValues, kScoreCount> sweep = std::get<Engine>(opened).sweep();
-    std::array<AtlasCase, kScoreCount> cases;
-    for (std::size_t s = 0; s < sweep.size(); ++s) {
-        cases[s] = atlasCase(group, sweep[s]);
+    const ScoreRange match = standardScores(group.rules);
+    std::vector<AtlasCase> cases;
+    cases.reserve(static_cast<std::size_t>(rivalScoreCount(group.rules)));
+    for (int s = match.from; s <= match.to; ++s) {
+        cases.push_back(atlasCase(group, sweep[at(s)]));
     }
     return cases;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
@@ -131,7 +132,11 @@ std::optional<AtlasFormat> atlasFormatNamed(std::string_view name) {
 }
 
 std::string atlasHandText(const AtlasGroup& group) {
-    const Hand& h = allHands().at(at(group.hand)).cards;
+    const std::span<const HandFacts> hands = allHands(group.rules.reyes);
+    if (group.hand < 0 || at(group.hand) >= hands.size()) {
+        throw std::out_of_range("atlas hand index");
+    }
+    const Hand& h = hands[at(group.hand)].cards;
     return std::to_string(h[0]) + "," + std::to_string(h[1]) + "," + std::to_string(h[2]) + "," +
            std::to_string(h[3]);
 }

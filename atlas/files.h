@@ -44,7 +44,8 @@ inline constexpr std::array<AtlasColumn, 15> kAtlasColumns{{
     {"juego_sisi", "TEXT", true},
 }};
 
-// "1,1,12,12": the hand's values, lowest first.
+// "1,1,12,12": the hand's values, lowest first (with 4 reyes a 2 and a 3 too: "1,2,3,12"). The
+// rules are the caller's to name: a row holds the score as the players count it.
 std::string atlasHandText(const AtlasGroup& group);
 // "mayor,pequena": the best openings in the order of kOpenings.
 std::string atlasBestText(const AtlasCase& c);

@@ -12,7 +12,7 @@
 
 namespace mus39 {
 
-// cases: the whole atlas in its order (allAtlasGroups, each group's forty scores).
-std::string atlasPageData(std::span<const AtlasCase> cases);
+// cases: the whole atlas of the rules in its order (allAtlasGroups(rules), each group's scores).
+std::string atlasPageData(std::span<const AtlasCase> cases, const Rules& rules = kStandardRules);
 
 }  // namespace mus39

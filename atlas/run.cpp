@@ -10,29 +10,37 @@
 
 namespace mus39 {
 
-std::vector<AtlasGroup> allAtlasGroups() {
+std::vector<AtlasGroup> allAtlasGroups(const Rules& rules) {
     std::vector<AtlasGroup> groups;
-    groups.reserve(kAtlasGroupCount);
-    for (int i = 0; i < kAtlasGroupCount; ++i) {
-        groups.push_back(atlasGroup(i));
+    const int count = atlasGroupCount(rules.reyes);
+    groups.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        groups.push_back(atlasGroup(i, rules));
     }
     return groups;
 }
 
-std::vector<AtlasGroup> atlasGroupsOf(Position position, int seat) {
+std::vector<AtlasGroup> atlasGroupsOf(Position position, int seat, const Rules& rules) {
     std::vector<AtlasGroup> groups;
-    groups.reserve(kHandCount);
-    for (int hand = 0; hand < kHandCount; ++hand) {
-        groups.push_back({hand, seat, position});
+    const int count = handCount(rules.reyes);
+    groups.reserve(static_cast<std::size_t>(count));
+    for (int hand = 0; hand < count; ++hand) {
+        groups.push_back({hand, seat, position, rules});
     }
     return groups;
 }
 
 AtlasRun runAtlas(std::span<const AtlasGroup> groups, const AtlasRunOptions& options) {
     AtlasRun run;
-    run.cases.resize(groups.size() * kScoreCount);
+    // Where each group's cases go: its match's scores after those of the groups before it.
+    std::vector<std::size_t> first(groups.size() + 1, 0);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        first[g + 1] = first[g] + static_cast<std::size_t>(rivalScoreCount(groups[g].rules));
+    }
+    run.cases.resize(first.back());
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> groupsDone{0};
+    std::atomic<std::size_t> casesDone{0};
     const auto stopping = [&] {
         return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
     };
@@ -42,9 +50,10 @@ AtlasRun runAtlas(std::span<const AtlasGroup> groups, const AtlasRunOptions& opt
         try {
             for (std::size_t g = next.fetch_add(1); g < groups.size() && !stopping();
                  g = next.fetch_add(1)) {
-                const std::array<AtlasCase, kScoreCount> cases = atlasGroupCases(groups[g]);
+                const std::vector<AtlasCase> cases = atlasGroupCases(groups[g]);
                 std::copy(cases.begin(), cases.end(),
-                          run.cases.begin() + static_cast<std::ptrdiff_t>(g * kScoreCount));
+                          run.cases.begin() + static_cast<std::ptrdiff_t>(first[g]));
+                casesDone.fetch_add(cases.size());
                 groupsDone.fetch_add(1);
             }
         } catch (...) {
@@ -57,7 +66,7 @@ AtlasRun runAtlas(std::span<const AtlasGroup> groups, const AtlasRunOptions& opt
     };
     const auto report = [&] {
         if (options.progress) {
-            options.progress(groupsDone.load() * kScoreCount);
+            options.progress(casesDone.load());
         }
     };
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // Computing many atlas groups on several threads. Each group is independent and takes about the
-// same time (one own-hand analysis and its forty scores), so a fixed set of threads that each
+// same time (one own-hand analysis and its match's scores), so a fixed set of threads that each
 // take the next group from a shared counter keeps every core busy; every group's cases go to the
 // place of the group in the request, so the result does not depend on the number of threads or
 // on which thread computed what.
@@ -18,14 +18,16 @@
 
 namespace mus39 {
 
-// Every group of the atlas, in its order.
-std::vector<AtlasGroup> allAtlasGroups();
-// The groups of one position and seat, in the order of the hand table.
-std::vector<AtlasGroup> atlasGroupsOf(Position position, int seat);
+// Every group of the rules' atlas, in its order.
+std::vector<AtlasGroup> allAtlasGroups(const Rules& rules = kStandardRules);
+// The groups of one position and seat, in the order of the deck's hand table.
+std::vector<AtlasGroup> atlasGroupsOf(Position position, int seat,
+                                      const Rules& rules = kStandardRules);
 
 struct AtlasRun {
-    std::vector<AtlasCase> cases;  // group by group as requested, each group's 40 by score
-    bool stopped = false;          // stop was set before the last group finished: cases is empty
+    // Group by group as requested, each group's cases by score: as many as its match has.
+    std::vector<AtlasCase> cases;
+    bool stopped = false;  // stop was set before the last group finished: cases is empty
 };
 
 struct AtlasRunOptions {

@@ -38,6 +38,11 @@ constexpr int maxRivalScore(const Rules& rules) {
     return matchPoints(rules.to) - 1;
 }
 
+// How many scores the rivals may stand at: 40, 35 or 30.
+constexpr int rivalScoreCount(const Rules& rules) {
+    return maxRivalScore(rules) + 1;
+}
+
 // How far the match's scores lie below those of a match to 40.
 constexpr int scoreShift(const Rules& rules) {
     return matchPoints(MatchTo::k40) - matchPoints(rules.to);

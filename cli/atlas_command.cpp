@@ -66,6 +66,7 @@ struct Plan {
     bool chart = false;
     Position position = Position::kMano;
     int seat = 1;
+    Rules rules{};
     Language sheetLanguage = Language::kSpanish;
 };
 
@@ -88,6 +89,11 @@ std::variant<Plan, Refusal> planOf(const AtlasInputs& in) {
         }
         plan.sheetLanguage = *chosen;
     }
+    auto rules = readRules(in.reyes, in.to);
+    if (auto* refusal = std::get_if<Refusal>(&rules)) {
+        return std::move(*refusal);
+    }
+    plan.rules = std::get<Rules>(rules);
     const auto jobs = readJobs(in.jobs);
     if (const auto* refusal = std::get_if<Refusal>(&jobs)) {
         return *refusal;
@@ -145,9 +151,7 @@ std::optional<std::string> writeText(const std::string& path, const std::string&
 }
 
 AtlasSheet sheetOf(const Plan& plan, const std::vector<AtlasCase>& cases) {
-    AtlasSheet sheet;
-    sheet.position = plan.position;
-    sheet.seat = plan.seat;
+    AtlasSheet sheet = atlasSheetOf(plan.rules, plan.position, plan.seat);
     for (const AtlasCase& c : cases) {
         sheet.cells[static_cast<std::size_t>(c.group.hand)][static_cast<std::size_t>(c.score)] = {
             c.best, c.margin};
@@ -181,10 +185,12 @@ int atlasCommand(const AtlasInputs& in, std::ostream& err, Language language,
     const std::string& temporary = std::get<std::string>(made);
     temporaryPath = temporary;
 
-    const std::vector<AtlasGroup> groups =
-        plan.chart ? atlasGroupsOf(plan.position, plan.seat) : allAtlasGroups();
+    const std::vector<AtlasGroup> groups = plan.chart
+                                               ? atlasGroupsOf(plan.position, plan.seat, plan.rules)
+                                               : allAtlasGroups(plan.rules);
     ProgressReport report(err, l, Elsewhere::kLines);
-    report.start(Counted::kAtlasCases, groups.size() * kScoreCount);
+    report.start(Counted::kAtlasCases,
+                 groups.size() * static_cast<std::size_t>(rivalScoreCount(plan.rules)));
     const AtlasRun run =
         runAtlas(groups, {.jobs = plan.jobs,
                           .stop = &gStop,
@@ -241,6 +247,12 @@ CLI::App* addAtlasCommand(CLI::App& app, AtlasInputs& in) {
                       "Draw one position's and seat's printable A4 sheet, e.g. --chart mano-1.svg");
     atlas->add_option("--position", in.position, "With --chart: mano or postre");
     atlas->add_option("--seat", in.seat, "With --chart: my seat in our team, 1 or 2");
+    atlas->add_option("--reyes", in.reyes,
+                      "The deck: 8 (default; twos count as aces, threes as kings) or 4 (twos and "
+                      "threes are cards of their own, written 2 and 3)");
+    atlas->add_option("--to", in.to,
+                      "The match: to 40 (default), 35 or 30; the scores are the rivals', as the "
+                      "players count them, up to one short");
     atlas->add_option("--lang", in.lang,
                       "Language of the messages and the sheet: es or en (default: the messages "
                       "from LANG, the sheet in Spanish)");

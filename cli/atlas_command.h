@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // `mus39 atlas`: the whole atlas into a file (--out, SQLite, CSV or JSON) or one position's and
-// seat's printable sheet (--chart), computed on every core with a progress report on stderr.
+// seat's printable sheet (--chart), under the rules given (--reyes, --to), computed on every core
+// with a progress report on stderr.
 // The file is written beside its target and renamed over it at the end; Ctrl-C (or SIGTERM)
 // stops the work, removes the file in progress and leaves the target as it was.
 
@@ -25,6 +26,8 @@ struct AtlasInputs {
     std::string position;
     std::string seat;
     std::string lang;
+    std::string reyes;  // empty: 8 reyes
+    std::string to;     // empty: a match to 40
 };
 
 CLI::App* addAtlasCommand(CLI::App& app, AtlasInputs& inputs);

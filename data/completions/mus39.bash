@@ -30,7 +30,7 @@ _mus39() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart | --reyes)
+            --score | --position | --format | --svg | --seat | --lang | --out | --jobs | --chart | --reyes | --to)
                 given[$word]=1
                 ((i++))
                 ;;
@@ -95,12 +95,20 @@ _mus39() {
             mapfile -t COMPREPLY < <(compgen -W "es en" -- "$cur")
             return
             ;;
+        --reyes)
+            mapfile -t COMPREPLY < <(compgen -W "8 4" -- "$cur")
+            return
+            ;;
+        --to)
+            mapfile -t COMPREPLY < <(compgen -W "40 35 30" -- "$cur")
+            return
+            ;;
     esac
 
     case $command in
         analyze) options="--score --position --format --explain --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --reyes --to --lang --help" ;;
         sweep) options="--position --format --svg --seat --partner --partner-not --rival1 --rival1-not --rival2 --rival2-not --reyes --to --lang --help" ;;
-        atlas) options="--out --format --jobs --chart --position --seat --lang --help" ;;
+        atlas) options="--out --format --jobs --chart --position --seat --reyes --to --lang --help" ;;
         table) options="--reyes --to --check --format --svg --jobs --lang --help" ;;
         *)
             if [[ $cur != -* ]]; then

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cards/hand_table.h"
 #include "report/page/address.h"
+#include "report/sheet/sheet_words.h"
 #include "report/words/hand_names.h"
 #include "report/words/numbers.h"
 #include "report/words/wording.h"
@@ -49,8 +51,8 @@ std::string cellClass(std::uint8_t cell) {
     return c;
 }
 
-int handIndex(const Hand& hand) {
-    const HandTable& hands = allHands();
+int handIndex(const Hand& hand, Reyes reyes) {
+    const std::span<const HandFacts> hands = allHands(reyes);
     for (std::size_t i = 0; i < hands.size(); ++i) {
         if (hands[i].cards == hand) {
             return static_cast<int>(i);
@@ -73,16 +75,25 @@ std::string rangeClass(std::uint8_t best) {
     return std::string(1, kClassLetters[static_cast<std::size_t>(openings.front())]);
 }
 
+// The data's column of a score as the players count it under the rules: the same standard score.
+int columnOf(const SheetData& data, const Rules& rules, int score) {
+    return playedScore(data.rules, standardScore(rules, score));
+}
+
 // The runs of scores over which a row's best openings stay the same, as bestRanges gives them for
 // the command's sweep: {"from", "to", "best": the bit set, "class", "scores": "de 0 a 12",
 // "choice": "Esperar"}.
-Json rowRanges(const SheetData& data, int table, int row, Language l) {
+Json rowRanges(const SheetData& data, const Rules& rules, int table, int row, Language l) {
     Json ranges = Json::array();
+    const int scores = rivalScoreCount(rules);
+    const auto bestAt = [&](int score) {
+        return data.openings[data.caseIndex(table, row, columnOf(data, rules, score))] & 7U;
+    };
     int from = 0;
-    for (int score = 0; score < kScoreCount; ++score) {
-        const std::uint8_t best = data.openings[data.caseIndex(table, row, score)] & 7U;
-        const bool last = score + 1 == kScoreCount;
-        if (!last && (data.openings[data.caseIndex(table, row, score + 1)] & 7U) == best) {
+    for (int score = 0; score < scores; ++score) {
+        const std::uint8_t best = bestAt(score);
+        const bool last = score + 1 == scores;
+        if (!last && bestAt(score + 1) == best) {
             continue;
         }
         const std::string first = std::to_string(from);
@@ -120,14 +131,20 @@ std::vector<int> lookedUp(const SheetData& data, const std::vector<int>& rows) {
     return order;
 }
 
-std::string marks(const Hand& hand, Language l) {
-    const int i = handIndex(hand);
-    return i < 0 ? std::string() : sheetHandMarks(allHands()[static_cast<std::size_t>(i)], l);
+std::string marks(const Hand& hand, Reyes reyes, Language l) {
+    const int i = handIndex(hand, reyes);
+    return i < 0 ? std::string() : sheetHandMarks(allHands(reyes)[static_cast<std::size_t>(i)], l);
 }
 
 }  // namespace
 
-Json sheetLegendJson(Language l) {
+bool sheetServes(const SheetData& data, const Rules& rules) {
+    const ScoreRange wanted = standardScores(rules);
+    const ScoreRange held = standardScores(data.rules);
+    return data.rules.reyes == rules.reyes && held.holds(wanted.from) && held.holds(wanted.to);
+}
+
+Json sheetLegendJson(Language l, const Rules& rules) {
     const NumberStyle style = styleOf(l);
     Json shades = Json::array();
     for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
@@ -143,11 +160,16 @@ Json sheetLegendJson(Language l) {
             {"shades", shades},
             {"openings", openings},
             {"tie", text(l, Msg::kAtlasSheetTie)},
-            {"none", text(l, Msg::kAtlasSheetNoChoice)}};
+            {"none", sheetNoChoice(rules, l)}};
 }
 
 Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
+    const Rules& rules = request.rules;
+    if (!sheetServes(data, rules)) {
+        throw std::invalid_argument("the sheet's data is of other rules");
+    }
     const int table = sheetTable(request.position, request.seat);
+    const int scores = rivalScoreCount(rules);
     Json groups = Json::array();
     for (const SheetGroup& g : data.groups) {
         Json rows = Json::array();
@@ -156,8 +178,8 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
             Json classes = Json::array();
             Json best = Json::array();
             Json margins = Json::array();
-            for (int score = 0; score < kScoreCount; ++score) {
-                const std::size_t i = data.caseIndex(table, row, score);
+            for (int score = 0; score < scores; ++score) {
+                const std::size_t i = data.caseIndex(table, row, columnOf(data, rules, score));
                 classes.push_back(cellClass(data.openings[i]));
                 best.push_back(data.openings[i] & 7U);
                 if (data.margins.empty() || data.margins[i] == kSheetNoMargin) {
@@ -168,10 +190,10 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
             }
             rows.push_back({{"row", row},
                             {"label", sheetHandLabel(hand, l)},
-                            {"marks", marks(hand, l)},
+                            {"marks", marks(hand, rules.reyes, l)},
                             {"hand", hand},
                             {"words", handName(hand, NameOrder::kHighFirst, l)},
-                            {"ranges", rowRanges(data, table, row, l)},
+                            {"ranges", rowRanges(data, rules, table, row, l)},
                             {"classes", classes},
                             {"best", best},
                             {"margins", margins}});
@@ -180,23 +202,26 @@ Json sheetPageJson(const SheetData& data, const Request& request, Language l) {
                                         {std::to_string(g.reyes), std::to_string(g.ases)})},
                           {"rows", rows}});
     }
-    return {{"title", text(l, Msg::kAtlasSheetTitle)},
-            {"cards", text(l, Msg::kAtlasSheetCards)},
-            {"situation", say(l, Msg::kAtlasSheetSituation,
-                              {positionWord(request.position, l), std::to_string(request.seat)})},
-            {"legend", sheetLegendJson(l)},
-            {"scores", kScoreCount},
+    return {{"title", sheetTitle(rules, l)},
+            {"howTo", sheetHowTo(rules, l)},
+            {"cards", sheetCardsNote(rules.reyes, l)},
+            {"situation", sheetSituation(request.position, request.seat, rules, l)},
+            {"rules", sheetRulesNote(rules, l)},
+            {"legend", sheetLegendJson(l, rules)},
+            {"scores", scores},
             {"groups", groups}};
 }
 
 std::optional<Json> sheetCellJson(const SheetData& data, const Request& request, int row, int score,
                                   Language l) {
-    if (row < 0 || row >= static_cast<int>(data.hands.size()) || score < 0 ||
-        score >= kScoreCount) {
+    const Rules& rules = request.rules;
+    if (!sheetServes(data, rules) || row < 0 || row >= static_cast<int>(data.hands.size()) ||
+        score < 0 || score >= rivalScoreCount(rules)) {
         return std::nullopt;
     }
     const Hand& hand = data.hands[static_cast<std::size_t>(row)];
-    const std::size_t i = data.caseIndex(sheetTable(request.position, request.seat), row, score);
+    const std::size_t i = data.caseIndex(sheetTable(request.position, request.seat), row,
+                                         columnOf(data, rules, score));
     const std::string choice = choiceWords(data.openings[i], l);
     Request own;
     own.question = Question::kOwnHand;
@@ -204,6 +229,7 @@ std::optional<Json> sheetCellJson(const SheetData& data, const Request& request,
     own.seat = request.seat;
     own.score = score;
     own.position = request.position;
+    own.rules = rules;
     return Json{{"label", say(l, Msg::kAtlasCellLabel,
                               {sheetHandLabel(hand, l), std::to_string(score), choice})},
                 {"address", writeAddress(own)}};

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #pragma once
 // The sheet's data file, atlas.bin, as the build writes it and the page's module reads it
-// (docs/atlas.md gives the layout): per case of the four sheets (mano or postre, seat 1 or 2) in
-// the sheet order, the best openings with the sheet's shade of their margin, and the margin. Its
-// compact form, which the one-file page carries, holds the same header and the plane of openings
-// without the margins.
+// (docs/atlas.md gives the layout): the rules it was computed under and, per case of the four
+// sheets (mano or postre, seat 1 or 2) in the sheet order, the best openings with the sheet's
+// shade of their margin, and the margin. Its compact form, which the one-file page carries, holds
+// the same header and the plane of openings without the margins. The reader also takes the files
+// of the layout before the rules were written (version 2), which were all of the standard game.
 
 #include <array>
 #include <cstdint>
@@ -16,13 +17,14 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "cards/rules.h"
 #include "report/sheet/sheet_layout.h"
 #include "solver/position.h"
 
 namespace mus39 {
 
 inline constexpr char kSheetFileMagic[] = "MUS39ATL";
-inline constexpr int kSheetFileVersion = 2;
+inline constexpr int kSheetFileVersion = 3;
 inline constexpr int kSheetTables = 4;  // mano seat 1, mano seat 2, postre seat 1, postre seat 2
 inline constexpr std::uint16_t kSheetNoMargin = 0xFFFF;
 
@@ -37,12 +39,16 @@ struct SheetCase {
     double margin = 0.0;    // NaN where the score offers one decision
 };
 
-// The whole file: caseAt(table, row of the sheet order, score).
-std::string sheetFile(const std::function<SheetCase(int table, int row, int score)>& caseAt);
+// The whole file of the rules' atlas: caseAt(table, row of the deck's sheet order, score as the
+// players count it, 0 to one short of the match).
+std::string sheetFile(const std::function<SheetCase(int table, int row, int score)>& caseAt,
+                      const Rules& rules = kStandardRules);
 // The compact form of a whole file; empty for bytes that are not one.
 std::string compactSheetFile(std::string_view file);
 
 struct SheetData {
+    Rules rules{};                   // what the cases were computed under
+    int scores = kScoreCount;        // per row: the match's scores as the players count them
     std::vector<SheetGroup> groups;  // by reyes and ases; each group's hands are its rows
     std::vector<Hand> hands;         // by row, lowest value first
     // By (table, row, score): the best openings (bits 0-2) and the shade plus one (bits 3-5, 0
@@ -54,7 +60,7 @@ struct SheetData {
     std::size_t caseIndex(int table, int row, int score) const;
 };
 
-// Either form; nullopt for bytes of another layout or cut short.
+// Either form of either version; nullopt for bytes of another layout or cut short.
 std::optional<SheetData> readSheetFile(std::string_view bytes);
 
 }  // namespace mus39

@@ -19,11 +19,11 @@ int countOf(const Hand& hand, int value) {
     return static_cast<int>(std::count(hand.begin(), hand.end(), value));
 }
 
-std::vector<SheetGroup> buildGroups() {
-    const HandTable& hands = allHands();
-    std::vector<int> order(kHandCount);
-    for (int i = 0; i < kHandCount; ++i) {
-        order[at(i)] = i;
+std::vector<SheetGroup> buildGroups(Reyes deck) {
+    const std::span<const HandFacts> hands = allHands(deck);
+    std::vector<int> order(hands.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
     }
     const auto rank = [&](int i) {
         const HandFacts& h = hands[at(i)];
@@ -44,32 +44,47 @@ std::vector<SheetGroup> buildGroups() {
     return groups;
 }
 
-}  // namespace
-
-const std::vector<SheetGroup>& sheetGroups() {
-    static const std::vector<SheetGroup> groups = buildGroups();
-    return groups;
+std::vector<int> orderOf(const std::vector<SheetGroup>& groups) {
+    std::vector<int> all;
+    for (const SheetGroup& g : groups) {
+        all.insert(all.end(), g.hands.begin(), g.hands.end());
+    }
+    return all;
 }
 
-const std::vector<int>& sheetOrder() {
-    static const std::vector<int> order = [] {
-        std::vector<int> all;
-        for (const SheetGroup& g : sheetGroups()) {
-            all.insert(all.end(), g.hands.begin(), g.hands.end());
-        }
-        return all;
-    }();
-    return order;
+}  // namespace
+
+const std::vector<SheetGroup>& sheetGroups(Reyes reyes) {
+    static const std::vector<SheetGroup> eight = buildGroups(Reyes::kEight);
+    static const std::vector<SheetGroup> four = buildGroups(Reyes::kFour);
+    return reyes == Reyes::kFour ? four : eight;
+}
+
+const std::vector<int>& sheetOrder(Reyes reyes) {
+    static const std::vector<int> eight = orderOf(sheetGroups(Reyes::kEight));
+    static const std::vector<int> four = orderOf(sheetGroups(Reyes::kFour));
+    return reyes == Reyes::kFour ? four : eight;
+}
+
+AtlasSheet atlasSheetOf(const Rules& rules, Position position, int seat) {
+    AtlasSheet sheet;
+    sheet.position = position;
+    sheet.seat = seat;
+    sheet.rules = rules;
+    sheet.cells.resize(static_cast<std::size_t>(handCount(rules.reyes)));
+    return sheet;
 }
 
 std::string sheetHandLabel(const Hand& hand, Language language) {
+    // A letter for every value a card may have, the 4-reyes deck's 2 and 3 among them.
+    constexpr auto& kValues = DeckFacts<Reyes::kFour>::kValues;
     const std::string_view letters = text(language, Msg::kAtlasCardLetters);
     Hand sorted = hand;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
     std::string label;
     for (const int v : sorted) {
-        const auto legal = std::find(kLegalValues.begin(), kLegalValues.end(), v);
-        const auto i = static_cast<std::size_t>(legal - kLegalValues.begin());
+        const auto value = std::find(kValues.begin(), kValues.end(), v);
+        const auto i = static_cast<std::size_t>(value - kValues.begin());
         label += i < letters.size() ? letters[i] : '?';
     }
     return label;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 #include <tuple>
 
 #include "cards/hand_table.h"
 #include "cards/lances.h"
+#include "report/sheet/sheet_words.h"
 #include "report/svg/opening_colour.h"
 #include "report/svg/svg_text.h"
 #include "report/words/wording.h"
@@ -20,12 +22,15 @@ namespace {
 constexpr int kPageWidth = 2100;
 constexpr int kPageHeight = 2970;
 constexpr int kMargin = 80;
-constexpr int kBlocks = 3;  // columns of hands side by side
+constexpr int kBlocks = 3;  // columns of hands side by side on a page
 constexpr int kLabelWidth = 100;
 constexpr int kMarkWidth = 70;
-constexpr int kCellWidth = 11;
-constexpr int kBlockWidth = kLabelWidth + kMarkWidth + kScoreCount * kCellWidth;
+// The scores' columns span the same width in every match: 11 a score in a match to 40.
+constexpr int kCellsWidth = 440;
 constexpr int kScoreLabelHeight = 34;
+// Rows any lower than this (1.6 mm, labels of about 4 points) go on more pages instead.
+constexpr int kLowestRow = 16;
+constexpr int kHighestRow = 25;  // labels of at most 22 (2.2 mm)
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -109,12 +114,15 @@ struct FlowItem {
     bool carriedOver = false;
 };
 
-// The rows split into blocks of at most `rows` lines; a block that starts inside a group repeats
-// its heading.
-std::vector<std::vector<FlowItem>> flowInto(int rows) {
+// The rows split into blocks, block b of at most rows(b) lines; a block that starts inside a
+// group repeats its heading.
+template <typename Rows>
+std::vector<std::vector<FlowItem>> flowInto(const std::vector<SheetGroup>& groups,
+                                            const Rows& rows) {
     std::vector<std::vector<FlowItem>> blocks(1);
+    const auto room = [&] { return rows(static_cast<int>(blocks.size()) - 1); };
     const auto place = [&](FlowItem item) {
-        if (static_cast<int>(blocks.back().size()) == rows) {
+        if (static_cast<int>(blocks.back().size()) == room()) {
             blocks.emplace_back();
             if (item.hand >= 0) {
                 blocks.back().push_back({item.group, -1, true});
@@ -122,9 +130,9 @@ std::vector<std::vector<FlowItem>> flowInto(int rows) {
         }
         blocks.back().push_back(item);
     };
-    for (const SheetGroup& g : sheetGroups()) {
+    for (const SheetGroup& g : groups) {
         // A heading never ends a block.
-        if (static_cast<int>(blocks.back().size()) >= rows - 1) {
+        if (static_cast<int>(blocks.back().size()) >= room() - 1) {
             blocks.emplace_back();
         }
         place({&g, -1, false});
@@ -135,66 +143,119 @@ std::vector<std::vector<FlowItem>> flowInto(int rows) {
     return blocks;
 }
 
+// How the rows go onto the pages: three blocks a page, every row of the same height.
+struct Pages {
+    int count = 1;
+    int rowHeight = 0;
+    std::vector<std::vector<FlowItem>> blocks;
+};
+
+// The first page's grid starts below its heading and legend; the next pages' below their title
+// and situation alone.
+int gridTopOn(int page, int firstGridTop) {
+    return page == 0 ? firstGridTop : page * kPageHeight + kMargin + 124 + kScoreLabelHeight;
+}
+int gridHeightOn(int page, int firstGridTop) {
+    return (page + 1) * kPageHeight - kMargin / 2 - gridTopOn(page, firstGridTop);
+}
+
+Pages pagesFor(const std::vector<SheetGroup>& groups, std::size_t hands, int firstGridTop) {
+    // One page: as many rows per block as the three blocks need, as high as they fit.
+    const int gridHeight = gridHeightOn(0, firstGridTop);
+    int rows = static_cast<int>(hands + groups.size()) / kBlocks;
+    const auto one = [&](int) { return rows; };
+    Pages pages{1, 0, flowInto(groups, one)};
+    while (static_cast<int>(pages.blocks.size()) > kBlocks) {
+        ++rows;
+        pages.blocks = flowInto(groups, one);
+    }
+    pages.rowHeight = gridHeight / rows;
+    // More pages where one would make the rows too low to read: the highest rows that fit.
+    while (pages.rowHeight < kLowestRow) {
+        ++pages.count;
+        for (int height = kHighestRow; height >= kLowestRow; --height) {
+            const auto onPage = [&](int block) {
+                return gridHeightOn(std::min(block / kBlocks, pages.count - 1), firstGridTop) /
+                       height;
+            };
+            pages.blocks = flowInto(groups, onPage);
+            pages.rowHeight = height;
+            if (static_cast<int>(pages.blocks.size()) <= kBlocks * pages.count) {
+                break;
+            }
+            pages.rowHeight = 0;
+        }
+    }
+    return pages;
+}
+
 }  // namespace
 
 std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     const Language l = style.language;
+    const Rules& rules = sheet.rules;
+    const int scores = rivalScoreCount(rules);
+    const int lastScore = maxRivalScore(rules);
+    const int cellWidth = kCellsWidth / scores;
+    const std::vector<SheetGroup>& groups = sheetGroups(rules.reyes);
+    const std::span<const HandFacts> hands = allHands(rules.reyes);
+    if (sheet.cells.size() != hands.size()) {
+        throw std::invalid_argument("the sheet needs a row of cells for every hand of its deck");
+    }
+    const int blockWidth = kLabelWidth + kMarkWidth + scores * cellWidth;
     const int contentWidth = kPageWidth - 2 * kMargin;
-    const int blockGap = (contentWidth - kBlocks * kBlockWidth) / (kBlocks - 1);
+    const int blockGap = (contentWidth - kBlocks * blockWidth) / (kBlocks - 1);
+    const std::string title = sheetTitle(rules, l);
+    std::string situation = sheetSituation(sheet.position, sheet.seat, rules, l);
+    if (const std::string note = sheetRulesNote(rules, l); !note.empty()) {
+        situation += " · " + note;
+    }
 
-    Svg svg;
-    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\" "
-        << "viewBox=\"0 0 " << kPageWidth << " " << kPageHeight
-        << "\" font-family=\"sans-serif\" data-position=\"" << positionName(sheet.position)
-        << "\" data-seat=\"" << sheet.seat << "\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-
-    // The heading: title, situation, how to read it.
+    // The heading and the legend, drawn after the pages' count is known.
+    Svg top;
     int y = kMargin + 44;
-    svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"56\" font-weight=\"bold\">"
-        << svgEscaped(text(l, Msg::kAtlasSheetTitle)) << "</text>\n";
+    top << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"56\" font-weight=\"bold\">"
+        << svgEscaped(title) << "</text>\n";
     y += 50;
-    const std::string situation =
-        say(l, Msg::kAtlasSheetSituation,
-            {positionWord(sheet.position, l), std::to_string(sheet.seat)});
-    svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"30\">"
+    top << "<text x=\"" << kMargin << "\" y=\"" << y << "\" font-size=\"30\">"
         << svgEscaped(situation) << "</text>\n";
     y += 12;
     constexpr int kNoteSize = 23;
     const int noteChars = contentWidth * 2 / kNoteSize;  // about half an em a character
-    svg << "<g font-size=\"" << kNoteSize << "\" fill=\"#333333\">\n";
-    for (const Msg m : {Msg::kAtlasSheetHowTo, Msg::kAtlasSheetCards, Msg::kAtlasSheetOrder}) {
-        for (const std::string& line : wrapped(text(l, m), noteChars)) {
+    top << "<g font-size=\"" << kNoteSize << "\" fill=\"#333333\">\n";
+    for (const std::string& note :
+         {sheetHowTo(rules, l), std::string(sheetCardsNote(rules.reyes, l)),
+          std::string(text(l, Msg::kAtlasSheetOrder))}) {
+        for (const std::string& line : wrapped(note, noteChars)) {
             y += 29;
-            svg << "<text x=\"" << kMargin << "\" y=\"" << y << "\">" << svgEscaped(line)
+            top << "<text x=\"" << kMargin << "\" y=\"" << y << "\">" << svgEscaped(line)
                 << "</text>\n";
         }
     }
-    svg << "</g>\n";
+    top << "</g>\n";
 
     // The legend: each opening in its four shades, a tie, no choice.
     y += 22;
     constexpr int kSwatch = 30;
     constexpr int kLegendSize = 23;
-    svg << "<g class=\"legend\" font-size=\"" << kLegendSize << "\">\n";
+    top << "<g class=\"legend\" font-size=\"" << kLegendSize << "\">\n";
     int x = kMargin;
-    svg << "<text x=\"" << x << "\" y=\"" << y + kSwatch - 8 << "\">"
+    top << "<text x=\"" << x << "\" y=\"" << y + kSwatch - 8 << "\">"
         << svgEscaped(text(l, Msg::kAtlasSheetMargin)) << "</text>\n";
     x += 260;
     const int shadeColumn = 118;
     for (std::size_t s = 0; s < kSheetShadeFrom.size(); ++s) {
         const std::string label = sheetShadeLabel(s, style);
-        svg << "<text x=\"" << x + static_cast<int>(s) * shadeColumn + shadeColumn / 2 << "\" y=\""
+        top << "<text x=\"" << x + static_cast<int>(s) * shadeColumn + shadeColumn / 2 << "\" y=\""
             << y + kSwatch - 8 << "\" text-anchor=\"middle\">" << svgEscaped(label) << "</text>\n";
     }
     int legendY = y + kSwatch + 6;
     for (const Opening o : kOpenings) {
-        svg << "<text x=\"" << x - 14 << "\" y=\"" << legendY + kSwatch - 8
+        top << "<text x=\"" << x - 14 << "\" y=\"" << legendY + kSwatch - 8
             << "\" text-anchor=\"end\" font-weight=\"bold\" fill=\"" << colourOf(o) << "\">"
             << svgEscaped(openingName(o, l)) << "</text>\n";
         for (std::size_t s = 0; s < kShadeOpacity.size(); ++s) {
-            svg << "<rect x=\"" << x + static_cast<int>(s) * shadeColumn + 8 << "\" y=\"" << legendY
+            top << "<rect x=\"" << x + static_cast<int>(s) * shadeColumn + 8 << "\" y=\"" << legendY
                 << "\" width=\"" << shadeColumn - 16 << "\" height=\"" << kSwatch << "\" fill=\""
                 << colourOf(o) << "\" fill-opacity=\"" << opacityText(kShadeOpacity[s]) << "\"/>\n";
         }
@@ -202,43 +263,65 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
     }
     const int otherX = x + 4 * shadeColumn + 60;
     int otherY = y + kSwatch + 6;
-    for (const auto& [colour, message] : {std::pair{kTieColour, Msg::kAtlasSheetTie},
-                                          std::pair{kNoChoiceColour, Msg::kAtlasSheetNoChoice}}) {
-        svg << "<rect x=\"" << otherX << "\" y=\"" << otherY << "\" width=\"" << kSwatch
+    for (const auto& [colour, words] :
+         {std::pair{kTieColour, std::string(text(l, Msg::kAtlasSheetTie))},
+          std::pair{kNoChoiceColour, sheetNoChoice(rules, l)}}) {
+        top << "<rect x=\"" << otherX << "\" y=\"" << otherY << "\" width=\"" << kSwatch
             << "\" height=\"" << kSwatch << "\" fill=\"" << colour << "\"/>\n"
             << "<text x=\"" << otherX + kSwatch + 12 << "\" y=\"" << otherY + kSwatch - 8 << "\">"
-            << svgEscaped(text(l, message)) << "</text>\n";
+            << svgEscaped(words) << "</text>\n";
         otherY += kSwatch + 6;
     }
-    svg << "<text x=\"" << otherX << "\" y=\"" << otherY + kSwatch - 8 << "\">"
-        << svgEscaped(text(l, Msg::kChartXAxis)) << ": 0–" << kMaxScore << "</text>\n";
-    svg << "</g>\n";
+    top << "<text x=\"" << otherX << "\" y=\"" << otherY + kSwatch - 8 << "\">"
+        << svgEscaped(text(l, Msg::kChartXAxis)) << ": 0–" << lastScore << "</text>\n";
+    top << "</g>\n";
     y = legendY + 16;
 
-    // The rows: as many per block as the three blocks need.
-    const int gridTop = y + kScoreLabelHeight;
-    const int gridHeight = kPageHeight - kMargin / 2 - gridTop;
-    int rows = (kHandCount + static_cast<int>(sheetGroups().size())) / kBlocks;
-    std::vector<std::vector<FlowItem>> blocks = flowInto(rows);
-    while (static_cast<int>(blocks.size()) > kBlocks) {
-        blocks = flowInto(++rows);
-    }
-    const int rowHeight = gridHeight / rows;
+    const Pages pages = pagesFor(groups, hands.size(), y + kScoreLabelHeight);
+    const int rowHeight = pages.rowHeight;
     const int labelSize = std::min(rowHeight - 3, 22);
-    const HandTable& hands = allHands();
 
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        const int bx = kMargin + static_cast<int>(b) * (kBlockWidth + blockGap);
+    Svg svg;
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\""
+        << 297 * pages.count << "mm\" "
+        << "viewBox=\"0 0 " << kPageWidth << " " << kPageHeight * pages.count
+        << "\" font-family=\"sans-serif\" data-position=\"" << positionName(sheet.position)
+        << "\" data-seat=\"" << sheet.seat << "\">\n";
+    if (pages.count > 1) {
+        // A browser prints the drawing's pages on as many sheets only with no margin of its own.
+        svg << "<style>@page { size: A4 portrait; margin: 0 }</style>\n";
+    }
+    svg << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n" << top.str();
+    // The next pages: the title, carried over, and the situation.
+    for (int page = 1; page < pages.count; ++page) {
+        const int pageY = page * kPageHeight + kMargin + 44;
+        svg << "<g class=\"page\">\n<text x=\"" << kMargin << "\" y=\"" << pageY
+            << "\" font-size=\"56\" font-weight=\"bold\">"
+            << svgEscaped(say(l, Msg::kAtlasSheetGroupMore, {title})) << "</text>\n<text x=\""
+            << kMargin << "\" y=\"" << pageY + 50 << "\" font-size=\"30\">" << svgEscaped(situation)
+            << "</text>\n</g>\n";
+    }
+
+    for (std::size_t b = 0; b < pages.blocks.size(); ++b) {
+        const int page = static_cast<int>(b) / kBlocks;
+        const int gridTop = gridTopOn(page, y + kScoreLabelHeight);
+        const int bx = kMargin + static_cast<int>(b) % kBlocks * (blockWidth + blockGap);
         const int cellsX = bx + kLabelWidth + kMarkWidth;
         svg << "<g class=\"block\" font-size=\"" << labelSize << "\">\n";
-        // The scores over the columns.
-        for (const int score : {0, 10, 20, 30, kMaxScore}) {
-            svg << "<text x=\"" << cellsX + score * kCellWidth + kCellWidth / 2 << "\" y=\""
+        // The scores over the columns: every tenth and the last.
+        std::vector<int> labelled;
+        for (int score = 0; score < lastScore; score += 10) {
+            labelled.push_back(score);
+        }
+        labelled.push_back(lastScore);
+        for (const int score : labelled) {
+            svg << "<text x=\"" << cellsX + score * cellWidth + cellWidth / 2 << "\" y=\""
                 << gridTop - 10 << "\" text-anchor=\"middle\" fill=\"#333333\">" << score
                 << "</text>\n";
         }
         int rowY = gridTop;
-        for (const FlowItem& item : blocks[b]) {
+        for (const FlowItem& item : pages.blocks[b]) {
             if (item.hand < 0) {
                 std::string heading =
                     say(l, Msg::kAtlasSheetGroup,
@@ -262,15 +345,15 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
             // Runs of equal cells as one rectangle.
             const auto& cells = sheet.cells[at(item.hand)];
             int start = 0;
-            while (start < kScoreCount) {
+            while (start < scores) {
                 const Fill fill = fillOf(cells[at(start)]);
                 int end = start + 1;
-                while (end < kScoreCount && fillOf(cells[at(end)]) == fill) {
+                while (end < scores && fillOf(cells[at(end)]) == fill) {
                     ++end;
                 }
-                svg << "<rect x=\"" << cellsX + start * kCellWidth << "\" y=\"" << rowY + 1
-                    << "\" width=\"" << (end - start) * kCellWidth << "\" height=\""
-                    << rowHeight - 2 << "\" fill=\"" << fill.colour << "\"";
+                svg << "<rect x=\"" << cellsX + start * cellWidth << "\" y=\"" << rowY + 1
+                    << "\" width=\"" << (end - start) * cellWidth << "\" height=\"" << rowHeight - 2
+                    << "\" fill=\"" << fill.colour << "\"";
                 if (fill.opacity != 100) {
                     svg << " fill-opacity=\"" << opacityText(fill.opacity) << "\"";
                 }
@@ -282,9 +365,9 @@ std::string atlasSheetSvg(const AtlasSheet& sheet, const NumberStyle& style) {
         }
         // Every fifth score, a thin white line down the block.
         svg << "<g stroke=\"#ffffff\" stroke-width=\"2\">\n";
-        for (int score = 5; score < kScoreCount; score += 5) {
-            svg << "<line x1=\"" << cellsX + score * kCellWidth << "\" y1=\"" << gridTop
-                << "\" x2=\"" << cellsX + score * kCellWidth << "\" y2=\"" << rowY << "\"/>\n";
+        for (int score = 5; score < scores; score += 5) {
+            svg << "<line x1=\"" << cellsX + score * cellWidth << "\" y1=\"" << gridTop
+                << "\" x2=\"" << cellsX + score * cellWidth << "\" y2=\"" << rowY << "\"/>\n";
         }
         svg << "</g>\n</g>\n";
     }

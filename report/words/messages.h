@@ -176,11 +176,16 @@ namespace mus39 {
     X(kTrWorstEntry, "trWorstEntry")                                                             \
     X(kTrClearConfirm, "trClearConfirm")                                                          \
     /* The atlas: its printable sheet and its command. */                                         \
+    /* The page's markup's title and how-to, of the match to 40 only: the sheet's own are the */ \
+    /* two after them, which name the match's scores. */                                          \
     X(kAtlasSheetTitle, "atlasSheetTitle")                                                        \
-    X(kAtlasSheetSituation, "atlasSheetSituation") /* {0} mano or postre, {1} the seat */         \
     X(kAtlasSheetHowTo, "atlasSheetHowTo")                                                        \
-    X(kAtlasSheetCards, "atlasSheetCards")  /* the card letters and the marks of pares and juego */\
-    X(kAtlasCardLetters, "atlasCardLetters") /* one letter per legal value, from 1 up to 12 */    \
+    X(kAtlasSheetTitleAt, "atlasSheetTitleAt") /* {0} our score, one short of the match */        \
+    X(kAtlasSheetHowToAt, "atlasSheetHowToAt") /* {0} the score with no waiting, {1} the last */  \
+    X(kAtlasSheetSituation, "atlasSheetSituation") /* {0} position, {1} seat, {2} our score */   \
+    X(kAtlasSheetCards, "atlasSheetCards")  /* the card letters and the marks: 8 reyes */         \
+    X(kAtlasSheetCardsFour, "atlasSheetCardsFour") /* the same with 4 reyes */                    \
+    X(kAtlasCardLetters, "atlasCardLetters") /* a letter per value of either deck, 1 up to 12 */  \
     X(kAtlasMarkPares, "atlasMarkPares")                                                          \
     X(kAtlasMarkMedias, "atlasMarkMedias")                                                        \
     X(kAtlasMarkDuples, "atlasMarkDuples")                                                        \
@@ -194,7 +199,7 @@ namespace mus39 {
     X(kAtlasShadeRange, "atlasShadeRange")                                                        \
     X(kAtlasShadeFrom, "atlasShadeFrom")                                                          \
     X(kAtlasSheetTie, "atlasSheetTie")                                                            \
-    X(kAtlasSheetNoChoice, "atlasSheetNoChoice")                                                  \
+    X(kAtlasSheetNoChoice, "atlasSheetNoChoice") /* {0} the last score */                         \
     X(kAtlasErrNoTarget, "atlasErrNoTarget")                                                      \
     X(kAtlasErrBothTargets, "atlasErrBothTargets")                                                \
     X(kAtlasErrFormat, "atlasErrFormat")                                                          \

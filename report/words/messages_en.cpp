@@ -189,8 +189,13 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrClearConfirm, "Clear the trainer's record? This cannot be undone."},
     // The atlas.
     {Msg::kAtlasSheetTitle, "The 39 cheat sheet: Mayor, Wait or Pequeña?"},
+    {Msg::kAtlasSheetTitleAt, "The {0} cheat sheet: Mayor, Wait or Pequeña?"},
+    {Msg::kAtlasSheetHowToAt,
+     "Each row is a hand; each column, the rivals' score. The colour is the best opening; the "
+     "stronger, the larger its margin over the next. At {0} there is no waiting; at {1} only "
+     "Mayor."},
     {Msg::kAtlasSheetSituation,
-     "We are {0} and I am player {1} of our team; we stand at 39, I see only my four cards and "
+     "We are {0} and I am player {1} of our team; we stand at {2}, I see only my four cards and "
      "nobody signs."},
     {Msg::kAtlasSheetHowTo,
      "Each row is a hand; each column, the rivals' score. The colour is the best opening; the "
@@ -198,7 +203,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasSheetCards,
      "Cards, highest first: K king or three, N knight, J jack, 7, 6, 5, 4, A ace or two. Marks: p "
      "pares, m medias, d duples; j juego, 31 la 31."},
-    {Msg::kAtlasCardLetters, "A4567JNK"},
+    {Msg::kAtlasSheetCardsFour,
+     "Cards, highest first: K king, N knight, J jack, 7, 6, 5, 4, 3, 2, A ace. Marks: p pares, m "
+     "medias, d duples; j juego, 31 la 31."},
+    {Msg::kAtlasCardLetters, "A234567JNK"},
     {Msg::kAtlasMarkPares, "p"},
     {Msg::kAtlasMarkMedias, "m"},
     {Msg::kAtlasMarkDuples, "d"},
@@ -214,7 +222,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasShadeRange, "{0} to {1}"},
     {Msg::kAtlasShadeFrom, "{0} or more"},
     {Msg::kAtlasSheetTie, "tie"},
-    {Msg::kAtlasSheetNoChoice, "no choice (at 39, Mayor)"},
+    {Msg::kAtlasSheetNoChoice, "no choice (at {0}, Mayor)"},
     {Msg::kAtlasErrNoTarget,
      "atlas needs --out FILE (the whole atlas) or --chart FILE.svg (a printable sheet)"},
     {Msg::kAtlasErrBothTargets, "atlas: --out and --chart go one at a time; give one of them"},
@@ -703,7 +711,12 @@ constexpr MessageText kGrandeChica[] = {
      "Each row is a hand; each column, the rivals' score. The colour is the best opening; the "
      "stronger, the larger its margin over the next. At 38 there is no waiting; at 39 only "
      "Grande."},
-    {Msg::kAtlasSheetNoChoice, "no choice (at 39, Grande)"},
+    {Msg::kAtlasSheetTitleAt, "The {0} cheat sheet: Grande, Wait or Chica?"},
+    {Msg::kAtlasSheetHowToAt,
+     "Each row is a hand; each column, the rivals' score. The colour is the best opening; the "
+     "stronger, the larger its margin over the next. At {0} there is no waiting; at {1} only "
+     "Grande."},
+    {Msg::kAtlasSheetNoChoice, "no choice (at {0}, Grande)"},
 };
 
 }  // namespace

@@ -189,8 +189,13 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrClearConfirm, "¿Borrar el marcador del entrenador? No se puede deshacer."},
     // The atlas.
     {Msg::kAtlasSheetTitle, "La chuleta del 39: ¿Mayor, Esperar o Pequeña?"},
+    {Msg::kAtlasSheetTitleAt, "La chuleta del {0}: ¿Mayor, Esperar o Pequeña?"},
+    {Msg::kAtlasSheetHowToAt,
+     "Cada fila es una mano; cada columna, los tantos del rival. El color es la mejor salida; "
+     "cuanto más intenso, más ventaja sobre la siguiente. A {0} no se puede esperar; a {1} solo "
+     "hay Mayor."},
     {Msg::kAtlasSheetSituation,
-     "Somos {0} y yo soy el jugador {1} de la pareja; vamos a 39, veo solo mis cuatro cartas y no "
+     "Somos {0} y yo soy el jugador {1} de la pareja; vamos a {2}, veo solo mis cuatro cartas y no "
      "hay señas."},
     {Msg::kAtlasSheetHowTo,
      "Cada fila es una mano; cada columna, los tantos del rival. El color es la mejor salida; "
@@ -199,7 +204,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasSheetCards,
      "Cartas, de la más alta: R rey o tres, C caballo, S sota, 7, 6, 5, 4, A as o dos. Marcas: p "
      "pares, m medias, d duples; j juego, 31 la 31."},
-    {Msg::kAtlasCardLetters, "A4567SCR"},
+    {Msg::kAtlasSheetCardsFour,
+     "Cartas, de la más alta: R rey, C caballo, S sota, 7, 6, 5, 4, 3, 2, A as. Marcas: p pares, m "
+     "medias, d duples; j juego, 31 la 31."},
+    {Msg::kAtlasCardLetters, "A234567SCR"},
     {Msg::kAtlasMarkPares, "p"},
     {Msg::kAtlasMarkMedias, "m"},
     {Msg::kAtlasMarkDuples, "d"},
@@ -215,7 +223,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kAtlasShadeRange, "{0} a {1}"},
     {Msg::kAtlasShadeFrom, "{0} o más"},
     {Msg::kAtlasSheetTie, "empate"},
-    {Msg::kAtlasSheetNoChoice, "sin elección (a 39, Mayor)"},
+    {Msg::kAtlasSheetNoChoice, "sin elección (a {0}, Mayor)"},
     {Msg::kAtlasErrNoTarget,
      "atlas: falta --out FICHERO (el atlas entero) o --chart FICHERO.svg (una hoja para "
      "imprimir)."},
@@ -706,7 +714,12 @@ constexpr MessageText kGrandeChica[] = {
      "Cada fila es una mano; cada columna, los tantos del rival. El color es la mejor salida; "
      "cuanto más intenso, más ventaja sobre la siguiente. A 38 no se puede esperar; a 39 solo hay "
      "Grande."},
-    {Msg::kAtlasSheetNoChoice, "sin elección (a 39, Grande)"},
+    {Msg::kAtlasSheetTitleAt, "La chuleta del {0}: ¿Grande, Esperar o Chica?"},
+    {Msg::kAtlasSheetHowToAt,
+     "Cada fila es una mano; cada columna, los tantos del rival. El color es la mejor salida; "
+     "cuanto más intenso, más ventaja sobre la siguiente. A {0} no se puede esperar; a {1} solo "
+     "hay Grande."},
+    {Msg::kAtlasSheetNoChoice, "sin elección (a {0}, Grande)"},
 };
 
 }  // namespace

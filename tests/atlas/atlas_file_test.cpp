@@ -7,7 +7,9 @@
 //     the old content is left in the new one;
 //   - the CSV of the whole atlas agrees, case for case, with what the page reads from the build's
 //     atlas.bin (report/sheet/sheet_file.h, report/page/sheet_page.h): best openings, the shade of
-//     the margin, the margin and the cell's class.
+//     the margin, the margin and the cell's class;
+//   - the printable sheet of a match to 30 is the sheet drawn from that file's cases at the
+//     match's scores, byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 
 #include "report/page/sheet_page.h"
 #include "report/sheet/sheet_file.h"
+#include "report/svg/atlas_sheet.h"
 #include "solver/position.h"
 #include "support/files.h"
 #include "support/hands.h"
@@ -195,6 +198,38 @@ TEST(AtlasFile, CsvReplacesAnExistingFileAndIsWhatThePageReads) {
     }
     EXPECT_EQ(compared, kCases);
     EXPECT_TRUE(cases.empty());
+}
+
+// The command's sheet of a match to 30, computed now from the analyses of its own scores, and the
+// sheet drawn from the page's to-40 data at standard scores 10 to 39: the same drawing. A cell's
+// fill is its best openings and their margin's shade, which the data holds.
+TEST(AtlasFile, SheetOfAMatchTo30IsThePageDataFromTen) {
+    const TemporaryFolder folder;
+    const std::string target = folder.file("sheet.svg");
+    const testing::ProcessRun r = testing::runProcess(
+        std::string(MUS39_BINARY) + " atlas --to 30 --position postre --seat 2 " +
+        "--lang en --jobs 2 --chart '" + target + "' 2>/dev/null");
+    ASSERT_EQ(r.status, 0);
+    const std::optional<SheetData> data = readSheetFile(readFile(MUS39_WEB_ATLAS));
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->rules, kStandardRules);
+    const Rules rules{Reyes::kEight, MatchTo::k30};
+    AtlasSheet sheet = atlasSheetOf(rules, Position::kPostre, 2);
+    for (int row = 0; row < kHandCount; ++row) {
+        for (int score = 0; score < 30; ++score) {
+            const std::uint8_t cell =
+                data->openings[data->caseIndex(sheetTable(Position::kPostre, 2), row, score + 10)];
+            const int shade = (cell >> 3) - 1;
+            // A margin in the middle of its shade: under 1, 1 to 3, 3 to 10, 10 or more points.
+            const double margins[] = {0.005, 0.02, 0.05, 0.2};
+            sheet.cells[static_cast<std::size_t>(sheetOrder()[static_cast<std::size_t>(row)])]
+                       [static_cast<std::size_t>(score)] = {
+                static_cast<std::uint8_t>(cell & 7U),
+                shade < 0 ? NAN : margins[static_cast<std::size_t>(shade)]};
+        }
+    }
+    EXPECT_TRUE(readFile(target) == atlasSheetSvg(sheet, styleOf(Language::kEnglish)))
+        << "the command's sheet of a match to 30 is not the page's data from 10 on";
 }
 
 }  // namespace

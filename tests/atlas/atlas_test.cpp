@@ -26,6 +26,7 @@
 #include "report/sheet/sheet_file.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/words/numbers.h"
+#include "support/atlas_cases.h"
 #include "support/files.h"
 #include "support/hands.h"
 #include "support/values.h"
@@ -33,6 +34,7 @@
 namespace mus39 {
 namespace {
 
+using testing::expectCasesOfTheOwnHandAnalysis;
 using testing::readFile;
 using testing::same;
 using testing::TemporaryFolder;
@@ -59,86 +61,58 @@ std::string inQuotes(std::string_view text) {
     return out;
 }
 
-// The plan code of a column holds what its two values and the team's block say.
-void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
-    if (std::isnan(bet) || std::isnan(wait)) {
-        EXPECT_EQ(code, PlanCode::kUnreached);
-        return;
-    }
-    switch (block) {
-        case BetBlock::kNoPares:
-            EXPECT_EQ(code, PlanCode::kWaitNoPares);
-            return;
-        case BetBlock::kRivalsNoPares:
-            EXPECT_EQ(code, PlanCode::kWaitRivalsNoPares);
-            return;
-        case BetBlock::kNoJuego:
-            EXPECT_EQ(code, PlanCode::kWaitNoJuego);
-            return;
-        case BetBlock::kRivalsNoJuego:
-            EXPECT_EQ(code, PlanCode::kWaitRivalsNoJuego);
-            return;
-        case BetBlock::kNone:
-            break;
-    }
-    EXPECT_EQ(code, bet > wait ? PlanCode::kBet : bet < wait ? PlanCode::kWait : PlanCode::kEither);
-}
-
 // Random cases of a parallel run against the own-hand analysis of the same hand, seat and
 // position computed on its own, score by score.
 TEST(Atlas, CasesEqualTheOwnHandAnalysis) {
     const std::vector<AtlasGroup> groups = sampleGroups(5);
     const AtlasRun run = runAtlas(groups, {.jobs = 2});
-    ASSERT_FALSE(run.stopped);
     ASSERT_EQ(run.cases.size(), groups.size() * kScoreCount);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const AtlasGroup& group = groups[g];
-        const Hand& hand = allHands()[at(group.hand)].cards;
-        const auto analysis =
-            std::get<TeamAnalysis>(ownHandAnalysis(hand, group.seat, group.position, {}, {}));
-        for (int score = kMinScore; score <= kMaxScore; ++score) {
-            SCOPED_TRACE(::testing::Message()
-                         << "hand " << atlasHandText(group) << " seat " << group.seat << " "
-                         << positionName(group.position) << " score " << score);
-            const AtlasCase& c = run.cases[g * kScoreCount + at(score)];
-            ASSERT_EQ(c.group, group);
-            ASSERT_EQ(c.score, score);
-            const TeamValues v = teamValuesAt(analysis, score);
-            const Offer offer = offeredDecisions(score);
-            std::vector<double> offered;
-            for (const Opening o : kOpenings) {
-                const double direct = v.opening[at(static_cast<int>(o))];
-                EXPECT_TRUE(
-                    same(c.opening[at(static_cast<int>(o))], offer.offers(o) ? direct : NAN));
-                if (offer.offers(o)) {
-                    offered.push_back(direct);
-                }
-            }
-            const double top = *std::max_element(offered.begin(), offered.end());
-            for (const Opening o : kOpenings) {
-                EXPECT_EQ(c.isBest(o),
-                          offer.offers(o) && v.opening[at(static_cast<int>(o))] == top);
-            }
-            std::sort(offered.begin(), offered.end(), std::greater<>());
-            EXPECT_TRUE(same(c.margin, offered.size() > 1 ? offered[0] - offered[1] : NAN));
+    expectCasesOfTheOwnHandAnalysis(groups, run);
+}
 
-            ASSERT_EQ(c.hasPlan, offer.paresAndJuego);
-            if (!c.hasPlan) {
-                continue;
+// The same in matches to 30 and 35, the groups of a run under several rules at once, each with as
+// many cases as its match has scores (with 4 reyes: four_reyes_atlas_test.cpp).
+TEST(Atlas, CasesOfShorterMatchesEqualTheOwnHandAnalysis) {
+    const Rules thirty{Reyes::kEight, MatchTo::k30};
+    const Rules thirtyFive{Reyes::kEight, MatchTo::k35};
+    const auto handOf = [](const Hand& hand) {
+        return static_cast<int>(std::find_if(allHands().begin(), allHands().end(),
+                                             [&](const HandFacts& h) { return h.cards == hand; }) -
+                                allHands().begin());
+    };
+    const std::vector<AtlasGroup> groups{
+        {handOf({1, 5, 11, 12}), 1, Position::kMano, thirty},
+        {handOf({4, 5, 12, 12}), 2, Position::kPostre, thirtyFive},
+    };
+    const AtlasRun run = runAtlas(groups, {.jobs = 2});
+    ASSERT_EQ(run.cases.size(), 30u + 35u);
+    expectCasesOfTheOwnHandAnalysis(groups, run);
+}
+
+// A match to 30 is the match to 40 with both teams 10 tantos further on: every case of the one at
+// a score is the other's at 10 more, whatever the analysis says.
+TEST(Atlas, AMatchTo30IsTheMatchTo40TenFurtherOn) {
+    for (const AtlasGroup& group : sampleGroups(2)) {
+        AtlasGroup thirty = group;
+        thirty.rules.to = MatchTo::k30;
+        const std::vector<AtlasCase> to40 = atlasGroupCases(group);
+        const std::vector<AtlasCase> to30 = atlasGroupCases(thirty);
+        ASSERT_EQ(to40.size(), 40u);
+        ASSERT_EQ(to30.size(), 30u);
+        for (std::size_t s = 0; s < to30.size(); ++s) {
+            SCOPED_TRACE(::testing::Message() << atlasHandText(group) << " at " << s);
+            const AtlasCase& a = to30[s];
+            const AtlasCase& b = to40[s + 10];
+            EXPECT_EQ(a.group, thirty);
+            EXPECT_EQ(a.score, static_cast<int>(s));
+            for (std::size_t o = 0; o < 3; ++o) {
+                EXPECT_TRUE(same(a.opening[o], b.opening[o]));
             }
-            for (std::size_t pp = 0; pp < 2; ++pp) {
-                for (int p = 0; p < 4; ++p) {
-                    expectPlanMatches(c.pares[pp][at(p)], v.pares[pp].bet[at(p)],
-                                      v.pares[pp].wait[at(p)],
-                                      paresBetBlock({v.pares[pp].ourPares, false}, p));
-                }
-            }
-            for (std::size_t d = 0; d < kDeclarations; ++d) {
-                for (int s = 0; s < 16; ++s) {
-                    expectPlanMatches(c.juego[d][at(s)], v.juego[d].bet[at(s)],
-                                      v.juego[d].wait[at(s)], juegoBetBlock(v.juego[d].ours, s));
-                }
-            }
+            EXPECT_EQ(a.best, b.best);
+            EXPECT_TRUE(same(a.margin, b.margin));
+            EXPECT_EQ(a.hasPlan, b.hasPlan);
+            EXPECT_EQ(a.pares, b.pares);
+            EXPECT_EQ(a.juego, b.juego);
         }
     }
 }
@@ -189,7 +163,7 @@ TEST(Atlas, StopsWhenAskedAndReportsProgress) {
 // The three formats carry the same columns and values; what a score does not offer is NULL.
 TEST(Atlas, EveryFormatCarriesTheSameColumns) {
     const AtlasGroup group{0, 1, Position::kMano};  // 1,1,1,1
-    const std::array<AtlasCase, kScoreCount> all = atlasGroupCases(group);
+    const std::vector<AtlasCase> all = atlasGroupCases(group);
     const std::vector<AtlasCase> cases{all[20], all[38], all[39]};
     const TemporaryFolder folder;
     const auto path = folder.path() / "cases.sqlite";
@@ -295,7 +269,9 @@ TEST(Atlas, PageDataReadsBack) {
     EXPECT_EQ(u16(10), kHandCount);
     const std::size_t groupCount = u8(12);
     ASSERT_EQ(groupCount, sheetGroups().size());
-    std::size_t offset = 13;
+    EXPECT_EQ(u8(13), 8);   // reyes
+    EXPECT_EQ(u8(14), 40);  // the match
+    std::size_t offset = 15;
     std::vector<Hand> rows;
     for (std::size_t g = 0; g < groupCount; ++g) {
         EXPECT_EQ(u8(offset), sheetGroups()[g].reyes);
@@ -426,33 +402,36 @@ std::string fillKey(std::string_view svg, std::size_t rect) {
 // and marks are those the sheet prints, and the class of each of its cells is the colour and shade
 // the sheet fills the cell with, read through the two legends. Made-up cells, so that every opening
 // in every shade, ties and cells without a choice all come up.
-TEST(AtlasSheet, PageAndPrintedSheetAgree) {
-    AtlasSheet sheet;
-    sheet.position = Position::kPostre;
-    sheet.seat = 2;
+void expectPageAndPrintedSheetAgree(const Rules& rules) {
+    AtlasSheet sheet = atlasSheetOf(rules, Position::kPostre, 2);
+    const int hands = handCount(rules.reyes);
+    const int scores = rivalScoreCount(rules);
+    const int last = scores - 1;
     const std::uint8_t choices[] = {
         openingBit(Opening::kMayor), openingBit(Opening::kEsperar), openingBit(Opening::kPequena),
         static_cast<std::uint8_t>(openingBit(Opening::kMayor) | openingBit(Opening::kPequena))};
     const double margins[] = {0.004, 0.02, 0.05, 0.31, 0.0, 0.0999, 0.01};
-    for (int h = 0; h < kHandCount; ++h) {
-        for (int score = 0; score < kScoreCount; ++score) {
+    for (int h = 0; h < hands; ++h) {
+        for (int score = 0; score < scores; ++score) {
             const int i = h + 7 * score;
             sheet.cells[at(h)][at(score)] = {choices[at(i % 4)],
-                                             score == kMaxScore ? NAN : margins[at(i / 4 % 7)]};
+                                             score == last ? NAN : margins[at(i / 4 % 7)]};
         }
     }
-    const std::optional<SheetData> data =
-        readSheetFile(sheetFile([&](int table, int row, int score) {
-            const SheetCell& cell = sheet.cells[at(sheetOrder()[at(row)])][at(score)];
+    const std::optional<SheetData> data = readSheetFile(sheetFile(
+        [&](int table, int row, int score) {
+            const SheetCell& cell = sheet.cells[at(sheetOrder(rules.reyes)[at(row)])][at(score)];
             return table == sheetTable(sheet.position, sheet.seat)
                        ? SheetCase{cell.best, cell.margin}
                        : SheetCase{};
-        }));
+        },
+        rules));
     ASSERT_TRUE(data);
     Request request;
     request.question = Question::kSheet;
     request.position = sheet.position;
     request.seat = sheet.seat;
+    request.rules = rules;
 
     for (const Language l : kLanguages) {
         SCOPED_TRACE(languageCode(l));
@@ -513,13 +492,22 @@ TEST(AtlasSheet, PageAndPrintedSheetAgree) {
                 }
                 std::vector<std::string> drawn;
                 for (const auto& [width, cellClass] : runs) {
-                    drawn.insert(drawn.end(), at(width * kScoreCount / rowWidth), cellClass);
+                    drawn.insert(drawn.end(), at(width * scores / rowWidth), cellClass);
                 }
                 EXPECT_EQ(row["classes"], Json(drawn));
             }
         }
-        EXPECT_EQ(rows, at(kHandCount));
+        EXPECT_EQ(rows, at(hands));
     }
+}
+
+TEST(AtlasSheet, PageAndPrintedSheetAgree) {
+    expectPageAndPrintedSheetAgree(kStandardRules);
+}
+
+// With 4 reyes the sheet takes two pages; in a match to 30, thirty columns.
+TEST(AtlasSheet, PageAndPrintedSheetAgreeUnderOtherRules) {
+    expectPageAndPrintedSheetAgree({Reyes::kFour, MatchTo::k30});
 }
 
 }  // namespace
