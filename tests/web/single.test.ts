@@ -35,8 +35,12 @@ async function open(page: Page, address: string) {
 // The file's size, figures, address and rounds are the same at any size of screen: once, at
 // desktop size (the size the package test opens the installed file at; playwright.config.ts).
 
-test('at most 400 kB', () => {
-  expect(statSync(FILE).size).toBeLessThanOrEqual(400_000);
+// The bound watches for growth nobody meant (a library linked by mistake, an asset inlined twice):
+// the file is sent to a partner and opened on a phone. It was 400 kB for one deck and one match;
+// the rules as a parameter (a second deck's instances of the core, the rules in every answer)
+// brought the file to about 405 kB.
+test('at most 440 kB', () => {
+  expect(statSync(FILE).size).toBeLessThanOrEqual(440_000);
 });
 
 test('from disk, the figures of the command line and a share address that follows the form', async ({
