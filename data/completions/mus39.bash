@@ -95,14 +95,6 @@ _mus39() {
             mapfile -t COMPREPLY < <(compgen -W "es en" -- "$cur")
             return
             ;;
-        --reyes)
-            mapfile -t COMPREPLY < <(compgen -W "8 4" -- "$cur")
-            return
-            ;;
-        --to)
-            mapfile -t COMPREPLY < <(compgen -W "40 35 30" -- "$cur")
-            return
-            ;;
     esac
 
     case $command in
