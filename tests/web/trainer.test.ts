@@ -407,6 +407,37 @@ test("the trainer's tap targets on a phone", async ({ page, isMobile }) => {
   }
 });
 
+// On a phone the grade table stays inside its card with the longest words it holds ("más de 99,9 %"
+// beside "★ la mejor", "menos de 0,1 %", "over 99.9%"), and with every exact value shown.
+test('the grade table fits its card on a phone, in both languages', async ({ page, isMobile }) => {
+  test.skip(!isMobile, 'a phone only');
+  const outside = (step: Element) => {
+    const card = step.getBoundingClientRect();
+    const style = getComputedStyle(step);
+    const left = card.left + step.clientLeft + parseFloat(style.paddingLeft);
+    const right = card.left + step.clientLeft + step.clientWidth - parseFloat(style.paddingRight);
+    return [...step.querySelectorAll('table.grades, table.grades *')]
+      .map((e) => ({ text: e.textContent, box: e.getBoundingClientRect() }))
+      .filter(({ box }) => box.left < left - 0.5 || box.right > right + 0.5)
+      .map(({ text, box }) => `${text}: ${box.left}–${box.right} outside ${left}–${right}`);
+  };
+  for (const [lang, seed, longest] of [
+    ['es', 3, 'más de 99,9\u00a0%'],
+    ['es', 147, 'menos de 0,1\u00a0%'],
+    ['en', 3, 'over 99.9%'],
+    ['en', 147, 'under 0.1%'],
+  ] as const) {
+    await openRound(page, seed, lang);
+    await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+    const step = page.locator('.step[data-stage="opening"]');
+    await expect(step.locator('table.grades button.exact-toggle', { hasText: longest })).toHaveCount(1);
+    expect(await step.evaluate(outside), `${lang} ${seed}`).toEqual([]);
+    for (const toggle of await step.locator('button.exact-toggle').all()) await toggle.tap();
+    await expect(step.locator('button.exact-toggle[aria-pressed="true"]')).toHaveCount(3);
+    expect(await step.evaluate(outside), `${lang} ${seed}, exact`).toEqual([]);
+  }
+});
+
 for (const lang of ['es', 'en'] as const) {
   test(`no serious accessibility violations at any step (${lang})`, async ({ page }) => {
     const check = async () => {
