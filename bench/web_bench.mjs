@@ -294,7 +294,7 @@ try {
   );
   row('page weight: markup, script, style, module', 'weight', 'kB', 1);
   row('  the module', 'module', 'kB', 1);
-  row('one-file page', 'single', 'kB', 1, ' (at most 400)');
+  row('one-file page', 'single', 'kB', 1, ' (at most 440)');
 } finally {
   await browser.close();
   for (const b of builds) b.server?.stop();
