@@ -6,6 +6,9 @@
 //     and of an own-hand address, against the moment a page holding nothing but a line of text
 //     shows it (first contentful paint), all loaded from the same local server, each in a fresh
 //     browser context (nothing cached), in turn, 9 times each: medians and their differences;
+//   - the same first figures on a slower phone: the processor 4 times slower (CDP's CPU
+//     throttling), then also a slow phone network (150 ms latency, 1.6 Mbit/s down, 750 kbit/s
+//     up), with the first paint (the loading note) beside them: medians of 5 fresh loads each;
 //   - a card changed in the form to the new figures laid out, in each view: median of 40 changes;
 //   - one request as the page answers it (a session reading an address into its first answer:
 //     the figures and their texts), both hands (median of 250 batches of 10) and my own hand
@@ -31,6 +34,15 @@ const TWO = '#1,1,12,12-4,7,10,10-33-postre'; // the request of BM_Analysis/1
 const OWN = '#mis-cartas/1,1,12,12-1-33-postre'; // its first player in seat 1: BM_OwnHand/1
 const LOADS = 9;
 const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+// A phone slower than this machine: its processor, and a slow phone network.
+const SLOW_CPU = 4;
+const SLOW_NETWORK = {
+  offline: false,
+  latency: 150,
+  downloadThroughput: 1_600_000 / 8,
+  uploadThroughput: 750_000 / 8,
+};
+const SLOW_LOADS = 5;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // The page's first figures, as the page shows them: the time a view's opening figures are in
@@ -67,6 +79,24 @@ async function freshLoad(browser, url, path, until) {
   const time = await page.evaluate(until);
   await context.close();
   return time;
+}
+
+// A fresh load on the slower phone, network or not: its first paint and its first figures.
+async function slowLoad(browser, url, path, network) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_CPU });
+  if (network) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+  }
+  await page.addInitScript(watchFigures);
+  await page.goto(url + path, { timeout: 120_000 });
+  await page.waitForFunction(firstFigures, undefined, { timeout: 120_000 });
+  const times = { paint: await page.evaluate(firstPaint), figures: await page.evaluate(firstFigures) };
+  await context.close();
+  return times;
 }
 
 // A card changed, alternately between two values, to the new figures laid out: in the same task
@@ -153,7 +183,7 @@ try {
       '<!doctype html><html lang="es"><meta charset="utf-8"><title>mus39</title><p>mus39</p></html>\n',
     );
     build.server = await serve(port + i, join(build.folder, 'web-bench'), build.project);
-    Object.assign(build, { empties: [], twos: [], owns: [], typingTwo: [], typingOwn: [] });
+    Object.assign(build, { empties: [], twos: [], owns: [], typingTwo: [], typingOwn: [], slow: {} });
   }
   // Every build in turn, load by load and change by change, so that whatever else the machine does
   // falls on both alike.
@@ -162,6 +192,20 @@ try {
       b.empties.push(await freshLoad(browser, b.server.url, 'empty.html', firstPaint));
       b.twos.push(await freshLoad(browser, b.server.url, TWO, firstFigures));
       b.owns.push(await freshLoad(browser, b.server.url, OWN, firstFigures));
+    }
+  }
+  // The slower phone: each link with the processor slowed, then with the network too.
+  const SLOW = [
+    ['slowTwo', TWO, false],
+    ['slowOwn', OWN, false],
+    ['netTwo', TWO, true],
+    ['netOwn', OWN, true],
+  ];
+  for (let i = 0; i < SLOW_LOADS; ++i) {
+    for (const b of builds) {
+      for (const [key, path, network] of SLOW) {
+        (b.slow[key] ??= []).push(await slowLoad(browser, b.server.url, path, network));
+      }
     }
   }
   const context = await browser.newContext(PHONE);
@@ -180,6 +224,12 @@ try {
     own: median(b.owns),
     typingTwo: median(b.typingTwo),
     typingOwn: median(b.typingOwn),
+    ...Object.fromEntries(
+      Object.entries(b.slow).flatMap(([key, loads]) => [
+        [key, median(loads.map((l) => l.figures))],
+        [`${key}Paint`, median(loads.map((l) => l.paint))],
+      ]),
+    ),
   }));
   await analyses(browser, builds[0].server.url, results[0]);
   builds.forEach((b, i) => weights(b.folder, results[i]));
@@ -218,6 +268,14 @@ try {
   row('  over the page of text', 'twoOver', 'ms', 0);
   row('first figures, own-hand share link', 'own', 'ms', 0);
   row('  over the page of text', 'ownOver', 'ms', 0);
+  row(`first figures, two-hand, CPU ${SLOW_CPU}x slower`, 'slowTwo', 'ms', 0, ` (median of ${SLOW_LOADS})`);
+  row('  first paint: the loading note', 'slowTwoPaint', 'ms', 0);
+  row(`first figures, own-hand, CPU ${SLOW_CPU}x slower`, 'slowOwn', 'ms', 0);
+  row('  first paint: the loading note', 'slowOwnPaint', 'ms', 0);
+  row('first figures, two-hand, slow CPU and net', 'netTwo', 'ms', 0, ' (150 ms, 1.6 Mbit/s down)');
+  row('  first paint: the loading note', 'netTwoPaint', 'ms', 0);
+  row('first figures, own-hand, slow CPU and net', 'netOwn', 'ms', 0);
+  row('  first paint: the loading note', 'netOwnPaint', 'ms', 0);
   row('card changed to new figures, both hands', 'typingTwo', 'ms', 1, ' (median of 40; at most 16)');
   row('card changed to new figures, my own hand', 'typingOwn', 'ms', 1);
   console.log(
@@ -236,7 +294,7 @@ try {
   );
   row('page weight: markup, script, style, module', 'weight', 'kB', 1);
   row('  the module', 'module', 'kB', 1);
-  row('one-file page', 'single', 'kB', 1, ' (at most 400)');
+  row('one-file page', 'single', 'kB', 1, ' (at most 440)');
 } finally {
   await browser.close();
   for (const b of builds) b.server?.stop();

@@ -248,6 +248,7 @@ namespace mus39 {
     X(kPageManoLabel, "pageManoLabel")                                                           \
     X(kPagePostreLabel, "pagePostreLabel")                                                       \
     X(kPageLoading, "pageLoading")                                                               \
+    X(kPageLoadingAsked, "pageLoadingAsked") /* the address quoted while the module loads */      \
     X(kPageLoadFailed, "pageLoadFailed")                                                         \
     X(kPageAnswerHeading, "pageAnswerHeading")                                                   \
     X(kPageExact, "pageExact")                                                                   \

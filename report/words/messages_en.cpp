@@ -286,6 +286,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageManoLabel, "Mano"},
     {Msg::kPagePostreLabel, "Postre"},
     {Msg::kPageLoading, "Loading the solver…"},
+    {Msg::kPageLoadingAsked, "What the link asks for: {0}"},
     {Msg::kPageLoadFailed, "The solver could not be loaded:"},
     {Msg::kPageAnswerHeading, "What to do"},
     {Msg::kPageExact, "Exact values"},

@@ -289,6 +289,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageManoLabel, "Mano"},
     {Msg::kPagePostreLabel, "Postre"},
     {Msg::kPageLoading, "Cargando el cálculo…"},
+    {Msg::kPageLoadingAsked, "Lo que pide el enlace: {0}"},
     {Msg::kPageLoadFailed, "No se pudo cargar el cálculo:"},
     {Msg::kPageAnswerHeading, "Lo mejor"},
     {Msg::kPageExact, "Valores exactos"},

@@ -75,6 +75,30 @@ test('on a phone: a hand looked up, its runs of scores and its forty scores a ta
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
   // The whole sheet is a tap away, not in the way.
   await expect(page.locator('#atlas-whole')).not.toHaveAttribute('open');
+  // Opened, its cells are a finger's tap too; the sheet scrolls sideways in its own box, not the
+  // page, with a shade at the edge while more scores lie that way.
+  await page.locator('#atlas-whole > summary').tap();
+  const cells = await page
+    .locator('#atlas-sheet tr[data-row="0"] td.cell')
+    .evaluateAll((all) =>
+      all.map((e) => Math.min(e.getBoundingClientRect().width, e.getBoundingClientRect().height)),
+    );
+  expect(cells).toHaveLength(40);
+  for (const side of cells) expect(side).toBeGreaterThanOrEqual(44);
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBe(390);
+  const sheet = page.locator('#atlas-sheet');
+  const frame = page.locator('#atlas-sheet-frame');
+  const shade = () => frame.evaluate((e) => getComputedStyle(e, '::after').content);
+  expect(await sheet.evaluate((e) => e.scrollWidth > e.clientWidth)).toBe(true);
+  await expect(frame).toHaveClass(/\bmore\b/);
+  expect(await shade()).not.toBe('none');
+  await sheet.evaluate((e) => e.scrollTo({ left: e.scrollWidth }));
+  await expect(frame).not.toHaveClass(/\bmore\b/);
+  expect(await shade()).toBe('none');
+  // Labels' column as narrow as a hand's label: most of the screen is cells.
+  const label = (await page.locator('#atlas-sheet th.hand').first().boundingBox())!;
+  expect(label.width).toBeLessThan(80);
+  await page.locator('#atlas-whole > summary').tap();
   // A score opens its own-hand analysis; the hand is kept for the next visit.
   await page.locator('#atlas-row .score-cell[data-score="35"]').tap();
   await expect(page).toHaveURL(/#mis-cartas\/1,4,11,12-2-35-postre$/);

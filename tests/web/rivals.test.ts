@@ -105,28 +105,28 @@ test("rival-sign addresses show exactly the command's figures", ANY_SIZE, async 
   );
 });
 
+// Player 1 holds two of the deck's eight reyes (kings and threes): six are left, so no deal gives
+// one rival four and the other four, or three; the refusal names each rival's own signs.
 test("signs no rival deal shows are refused, the rivals' groups marked", ANY_SIZE, async ({ page }) => {
-  for (const [lang, address, form, marked] of [
+  for (const [lang, address, form, marked, said] of [
     [
       'es',
       '#1,1,12,12-4,7,10,10-20-mano-r1.reyes=4,r2.reyes=4',
       '#request',
       ['#r1-sign-reyes4', '#r2-sign-reyes4'],
+      'Ningún reparto de los rivales cumple a la vez sus señas (Rival 1: cuatro reyes; Rival 2: cuatro reyes); quita o cambia alguna.',
     ],
     [
       'en',
       '#mis-cartas/1,1,12,12-1-20-mano-r1.reyes=4,r2.reyes=3',
       '#oh-request',
       ['#oh-r1-sign-reyes4', '#oh-r2-sign-reyes3'],
+      "No deal of the rivals' hands shows all their signs at once (Rival 1: four kings; Rival 2: three kings); drop or change one.",
     ],
   ] as const) {
     await open(page, address, lang);
-    const refused = reference(`read-${lang} ${address}`)[0];
-    const answered = reference(`answer-${lang} ${address}`)[0];
-    const error = (refused.error ?? answered.error) as { field: string; message: string };
-    expect(error.field).toBe('rivals');
     // The refusal stands above the form, where the answer would.
-    await expect(page.locator(form === '#request' ? '#message' : '#oh-message')).toHaveText(error.message);
+    await expect(page.locator(form === '#request' ? '#message' : '#oh-message')).toHaveText(said);
     for (const select of marked) {
       await expect(page.locator(select)).toHaveAttribute('aria-invalid', 'true');
       await expect(page.locator(select)).toBeVisible();
@@ -138,7 +138,8 @@ test("signs no rival deal shows are refused, the rivals' groups marked", ANY_SIZ
   // A rival's sign that is no sign: that rival's group, open, with the message.
   await open(page, '#1,1,12,12-4,7,10,10-20-mano-r2.reinas', 'es');
   await expect(page.locator('#message')).toHaveText(
-    reference('read-es #1,1,12,12-4,7,10,10-20-mano-r2.reinas')[0].error.message,
+    'Seña del rival 2 no válida: «reinas» no es ninguna seña; se admiten reyes=K y ases=K (K de 0 a 4), ' +
+      'pares, medias, duples, juego, 31, 30, 29 y ciego, y cualquiera de ellas tras no- para excluirla.',
   );
   await expect(page.locator('#request details.signs.invalid')).toHaveCount(1);
   await expect(page.locator('#r2-signs')).toHaveClass(/invalid/);

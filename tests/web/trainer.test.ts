@@ -407,6 +407,37 @@ test("the trainer's tap targets on a phone", async ({ page, isMobile }) => {
   }
 });
 
+// On a phone the grade table stays inside its card with the longest words it holds ("más de 99,9 %"
+// beside "★ la mejor", "menos de 0,1 %", "over 99.9%"), and with every exact value shown.
+test('the grade table fits its card on a phone, in both languages', async ({ page, isMobile }) => {
+  test.skip(!isMobile, 'a phone only');
+  const outside = (step: Element) => {
+    const card = step.getBoundingClientRect();
+    const style = getComputedStyle(step);
+    const left = card.left + step.clientLeft + parseFloat(style.paddingLeft);
+    const right = card.left + step.clientLeft + step.clientWidth - parseFloat(style.paddingRight);
+    return [...step.querySelectorAll('table.grades, table.grades *')]
+      .map((e) => ({ text: e.textContent, box: e.getBoundingClientRect() }))
+      .filter(({ box }) => box.left < left - 0.5 || box.right > right + 0.5)
+      .map(({ text, box }) => `${text}: ${box.left}–${box.right} outside ${left}–${right}`);
+  };
+  for (const [lang, seed, longest] of [
+    ['es', 3, 'más de 99,9\u00a0%'],
+    ['es', 147, 'menos de 0,1\u00a0%'],
+    ['en', 3, 'over 99.9%'],
+    ['en', 147, 'under 0.1%'],
+  ] as const) {
+    await openRound(page, seed, lang);
+    await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+    const step = page.locator('.step[data-stage="opening"]');
+    await expect(step.locator('table.grades button.exact-toggle', { hasText: longest })).toHaveCount(1);
+    expect(await step.evaluate(outside), `${lang} ${seed}`).toEqual([]);
+    for (const toggle of await step.locator('button.exact-toggle').all()) await toggle.tap();
+    await expect(step.locator('button.exact-toggle[aria-pressed="true"]')).toHaveCount(3);
+    expect(await step.evaluate(outside), `${lang} ${seed}, exact`).toEqual([]);
+  }
+});
+
 for (const lang of ['es', 'en'] as const) {
   test(`no serious accessibility violations at any step (${lang})`, async ({ page }) => {
     const check = async () => {
@@ -477,9 +508,8 @@ test("table mode: the rivals' signs, caught now and then", async ({ page }) => {
   await expect(page.locator('#deal .caught')).toHaveCount(0);
   await caught.check();
   await expect(page).toHaveURL(/#entrenador\/mesa\/senas\/1$/);
-  const round = reference('answer-es #entrenador/mesa/senas/1')[0];
-  expect(round.text.caught).not.toBeNull();
-  await expect(page.locator('#deal .caught')).toHaveText(round.text.caught);
+  // Seed 1 catches rival 1, whose 3, caballo, 6 and 3 (two reyes, 36: juego) show juego first.
+  await expect(page.locator('#deal .caught')).toHaveText(/^Has pillado a Rival 1 \(.*\) señando: juego\.$/);
   await page.reload();
   await expect(page.locator('#caught-signs')).toBeChecked();
   // New deals keep the setting, and a costly pick replays its round with the signs.
@@ -488,3 +518,73 @@ test("table mode: the rivals' signs, caught now and then", async ({ page }) => {
   await page.locator('#next-round').click();
   await expect(page).toHaveURL(/#entrenador\/mesa\/senas\/\d+$/);
 });
+
+// The convention a caught rival is caught by, restated here from the rules of the game: the first
+// of these signs his hand holds, in this order (the partner's convention in table mode). With the
+// 40-card deck of eight reyes, a 2 counts as an as and a 3 as a rey; an as is worth 1 point, a
+// 4 to 7 its face, sota, caballo and rey 10; juego is 31 points or more.
+const CONVENTION: Array<[string, (values: number[]) => boolean]> = [
+  ['duples', (v) => pairsOf(v) === 'duples'],
+  ['medias', (v) => pairsOf(v) === 'medias'],
+  ['la 31', (v) => points(v) === 31],
+  ['juego', (v) => points(v) >= 31],
+  ['ciego', (v) => pairsOf(v) === 'none' && points(v) < 31],
+  ['dos reyes', (v) => v.filter((x) => x === 12).length === 2],
+  ['tres reyes', (v) => v.filter((x) => x === 12).length === 3],
+  ['cuatro reyes', (v) => v.filter((x) => x === 12).length === 4],
+];
+
+function pairsOf(values: number[]): 'duples' | 'medias' | 'pares' | 'none' {
+  const counts = [...new Set(values)].map((x) => values.filter((y) => y === x).length).sort();
+  if (counts.join() === '2,2' || counts.join() === '4') return 'duples';
+  if (counts.includes(3)) return 'medias';
+  return counts.includes(2) ? 'pares' : 'none';
+}
+
+const points = (values: number[]) => values.reduce((sum, v) => sum + (v >= 10 ? 10 : v), 0);
+
+// A card's value under eight reyes, from its rank on the card as the reveal shows it (data-card
+// "rank-suit").
+const valueOf = (rank: number) => (rank === 2 ? 1 : rank === 3 ? 12 : rank);
+
+// Table mode with the rivals' signs: the rival caught shows the first sign of the convention that
+// his own hand, revealed at the end of the deal, holds. Over these seeds each rival is caught, with
+// every kind of sign, and some caught hand holds more than one sign of the convention.
+test(
+  "table mode: a caught rival shows the convention's first sign of his own hand",
+  ANY_SIZE,
+  async ({ page }) => {
+    const caughtRivals = new Set<string>();
+    const signsSeen = new Set<string>();
+    let severalSigns = 0;
+    for (const seed of [1, 2, 3, 11, 14, 24, 32, 33, 39]) {
+      await page.goto('about:blank');
+      await page.goto(`./?lang=es#entrenador/mesa/senas/${seed}`);
+      await expect(page.locator('#deal .playing-card')).toHaveCount(4);
+      const line = page.locator('#deal .caught');
+      const said = (await line.count()) > 0 ? await line.textContent() : null;
+      await page.locator('.step[data-stage="opening"] button[data-choice="mayor"]').click();
+      await expect(page.locator('#reveal')).toBeVisible();
+      const hands = new Map<string, number[]>();
+      for (const hand of await page.locator('#rivals .hand').all()) {
+        const ranks = await hand
+          .locator('.playing-card')
+          .evaluateAll((all) => all.map((c) => Number((c as HTMLElement).dataset.card?.split('-')[0])));
+        hands.set((await hand.locator('h4').textContent()) ?? '', ranks.map(valueOf));
+      }
+      if (said === null) continue;
+      const [, rival, sign] = /^Has pillado a Rival ([12]) \(.*\) señando: (.*)\.$/.exec(said) ?? [];
+      expect(rival, `seed ${seed}: ${said}`).toBeDefined();
+      const hand = hands.get(`Rival ${rival}`)!;
+      expect(hand, `seed ${seed}`).toHaveLength(4);
+      const held = CONVENTION.filter(([, holds]) => holds(hand)).map(([words]) => words);
+      expect(sign, `seed ${seed}: rival ${rival} holds ${hand.join(',')}`).toBe(held[0]);
+      caughtRivals.add(rival);
+      signsSeen.add(sign);
+      if (held.length > 1) ++severalSigns;
+    }
+    expect([...caughtRivals].sort()).toEqual(['1', '2']);
+    expect([...signsSeen].sort()).toEqual(['ciego', 'dos reyes', 'duples', 'juego', 'la 31', 'medias']);
+    expect(severalSigns).toBeGreaterThan(0);
+  },
+);

@@ -19,6 +19,7 @@ import {
   type Words,
   applyMessages,
   builtInMessages,
+  say,
   setMessages,
   wordsOf,
 } from './messages';
@@ -103,9 +104,21 @@ function fragment(): string {
   }
 }
 
+// While the module loads, the loading note quotes the address as it was written, in the
+// script's own catalogue: which request is coming, read by no one until the module comes.
+function showAsked(): void {
+  const asked = element('loading-asked');
+  const address = fragment();
+  asked.hidden = address === '';
+  asked.textContent = address === '' ? '' : say('pageLoadingAsked', address);
+}
+
 // The address, as the module reads it, says which view: an empty one is the last analysis shown.
 function route(): void {
-  if (!session || !analysis) return;
+  if (!session || !analysis) {
+    showAsked();
+    return;
+  }
   const reading: Reading = session.read(fragment() || analysis.address, words);
   const view: ViewKey = reading.view ?? 'analysis';
   // Another view starts at its top, where its answer is.
@@ -214,8 +227,7 @@ window.addEventListener('hashchange', route);
 
 // Without the module there is no catalogue either: the words are the markup's own.
 function loadFailed(error: unknown): void {
-  const loading = element('loading');
-  loading.textContent = `${element('load-failed').textContent ?? ''} ${String(error)}`;
+  element('loading-text').textContent = `${element('load-failed').textContent ?? ''} ${String(error)}`;
 }
 
 async function start(): Promise<void> {
@@ -245,6 +257,7 @@ async function start(): Promise<void> {
   if (import.meta.env.MODE === 'bench') timingHooks(module);
 }
 
+showAsked();
 start().catch(loadFailed);
 
 watchForUpdates();

@@ -110,6 +110,8 @@ export class SheetView {
   private sheet: Sheet | null = null;
   private readonly handSlots: HTMLSelectElement[] = [];
   private wholeOpened = false;
+  // Sets the whole sheet's shade at its right edge (watchEdge).
+  private edge: () => void = () => undefined;
 
   constructor(
     private readonly session: Session,
@@ -131,11 +133,27 @@ export class SheetView {
       this.show(this.session.read(address, this.language));
     });
     this.buildHandSlots();
+    this.watchEdge();
     // A printed page shows the whole sheet, open or not.
     window.addEventListener('beforeprint', () => {
       const whole = document.getElementById('atlas-whole');
       if (whole instanceof HTMLDetailsElement) whole.open = true;
     });
+  }
+
+  // Where the sheet is wider than its box (a phone), a shade at the right edge says that more
+  // columns lie that way, until the last one is in view.
+  private watchEdge(): void {
+    const box = element('atlas-sheet');
+    const edge = () =>
+      element('atlas-sheet-frame').classList.toggle(
+        'more',
+        box.scrollLeft + box.clientWidth < box.scrollWidth - 1,
+      );
+    box.addEventListener('scroll', edge, { passive: true });
+    window.addEventListener('resize', edge);
+    element('atlas-whole').addEventListener('toggle', edge);
+    this.edge = edge;
   }
 
   setLanguage(language: Words): void {
@@ -367,8 +385,11 @@ export class SheetView {
     for (const group of sheet.groups) {
       // The group's title stays in view at the left edge, however far the sheet is scrolled.
       const heading = make('tr', 'group');
-      const th = make('th', '', group.title);
+      const th = make('th');
       th.scope = 'rowgroup';
+      // Held in a box of no width of its own, so that the labels' column is as narrow as a hand's
+      // label and the title runs on over the row.
+      th.append(make('span', 'group-title', group.title));
       const rest = make('td');
       rest.colSpan = sheet.scores;
       heading.append(th, rest);
@@ -398,6 +419,7 @@ export class SheetView {
     if (first) first.tabIndex = 0;
     this.wire(grid, sheet.scores);
     element('atlas-sheet').replaceChildren(grid);
+    this.edge();
   }
 
   // A cell as the module words it: its label and its own-hand analysis's address.
