@@ -506,6 +506,10 @@ namespace mus39 {
     X(kCardOne3, "cardOne3") X(kCardMany3, "cardMany3")                                          \
     X(kPageCard2, "pageCard2") X(kPageCard3, "pageCard3")                                        \
     X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */ \
+    X(kPageAskedRules, "pageAskedRules") /* {0} the request, {1} the deck, {2} the match */ \
+    X(kPageRules, "pageRules") /* the page's setting of the rules */ \
+    X(kPageRulesDeck, "pageRulesDeck") \
+    X(kPageRulesMatch, "pageRulesMatch") \
     X(kSaidNotReyes0, "saidNotReyes0") \
     X(kSaidNotAses0, "saidNotAses0") \
     X(kPageGroupShare, "pageGroupShare") \

@@ -608,6 +608,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCard3, "3"},
     {Msg::kPageCardAs, "ace"},
     {Msg::kPageCardRey, "king"},
+    {Msg::kPageAskedRules, "{0} · {1}, {2}"},
+    {Msg::kPageRules, "Rules"},
+    {Msg::kPageRulesDeck, "Deck"},
+    {Msg::kPageRulesMatch, "Match"},
     {Msg::kTrCoachTitle, "Your error rate"},
     {Msg::kTrCoachHelp,
      "What each decision loses on average in the chance of winning the match, in thousandths (‰), "

@@ -609,6 +609,10 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCard3, "tres"},
     {Msg::kPageCardAs, "as"},
     {Msg::kPageCardRey, "rey"},
+    {Msg::kPageAskedRules, "{0} · {1}, {2}"},
+    {Msg::kPageRules, "Reglas"},
+    {Msg::kPageRulesDeck, "Baraja"},
+    {Msg::kPageRulesMatch, "Partida"},
     {Msg::kTrCoachTitle, "Tu tasa de error"},
     {Msg::kTrCoachHelp,
      "Lo que pierde de media cada decisión en probabilidad de ganar la partida, en milésimas (‰), "

@@ -345,13 +345,13 @@ TEST(PageApi, TrainerRound) {
 
 // Settings choose the seed: its round has the score and position asked for.
 TEST(PageApi, TrainerSettingsAndRecord) {
-    const json found = json::parse(trainerSeed(123, 30, 33, "postre", "es"));
+    const json found = json::parse(trainerSeed(123, 30, 33, "postre", "", "", "es"));
     const json round = json::parse(
         answer("#entrenador/" + std::to_string(found["seed"].get<std::uint32_t>()), "es"));
     EXPECT_GE(round["score"], 30);
     EXPECT_LE(round["score"], 33);
     EXPECT_EQ(round["position"], "postre");
-    EXPECT_EQ(json::parse(trainerSeed(123, 30, 39, "", "es"))["error"]["kind"], "settings");
+    EXPECT_EQ(json::parse(trainerSeed(123, 30, 39, "", "", "", "es"))["error"]["kind"], "settings");
 
     // The record as the page keeps it: numbers and keys. The costliest pick near a threshold
     // shows the digits that keep it on the verdict's side; a finished series sums up by stage.
