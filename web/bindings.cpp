@@ -169,6 +169,7 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("pageLanguage", &mus39::web::pageLanguage);
     emscripten::function("signs", &mus39::web::signs);
     emscripten::function("cardChoices", &mus39::web::cardChoices);
+    emscripten::function("withRules", &mus39::web::withRules);
     emscripten::function("trainerSettings", &mus39::web::trainerSettings);
     emscripten::function("trainerSeed", &mus39::web::trainerSeed);
     emscripten::function("analysesRun", &mus39::web::analysesRun);

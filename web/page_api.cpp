@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "report/page/address.h"
 #include "report/page/page_text.h"
 #include "report/page/sign_choices.h"
 #include "report/trainer/trainer_record.h"
@@ -50,6 +51,18 @@ std::string cardChoices(const std::string& reyes, const std::string& language) {
             return dumped(refusedJson(*refusal, Question::kBothHands, l));
         }
         return dumped(Json{{"cards", cardChoicesJson(std::get<Rules>(rules).reyes)}});
+    });
+}
+
+std::string withRules(const std::string& address, const std::string& reyes, const std::string& to,
+                      const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const auto rules = readRules(reyes, to);
+        if (const auto* refusal = std::get_if<Refusal>(&rules)) {
+            return dumped(refusedJson(*refusal, Question::kBothHands, l));
+        }
+        return dumped(Json{{"address", addressUnderRules(address, std::get<Rules>(rules))}});
     });
 }
 

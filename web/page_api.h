@@ -31,6 +31,11 @@ std::string signs(const std::string& language);
 // no rules is refused by name.
 std::string cardChoices(const std::string& reyes, const std::string& language);
 
+// The address under the rules (reyes and to as an address writes them, empty for the standard
+// game's): {"address"} (report/page/address.h addressUnderRules), or the refusal of the rules.
+std::string withRules(const std::string& address, const std::string& reyes, const std::string& to,
+                      const std::string& language);
+
 // The trainer's settings under the rules (reyes and to as an address writes them, empty for the
 // standard game's): {"scoreMax": 37, "sizes": [5, 10, 20], "size": 10}, scoreMax the rivals'
 // highest score a round is dealt at, as the players count it.

@@ -67,7 +67,8 @@ void names(Json& j, Question question, const RequestText& text, Language l) {
 Json rulesJson(const Rules& rules, Language l) {
     return {{"reyes", std::to_string(reyesCount(rules.reyes))},
             {"to", std::to_string(matchPoints(rules.to))},
-            {"line", rulesLine(rules, l)}};
+            {"line", rulesLine(rules, l)},
+            {"scoreMax", maxRivalScore(rules)}};
 }
 
 }  // namespace

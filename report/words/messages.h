@@ -243,7 +243,7 @@ namespace mus39 {
     X(kPageCard11, "pageCard11") X(kPageCard12, "pageCard12")                                    \
     X(kPageCardUnread, "pageCardUnread")   /* a slot a refused link left unread */               \
     X(kPageRivalScore, "pageRivalScore")                                                         \
-    X(kPageScoreHelp, "pageScoreHelp")                                                           \
+    X(kPageScoreHelp, "pageScoreHelp")   /* {0} the rivals' highest score */                       \
     X(kPagePosition, "pagePosition")                                                             \
     X(kPageManoLabel, "pageManoLabel")                                                           \
     X(kPagePostreLabel, "pagePostreLabel")                                                       \

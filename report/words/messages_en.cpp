@@ -281,7 +281,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCard12, "king/3"},
     {Msg::kPageCardUnread, "?"},
     {Msg::kPageRivalScore, "Rivals' score"},
-    {Msg::kPageScoreHelp, "0 to 39"},
+    {Msg::kPageScoreHelp, "0 to {0}"},
     {Msg::kPagePosition, "Position"},
     {Msg::kPageManoLabel, "Mano"},
     {Msg::kPagePostreLabel, "Postre"},

@@ -284,7 +284,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageCard12, "rey/tres"},
     {Msg::kPageCardUnread, "?"},
     {Msg::kPageRivalScore, "Tantos del rival"},
-    {Msg::kPageScoreHelp, "de 0 a 39"},
+    {Msg::kPageScoreHelp, "de 0 a {0}"},
     {Msg::kPagePosition, "Posición"},
     {Msg::kPageManoLabel, "Mano"},
     {Msg::kPagePostreLabel, "Postre"},

@@ -6,10 +6,19 @@
 // it and answers it; the last results stay, dimmed, while the score box holds no score; and the
 // address bar stays on the request shown. The two views differ in their form and their header.
 
-import { type Analysis, type Read, type Reading, type RequestError, isRefused, parseAnswer } from './answers';
+import {
+  type Analysis,
+  type Read,
+  type ReadRules,
+  type Reading,
+  type RequestError,
+  isRefused,
+  parseAnswer,
+} from './answers';
 import { element } from './dom';
 import { type Words, t } from './messages';
 import type { RequestForm, SignsAnswer } from './request_form';
+import { cardChoices } from './rules';
 import { Results } from './results';
 import type { Session } from './session';
 
@@ -20,6 +29,7 @@ export abstract class RequestView {
 
   private readonly answerBox: HTMLElement;
   private readonly fold: HTMLDetailsElement;
+  private rules = '';
 
   constructor(
     protected readonly session: Session,
@@ -54,6 +64,7 @@ export abstract class RequestView {
 
   // An address of this view, as the session read it: shown as it was written, refused or not.
   show(reading: Reading): void {
+    if (reading.rules) this.setRules(reading.rules);
     this.form.showScoreError(null);
     this.form.setNames(reading);
     if (isRefused(reading)) {
@@ -63,6 +74,14 @@ export abstract class RequestView {
     }
     this.form.fill(reading.request);
     this.take(reading);
+  }
+
+  // The rules the form is read under, and the cards its slots offer with them.
+  private setRules(rules: ReadRules): void {
+    const key = `${rules.reyes} ${rules.to}`;
+    if (key === this.rules) return;
+    this.rules = key;
+    this.form.setRules(rules, cardChoices(this.session.mus39, rules.reyes));
   }
 
   // After a change in the form, the answer or the refusal is brought back on screen if the reader
