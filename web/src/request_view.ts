@@ -70,6 +70,7 @@ export abstract class RequestView {
     if (isRefused(reading)) {
       this.form.fill(reading.read ?? {});
       this.refuse(reading.error);
+      this.keepInSight();
       return;
     }
     this.form.fill(reading.request);
@@ -88,7 +89,9 @@ export abstract class RequestView {
   // had scrolled it away.
   private keepInSight(): void {
     const box = this.answerBox.getBoundingClientRect();
-    if (box.top < 0 || box.top > window.innerHeight - 48) this.answerBox.scrollIntoView({ block: 'start' });
+    // To the whole pixel at or above its top, so that none of it is left above the screen.
+    if (box.top < 0 || box.top > window.innerHeight - 48)
+      window.scrollTo({ top: Math.floor(window.scrollY + box.top) });
   }
 
   // A refused form keeps what the reader typed and says why; a score box that holds no score is
