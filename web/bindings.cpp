@@ -72,9 +72,9 @@ mus39::Question questionOf(const std::string& view) {
     return mus39::Question::kBothHands;
 }
 
-// The form as the page hands it over: {view, reyes, to, player1: [...], player2: [...], seat, score,
-// position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing or of
-// another type reads as empty, which the address reader then refuses by name.
+// The form as the page hands it over: {view, reyes, to, player1: [...], player2: [...], seat,
+// score, position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing
+// or of another type reads as empty, which the address reader then refuses by name.
 std::string readForm(mus39::web::PageSession& session, const val& form,
                      const std::string& language) {
     mus39::web::PageForm f;

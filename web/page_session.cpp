@@ -58,7 +58,8 @@ AddressReading formReading(const PageForm& form) {
     r.caughtSigns = question == Question::kTrainerTable && form.caughtSigns;
     r.seed = parseDigits<std::uint32_t>(form.seed);
     if (!form.seed.empty() && !r.seed) {
-        reading.result = Refusal{.kind = RefusalKind::kSeed, .field = Field::kSeed, .text = form.seed};
+        reading.result =
+            Refusal{.kind = RefusalKind::kSeed, .field = Field::kSeed, .text = form.seed};
     } else {
         reading.result = r;
     }
@@ -277,9 +278,8 @@ std::string PageSession::sheetLoad(const std::string& bytes, const std::string& 
         const bool margins = !data->margins.empty();
         const Reyes reyes = data->rules.reyes;
         sheets_[deckSlot(reyes)] = std::move(data);
-        return dumped(Json{{"loaded", true},
-                           {"margins", margins},
-                           {"reyes", std::to_string(reyesCount(reyes))}});
+        return dumped(Json{
+            {"loaded", true}, {"margins", margins}, {"reyes", std::to_string(reyesCount(reyes))}});
     });
 }
 

@@ -115,13 +115,12 @@ std::string askedOf(const Answer& a, Language l) {
     const AnswerFacts& f = a.facts;
     const Reyes reyes = f.rules.reyes;
     const std::string asked =
-        f.partnerKnown()
-            ? say(l, Msg::kPageDocRequest,
-                  {handSlots(f.player1, l, reyes), handSlots(f.player2, l, reyes),
-                   std::to_string(a.score()), positionWord(f.position, l)})
-            : say(l, Msg::kPageDocOwnHand,
-                  {handSlots(f.player1, l, reyes), std::to_string(f.seat),
-                   std::to_string(a.score()), positionWord(f.position, l)});
+        f.partnerKnown() ? say(l, Msg::kPageDocRequest,
+                               {handSlots(f.player1, l, reyes), handSlots(f.player2, l, reyes),
+                                std::to_string(a.score()), positionWord(f.position, l)})
+                         : say(l, Msg::kPageDocOwnHand,
+                               {handSlots(f.player1, l, reyes), std::to_string(f.seat),
+                                std::to_string(a.score()), positionWord(f.position, l)});
     if (f.rules == kStandardRules) {
         return asked;
     }

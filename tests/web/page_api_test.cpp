@@ -880,14 +880,16 @@ TEST(PageApi, TrainerUnderTheRules) {
     EXPECT_EQ(json::parse(trainerSettings("4", "31"))["error"]["field"], "rules");
     const json found = json::parse(trainerSeed(5, 25, 27, "mano", "4", "30", "es"));
     ASSERT_TRUE(found.contains("seed")) << found.dump();
-    const std::string address = "#4reyes/a30/entrenador/" + std::to_string(found["seed"].get<int>());
+    const std::string address =
+        "#4reyes/a30/entrenador/" + std::to_string(found["seed"].get<int>());
     const json round = json::parse(answer(address, "es"));
     EXPECT_GE(round["score"], 25);
     EXPECT_LE(round["score"], 27);
     EXPECT_EQ(round["position"], "mano");
     // Its analysis is under the same rules.
     EXPECT_EQ(round["address"].get<std::string>().rfind("#4reyes/a30/", 0), 0u) << round["address"];
-    EXPECT_EQ(json::parse(trainerSeed(5, 28, 29, "", "4", "30", "es"))["error"]["kind"], "settings");
+    EXPECT_EQ(json::parse(trainerSeed(5, 28, 29, "", "4", "30", "es"))["error"]["kind"],
+              "settings");
 }
 
 // The Chuleta keeps a data file for each deck, and draws the sheet of the request's rules from the
@@ -898,12 +900,17 @@ TEST(PageSession, SheetOfEachDeck) {
     constexpr std::uint8_t kEsperar = 2;
     constexpr std::uint8_t kPequena = 4;
     // The 8-reyes file all Mayor; the 4-reyes one Esperar below a row's own score, Pequeña above.
-    const std::string eight =
-        sheetFile([&](int, int, int) { return SheetCase{kMayor, 0.01}; }, kStandardRules);
+    const std::string eight = sheetFile(
+        [&](int, int, int) {
+            return SheetCase{kMayor, 0.01};
+        },
+        kStandardRules);
     const auto four = [&](int row, int score) { return score < row % 40 ? kEsperar : kPequena; };
-    const std::string fourFile =
-        sheetFile([&](int, int row, int score) { return SheetCase{four(row, score), 0.01}; },
-                  {.reyes = Reyes::kFour});
+    const std::string fourFile = sheetFile(
+        [&](int, int row, int score) {
+            return SheetCase{four(row, score), 0.01};
+        },
+        {.reyes = Reyes::kFour});
     PageSession s;
     s.read("#4reyes/a30/chuleta/postre-2", "es");
     // No data of the deck yet: why, with the legend of the rules.

@@ -103,23 +103,25 @@ test('the setting is kept across a reload and written in every address', ANY_SIZ
   await expect(page.locator('#score-error')).toHaveText(/29/);
 });
 
-test('an address without rules opens as it always has, under the standard game', ANY_SIZE, async ({
-  page,
-}) => {
-  await open(page, '#4reyes/a30/1,2,3,12-4,7,10,10-20-mano');
-  await expectRules(page, '4', '30');
-  const address = '#1,1,12,12-4,7,10,10-20-mano';
-  await open(page, address);
-  await expectRules(page, '8', '40');
-  await expect(page).toHaveURL(/#1,1,12,12-4,7,10,10-20-mano$/);
-  await expectAnalysisFigures(page, address);
-  // The rules' figures differ from the standard game's, so the comparison above tells them apart.
-  expect(cli('#4reyes/a30/1,1,12,12-4,7,10,10-20-mano').opening).not.toEqual(cli(address).opening);
-  await expect(page.locator('#to-trainer')).toHaveAttribute('href', '#entrenador');
-  // The rules the reader chose stay kept for a page opened with no address.
-  await page.goto('./?lang=es');
-  await expectRules(page, '4', '30');
-});
+test(
+  'an address without rules opens as it always has, under the standard game',
+  ANY_SIZE,
+  async ({ page }) => {
+    await open(page, '#4reyes/a30/1,2,3,12-4,7,10,10-20-mano');
+    await expectRules(page, '4', '30');
+    const address = '#1,1,12,12-4,7,10,10-20-mano';
+    await open(page, address);
+    await expectRules(page, '8', '40');
+    await expect(page).toHaveURL(/#1,1,12,12-4,7,10,10-20-mano$/);
+    await expectAnalysisFigures(page, address);
+    // The rules' figures differ from the standard game's, so the comparison above tells them apart.
+    expect(cli('#4reyes/a30/1,1,12,12-4,7,10,10-20-mano').opening).not.toEqual(cli(address).opening);
+    await expect(page.locator('#to-trainer')).toHaveAttribute('href', '#entrenador');
+    // The rules the reader chose stay kept for a page opened with no address.
+    await page.goto('./?lang=es');
+    await expectRules(page, '4', '30');
+  },
+);
 
 test('the card slots offer dos and tres in 4 reyes only', ANY_SIZE, async ({ page }) => {
   const options = (select: string) =>
@@ -207,14 +209,19 @@ test('the trainer deals from the chosen deck and grades on its values', ANY_SIZE
   const best = Math.max(...offered.map((k) => json.opening[k] as number));
   const cost = (best - json.opening[worst]) * 100;
   const verdict = cost <= 0.5 ? 'buena' : cost <= 2 ? 'dudosa' : cost <= 5 ? 'mala' : 'muy-mala';
-  await expect(page.locator('.step[data-stage="opening"] .verdict')).toHaveClass(new RegExp(`verdict-${verdict}`));
+  await expect(page.locator('.step[data-stage="opening"] .verdict')).toHaveClass(
+    new RegExp(`verdict-${verdict}`),
+  );
   // The next round of the series is dealt under the same rules.
   await page.locator('#next-round').click();
   await expect(page).toHaveURL(/#4reyes\/a30\/entrenador\/\d+$/);
   // The score range offers the match's scores, 0 to 27 in a match to 30.
   await expect(page.locator('#score-to option')).toHaveCount(28);
   // The record's links replay the deal under its rules.
-  await expect(page.locator('#worst a.replay').first()).toHaveAttribute('href', /^#4reyes\/a30\/entrenador\//);
+  await expect(page.locator('#worst a.replay').first()).toHaveAttribute(
+    'href',
+    /^#4reyes\/a30\/entrenador\//,
+  );
 });
 
 // The opening best at every score of my own cards, as `mus39 sweep` gives them under the rules.
@@ -235,43 +242,47 @@ function commandBest(hand: string, seat: string, position: string, rules: string
   return sweep.map((s) => [...s.best].sort().join(','));
 }
 
-test("the Chuleta in 4 reyes, a 30: each deck's data at the scores the players count", ANY_SIZE, async ({
-  page,
-}) => {
-  const hand = '2,3,7,12';
-  const expected = commandBest(hand, '2', 'postre', ['--reyes', '4', '--to', '30']);
-  expect(expected).toHaveLength(30);
-  // The hand's best openings are told apart from the other deck's and the other match's, so that
-  // data of either read in their place fails below.
-  expect(commandBest(hand, '2', 'postre', ['--reyes', '4', '--to', '35']).slice(0, 30)).not.toEqual(expected);
-  await open(page, '#4reyes/a30/chuleta/postre-2');
-  await expectRules(page, '4', '30');
-  await expect(page.locator('#atlas-rules')).toHaveText('Reglas: 4 reyes, a 30');
-  // Every hand of the deck, 715 with 4 reyes, over the match's thirty scores.
-  await expect(page.locator('#atlas-sheet tbody th.hand')).toHaveCount(715);
-  await expect(page.locator('#atlas-sheet thead th.col-score')).toHaveCount(30);
-  const row = page.locator(`#atlas-sheet tr:has(th.hand[data-hand="${hand}"]) td.cell`);
-  const shown = await row.evaluateAll((cells) =>
-    cells.map((c) => ((c as HTMLElement).dataset.best ?? '').split(',').sort().join(',')),
-  );
-  expect(shown).toEqual(expected);
-  // The hand looked up: its cards picked in any order, its thirty scores a tap each.
-  for (const [i, value] of ['12', '3', '7', '2'].entries()) {
-    await page.locator(`#atlas-card${i + 1}`).selectOption(value);
-  }
-  await expect(page.locator('#atlas-row .score-cell')).toHaveCount(30);
-  await page.locator('#atlas-row .score-cell[data-score="29"]').click();
-  const address = '#4reyes/a30/mis-cartas/2,3,7,12-2-29-postre';
-  await expect(page).toHaveURL(new RegExp(`${address.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`));
-  await expectRules(page, '4', '30');
-  await expectOwnHandFigures(page, address, 'es');
-  expect([...cli(address).best].sort().join(',')).toBe(expected[29]);
-  // The standard game's sheet, from its own data, in the same page.
-  await open(page, '#chuleta/postre-2');
-  await expect(page.locator('#atlas-sheet tbody th.hand')).toHaveCount(330);
-  await expect(page.locator('#atlas-sheet thead th.col-score')).toHaveCount(40);
-  await expect(page.locator('#atlas-rules')).toBeHidden();
-});
+test(
+  "the Chuleta in 4 reyes, a 30: each deck's data at the scores the players count",
+  ANY_SIZE,
+  async ({ page }) => {
+    const hand = '2,3,7,12';
+    const expected = commandBest(hand, '2', 'postre', ['--reyes', '4', '--to', '30']);
+    expect(expected).toHaveLength(30);
+    // The hand's best openings are told apart from the other deck's and the other match's, so that
+    // data of either read in their place fails below.
+    expect(commandBest(hand, '2', 'postre', ['--reyes', '4', '--to', '35']).slice(0, 30)).not.toEqual(
+      expected,
+    );
+    await open(page, '#4reyes/a30/chuleta/postre-2');
+    await expectRules(page, '4', '30');
+    await expect(page.locator('#atlas-rules')).toHaveText('Reglas: 4 reyes, a 30');
+    // Every hand of the deck, 715 with 4 reyes, over the match's thirty scores.
+    await expect(page.locator('#atlas-sheet tbody th.hand')).toHaveCount(715);
+    await expect(page.locator('#atlas-sheet thead th.col-score')).toHaveCount(30);
+    const row = page.locator(`#atlas-sheet tr:has(th.hand[data-hand="${hand}"]) td.cell`);
+    const shown = await row.evaluateAll((cells) =>
+      cells.map((c) => ((c as HTMLElement).dataset.best ?? '').split(',').sort().join(',')),
+    );
+    expect(shown).toEqual(expected);
+    // The hand looked up: its cards picked in any order, its thirty scores a tap each.
+    for (const [i, value] of ['12', '3', '7', '2'].entries()) {
+      await page.locator(`#atlas-card${i + 1}`).selectOption(value);
+    }
+    await expect(page.locator('#atlas-row .score-cell')).toHaveCount(30);
+    await page.locator('#atlas-row .score-cell[data-score="29"]').click();
+    const address = '#4reyes/a30/mis-cartas/2,3,7,12-2-29-postre';
+    await expect(page).toHaveURL(new RegExp(`${address.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`));
+    await expectRules(page, '4', '30');
+    await expectOwnHandFigures(page, address, 'es');
+    expect([...cli(address).best].sort().join(',')).toBe(expected[29]);
+    // The standard game's sheet, from its own data, in the same page.
+    await open(page, '#chuleta/postre-2');
+    await expect(page.locator('#atlas-sheet tbody th.hand')).toHaveCount(330);
+    await expect(page.locator('#atlas-sheet thead th.col-score')).toHaveCount(40);
+    await expect(page.locator('#atlas-rules')).toBeHidden();
+  },
+);
 
 test('the setting changes the Chuleta and the trainer it is on', ANY_SIZE, async ({ page }) => {
   await open(page, '#chuleta/mano-1');

@@ -34,7 +34,7 @@ export function sameRules(a: Rules, b: Rules): boolean {
 // The rules kept by the browser, or the standard game's; the module refuses any it does not
 // know, so that a value kept by another page reads as the standard game.
 export function keptRules(mus39: Mus39): Rules {
-  let kept: Partial<Rules> = {};
+  let kept: Partial<Rules>;
   try {
     kept = (JSON.parse(localStorage.getItem(RULES_STORE) ?? '{}') as Partial<Rules> | null) ?? {};
   } catch {
