@@ -758,6 +758,9 @@ TEST(PageSession, OwnHandLink) {
         json::parse(answer("#12,1,5,4-10,7,7,7-3-postre-r1.reyes=2,r2.no-juego", "es"))["ownHand"],
         "#mis-cartas/12,1,5,4-1-3-postre-r1.reyes=2,r2.no-juego");
     EXPECT_FALSE(json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano", "es")).contains("ownHand"));
+    // Under the rules of the analysis it links from.
+    EXPECT_EQ(json::parse(answer("#4reyes/a30/1,2,3,12-4,7,10,10-20-mano", "es"))["ownHand"],
+              "#4reyes/a30/mis-cartas/1,2,3,12-1-20-mano");
 }
 
 // The Chuleta's forty cells of a row in one call: each as the cell alone answers it.

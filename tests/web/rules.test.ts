@@ -55,6 +55,11 @@ test("a share under other rules shows the command's figures, and the setting sho
 
 test('the request in one line names rules other than the standard game', ANY_SIZE, async ({ page }) => {
   await open(page, '#4reyes/a30/1,2,3,12-4,7,10,10-20-mano');
+  // The link to my own cards, and back, keeps the rules.
+  await expect(page.locator('#to-own-hand-cards')).toHaveAttribute(
+    'href',
+    '#4reyes/a30/mis-cartas/1,2,3,12-1-20-mano',
+  );
   await expect(page.locator('#request-asked')).toHaveText(
     'as, dos, tres, rey y 4, 7, sota, sota · rival a 20 · mano · 4 reyes, a 30',
   );
