@@ -72,14 +72,16 @@ mus39::Question questionOf(const std::string& view) {
     return mus39::Question::kBothHands;
 }
 
-// The form as the page hands it over: {view, player1: [...], player2: [...], seat, score,
-// position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing or of
-// another type reads as empty, which the address reader then refuses by name.
+// The form as the page hands it over: {view, reyes, to, player1: [...], player2: [...], seat,
+// score, position, partner: [{sign, required}], rival1, rival2, seed, caughtSigns}; a field missing
+// or of another type reads as empty, which the address reader then refuses by name.
 std::string readForm(mus39::web::PageSession& session, const val& form,
                      const std::string& language) {
     mus39::web::PageForm f;
     mus39::RequestText& r = f.request;
     r.question = questionOf(textOf(form["view"]));
+    r.reyes = textOf(form["reyes"]);
+    r.to = textOf(form["to"]);
     r.player1 = cardsOf(form["player1"]);
     r.player2 = cardsOf(form["player2"]);
     r.seat = textOf(form["seat"]);
@@ -166,6 +168,8 @@ EMSCRIPTEN_BINDINGS(mus39) {
     emscripten::function("messages", &mus39::web::messages);
     emscripten::function("pageLanguage", &mus39::web::pageLanguage);
     emscripten::function("signs", &mus39::web::signs);
+    emscripten::function("cardChoices", &mus39::web::cardChoices);
+    emscripten::function("withRules", &mus39::web::withRules);
     emscripten::function("trainerSettings", &mus39::web::trainerSettings);
     emscripten::function("trainerSeed", &mus39::web::trainerSeed);
     emscripten::function("analysesRun", &mus39::web::analysesRun);

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <stdexcept>
+#include <variant>
 
+#include "report/page/address.h"
 #include "report/page/page_text.h"
 #include "report/page/sign_choices.h"
 #include "report/trainer/trainer_record.h"
@@ -14,6 +16,7 @@
 #include "solver/request_text.h"
 #include "solver/trainer/trainer_settings.h"
 #include "web/guarded.h"
+#include "web/reading_json.h"
 
 namespace mus39::web {
 
@@ -40,18 +43,53 @@ std::string signs(const std::string& language) {
     return guarded(l, [&] { return dumped(signChoicesJson(l)); });
 }
 
-std::string trainerSettings() {
-    return guarded(Language::kSpanish, [] {
-        return dumped(Json{
-            {"scoreMax", kTrainerMaxScore}, {"sizes", kSeriesSizes}, {"size", kDefaultSeriesSize}});
+std::string cardChoices(const std::string& reyes, const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const auto rules = readRules(reyes, "");
+        if (const auto* refusal = std::get_if<Refusal>(&rules)) {
+            return dumped(refusedJson(*refusal, Question::kBothHands, l));
+        }
+        return dumped(Json{{"cards", cardChoicesJson(std::get<Rules>(rules).reyes)}});
+    });
+}
+
+std::string withRules(const std::string& address, const std::string& reyes, const std::string& to,
+                      const std::string& language) {
+    const Language l = languageOf(language);
+    return guarded(l, [&]() -> std::string {
+        const auto rules = readRules(reyes, to);
+        if (const auto* refusal = std::get_if<Refusal>(&rules)) {
+            return dumped(refusedJson(*refusal, Question::kBothHands, l));
+        }
+        return dumped(Json{{"address", addressUnderRules(address, std::get<Rules>(rules))}});
+    });
+}
+
+std::string trainerSettings(const std::string& reyes, const std::string& to) {
+    const Language l = Language::kSpanish;
+    return guarded(l, [&]() -> std::string {
+        const auto rules = readRules(reyes, to);
+        if (const auto* refusal = std::get_if<Refusal>(&rules)) {
+            return dumped(refusedJson(*refusal, Question::kTrainer, l));
+        }
+        return dumped(Json{{"scoreMax", trainerMaxScore(std::get<Rules>(rules))},
+                           {"sizes", kSeriesSizes},
+                           {"size", kDefaultSeriesSize}});
     });
 }
 
 std::string trainerSeed(std::uint32_t from, int scoreFrom, int scoreTo, const std::string& position,
+                        const std::string& reyes, const std::string& to,
                         const std::string& language) {
     const Language l = languageOf(language);
     return guarded(l, [&]() -> std::string {
-        const TrainerSettings settings{scoreFrom, scoreTo, positionNamed(position)};
+        const auto read = readRules(reyes, to);
+        if (const auto* refusal = std::get_if<Refusal>(&read)) {
+            return dumped(refusedJson(*refusal, Question::kTrainer, l));
+        }
+        const TrainerSettings settings{scoreFrom, scoreTo, positionNamed(position),
+                                       std::get<Rules>(read)};
         const std::optional<std::uint32_t> seed = seedFitting(from, settings);
         if (!seed) {
             const std::string range = std::to_string(scoreFrom) + "–" + std::to_string(scoreTo);

@@ -26,13 +26,27 @@ std::string pageLanguage(const std::string& forced, const std::string& chosen,
 // "kind", "count", "meaning", "words"}], "states": {"unknown", "yes", "no"}}.
 std::string signs(const std::string& language);
 
-// The trainer's settings: {"scoreMax": 37, "sizes": [5, 10, 20], "size": 10}.
-std::string trainerSettings();
+// The values a card slot offers under the deck ("8" or "4", as an address writes it), each with
+// the catalogue's key of its name: {"cards": [{"value": 1, "msg": "pageCard1"}, ...]}; a deck of
+// no rules is refused by name.
+std::string cardChoices(const std::string& reyes, const std::string& language);
 
-// The seed of the trainer's next round under its settings: the first from `from` whose round has
-// the rivals' score within scoreFrom..scoreTo and our position ("mano", "postre" or "" for either):
+// The address under the rules (reyes and to as an address writes them, empty for the standard
+// game's): {"address"} (report/page/address.h addressUnderRules), or the refusal of the rules.
+std::string withRules(const std::string& address, const std::string& reyes, const std::string& to,
+                      const std::string& language);
+
+// The trainer's settings under the rules (reyes and to as an address writes them, empty for the
+// standard game's): {"scoreMax": 37, "sizes": [5, 10, 20], "size": 10}, scoreMax the rivals'
+// highest score a round is dealt at, as the players count it.
+std::string trainerSettings(const std::string& reyes, const std::string& to);
+
+// The seed of the trainer's next round under its settings and rules: the first from `from` whose
+// round has the rivals' score within scoreFrom..scoreTo (as the players count it, up to the
+// rules' scoreMax) and our position ("mano", "postre" or "" for either):
 // {"seed": 123}, or an error naming the settings.
 std::string trainerSeed(std::uint32_t from, int scoreFrom, int scoreTo, const std::string& position,
+                        const std::string& reyes, const std::string& to,
                         const std::string& language);
 
 // How many score-independent analyses the module has run (solver/engine/engine.h): what a test

@@ -24,34 +24,44 @@ Json sheetError(Language l) {
     return {{"error", {{"kind", "sheet"}, {"message", text(l, Msg::kAtlasLoadFailed)}}}};
 }
 
-// The form as its address would be read: the score box first, the trainer's seed, the sheet's
-// position and seat.
+// The form as its address would be read: the rules, the score box first, the trainer's seed, the
+// sheet's position and seat.
 AddressReading formReading(const PageForm& form) {
     const Question question = form.request.question;
     AddressReading reading{form.request, Refusal{}};
     if (isAnalysis(question)) {
-        // The score box's own error comes first, whatever else the form holds.
-        const auto score = readScore(form.request.score);
+        // The score box's own error comes first, whatever else the form holds; the rules read
+        // the score.
+        const auto rules = readRules(form.request.reyes, form.request.to);
+        const auto score = std::holds_alternative<Rules>(rules)
+                               ? readScore(form.request.score, std::get<Rules>(rules))
+                               : std::variant<int, Refusal>(0);
         reading.result = std::holds_alternative<Refusal>(score)
                              ? std::variant<Request, Refusal>(std::get<Refusal>(score))
                              : readRequest(form.request);
-    } else if (question == Question::kSheet) {
-        Request r;
-        r.question = question;
+        return reading;
+    }
+    const auto rules = readRules(form.request.reyes, form.request.to);
+    if (const auto* refusal = std::get_if<Refusal>(&rules)) {
+        reading.result = *refusal;
+        return reading;
+    }
+    Request r;
+    r.question = question;
+    r.rules = std::get<Rules>(rules);
+    if (question == Question::kSheet) {
         r.position = positionNamed(form.request.position).value_or(Position::kMano);
         r.seat = form.request.seat == "2" ? 2 : 1;
         reading.result = r;
+        return reading;
+    }
+    r.caughtSigns = question == Question::kTrainerTable && form.caughtSigns;
+    r.seed = parseDigits<std::uint32_t>(form.seed);
+    if (!form.seed.empty() && !r.seed) {
+        reading.result =
+            Refusal{.kind = RefusalKind::kSeed, .field = Field::kSeed, .text = form.seed};
     } else {
-        Request r;
-        r.question = question;
-        r.caughtSigns = question == Question::kTrainerTable && form.caughtSigns;
-        r.seed = parseDigits<std::uint32_t>(form.seed);
-        if (!form.seed.empty() && !r.seed) {
-            reading.result =
-                Refusal{.kind = RefusalKind::kSeed, .field = Field::kSeed, .text = form.seed};
-        } else {
-            reading.result = r;
-        }
+        reading.result = r;
     }
     return reading;
 }
@@ -266,9 +276,20 @@ std::string PageSession::sheetLoad(const std::string& bytes, const std::string& 
             return dumped(sheetError(l));
         }
         const bool margins = !data->margins.empty();
-        sheet_ = std::move(data);
-        return dumped(Json{{"loaded", true}, {"margins", margins}});
+        const Reyes reyes = data->rules.reyes;
+        sheets_[deckSlot(reyes)] = std::move(data);
+        return dumped(Json{
+            {"loaded", true}, {"margins", margins}, {"reyes", std::to_string(reyesCount(reyes))}});
     });
+}
+
+std::size_t PageSession::deckSlot(Reyes reyes) {
+    return reyes == Reyes::kFour ? 1 : 0;
+}
+
+const SheetData* PageSession::sheetData() const {
+    const std::optional<SheetData>& data = sheets_[deckSlot(request_->rules.reyes)];
+    return data && sheetServes(*data, request_->rules) ? &*data : nullptr;
 }
 
 std::string PageSession::sheet(const std::string& language) {
@@ -277,12 +298,13 @@ std::string PageSession::sheet(const std::string& language) {
         if (auto refused = refusedFor({Question::kSheet}, l)) {
             return *refused;
         }
-        if (!sheet_) {
+        const SheetData* data = sheetData();
+        if (data == nullptr) {
             Json e = sheetError(l);
-            e["legend"] = sheetLegendJson(l);
+            e["legend"] = sheetLegendJson(l, request_->rules);
             return dumped(e);
         }
-        return dumped(sheetPageJson(*sheet_, *request_, l));
+        return dumped(sheetPageJson(*data, *request_, l));
     });
 }
 
@@ -292,8 +314,9 @@ std::string PageSession::sheetCell(int row, int score, const std::string& langua
         if (auto refused = refusedFor({Question::kSheet}, l)) {
             return *refused;
         }
+        const SheetData* data = sheetData();
         const std::optional<Json> cell =
-            sheet_ ? sheetCellJson(*sheet_, *request_, row, score, l) : std::nullopt;
+            data ? sheetCellJson(*data, *request_, row, score, l) : std::nullopt;
         return dumped(cell ? *cell : sheetError(l));
     });
 }
@@ -304,8 +327,9 @@ std::string PageSession::sheetRow(int row, const std::string& language) {
         if (auto refused = refusedFor({Question::kSheet}, l)) {
             return *refused;
         }
+        const SheetData* data = sheetData();
         const std::optional<Json> cells =
-            sheet_ ? sheetRowCellsJson(*sheet_, *request_, row, l) : std::nullopt;
+            data ? sheetRowCellsJson(*data, *request_, row, l) : std::nullopt;
         return dumped(cells ? *cells : sheetError(l));
     });
 }

@@ -14,6 +14,8 @@
 // The figures are written by report/json/json.h, the same code as `mus39 analyze --format json`,
 // so the page shows exactly the command's figures. `language` is as web/guarded.h reads it.
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -64,11 +66,12 @@ class PageSession {
     // {"svg": the chart of the opening by score with the request's score marked}.
     std::string chart(const std::string& language);
 
-    // The Chuleta. sheetLoad keeps the sheet's data file (report/sheet/sheet_file.h, either form):
-    // {"loaded": true, "margins": whether it holds them} or a refusal. sheet: the sheet of the
-    // current request's position and seat (report/page/sheet_page.h), or, with no data kept, a
-    // refusal with "legend". sheetCell: one cell's label and own-hand address; sheetRow: a row's
-    // forty cells.
+    // The Chuleta. sheetLoad keeps the sheet's data file (report/sheet/sheet_file.h, either form),
+    // one for each deck, a file of a deck replacing the one kept before: {"loaded": true,
+    // "margins": whether it holds them, "reyes": its deck, "8" or "4"} or a refusal. sheet: the
+    // sheet of the current request's position, seat and rules (report/page/sheet_page.h), or, with
+    // no data kept that serves those rules, a refusal with "legend". sheetCell: one cell's label
+    // and own-hand address; sheetRow: a row's cells, one per score of the match.
     std::string sheetLoad(const std::string& bytes, const std::string& language);
     std::string sheet(const std::string& language);
     std::string sheetCell(int row, int score, const std::string& language);
@@ -92,6 +95,9 @@ class PageSession {
     Json answerJson(Language language);
     // nullopt when the current request is of one of the views a call answers; else what to answer
     // instead: the refusal of the address last read, or that the call is for another view.
+    // The sheet's data kept for the current request's rules; nullptr when none serves them.
+    const SheetData* sheetData() const;
+    static std::size_t deckSlot(Reyes reyes);
     std::optional<std::string> refusedFor(std::initializer_list<Question> answered,
                                           Language language) const;
 
@@ -107,7 +113,7 @@ class PageSession {
     std::optional<Answer> explained_;  // with them
     std::optional<mus39::SweepAnswer> sweep_;
     std::optional<GradedRound> round_;
-    std::optional<SheetData> sheet_;
+    std::array<std::optional<SheetData>, 2> sheets_;  // by deck: 8 reyes, 4 reyes
 };
 
 }  // namespace mus39::web

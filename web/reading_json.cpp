@@ -64,13 +64,21 @@ void names(Json& j, Question question, const RequestText& text, Language l) {
     }
 }
 
+Json rulesJson(const Rules& rules, Language l) {
+    return {{"reyes", std::to_string(reyesCount(rules.reyes))},
+            {"to", std::to_string(matchPoints(rules.to))},
+            {"line", rulesLine(rules, l)},
+            {"scoreMax", maxRivalScore(rules)}};
+}
+
 }  // namespace
 
 Json readingJson(const AddressReading& reading, Source source, Language l) {
     if (const auto* r = std::get_if<Request>(&reading.result)) {
         Json j = {{"view", questionKey(r->question)},
                   {"request", requestJson(*r, l)},
-                  {"address", writeAddress(*r)}};
+                  {"address", writeAddress(*r)},
+                  {"rules", rulesJson(r->rules, l)}};
         RequestText named;
         named.position = positionName(r->position);
         named.seat = std::to_string(r->seat);
@@ -78,6 +86,10 @@ Json readingJson(const AddressReading& reading, Source source, Language l) {
         return j;
     }
     Json j = refusalJson(std::get<Refusal>(reading.result), source, reading.text, l);
+    if (const auto rules = readRules(reading.text.reyes, reading.text.to);
+        const auto* r = std::get_if<Rules>(&rules)) {
+        j["rules"] = rulesJson(*r, l);
+    }
     names(j, reading.text.question, reading.text, l);
     return j;
 }

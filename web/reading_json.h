@@ -6,8 +6,11 @@
 //    "request": {"player1", "player2", "seat", "score", "position", "partner", "rival1",
 //                "rival2", "seed", "caughtSigns"} (the fields the view reads; each sign {"sign",
 //                "of", "required", "words"}),
-//    "address": the canonical address}
-// or a refusal (report/page/refusal_json.h: "error", "view", "read"). Both analyses' readings also
+//    "address": the canonical address,
+//    "rules": {"reyes": "8" | "4", "to": "40" | "35" | "30", "line": the rules in words,
+//              "scoreMax": the rivals' highest score}}
+// or a refusal (report/page/refusal_json.h: "error", "view", "read"), with "rules" too when the
+// address's rules were read (the standard game's where it names none). Both analyses' readings also
 // carry "rivalNames" (the rivals as the sign groups name them, by the position and my seat), and
 // the own-hand and sheet readings "seatNames" (what each seat means at the table, by the
 // position), as far as the position and the seat are known.

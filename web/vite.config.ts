@@ -26,22 +26,35 @@ const singleDir = fileURLToPath(new URL('../build/web-single/', import.meta.url)
 const benchDir = fileURLToPath(new URL('../build/web-bench/', import.meta.url));
 const atlasFile = fileURLToPath(new URL('../build/web-atlas/atlas.bin', import.meta.url));
 const compactAtlasFile = fileURLToPath(new URL('../build/web-atlas/atlas-compact.bin', import.meta.url));
+const fourAtlasFile = fileURLToPath(new URL('../build/web-atlas/atlas-4reyes.bin', import.meta.url));
+const fourCompactAtlasFile = fileURLToPath(
+  new URL('../build/web-atlas/atlas-4reyes-compact.bin', import.meta.url),
+);
+// Each deck's data under its name beside the page, whole and compact.
+const ATLAS_FILES: Array<[string, string]> = [
+  ['atlas.bin', atlasFile],
+  ['atlas-compact.bin', compactAtlasFile],
+  ['atlas-4reyes.bin', fourAtlasFile],
+  ['atlas-4reyes-compact.bin', fourCompactAtlasFile],
+];
+// The wholes, which the service worker keeps only once the view has fetched them.
+const WHOLE_ATLASES = ['atlas.bin', 'atlas-4reyes.bin'];
 
 // The "Chuleta" view's data (tools/atlas_data.cpp, built by the release preset's web_atlas
-// target), beside the page under names of their own: the whole file, which the page fetches when
-// the view opens, and its compact form (every colour, no margin: under 5 kB), which the service
-// worker keeps with the page, so that the view draws with no network after the first visit to any
-// view. The one-file page carries the compact form inside it instead (singleFile).
+// target), for each deck beside the page under names of their own: the whole file, which the page
+// fetches when the view opens under that deck, and its compact form (every colour, no margin: a
+// few kB compressed), which the service worker keeps with the page, so that the view draws with
+// no network after the first visit to any view. The one-file page carries the compact forms
+// inside it instead (singleFile).
 function atlasData(): Plugin {
   return {
     name: 'mus39-atlas-data',
     apply: 'build',
     generateBundle() {
-      for (const file of [atlasFile, compactAtlasFile]) {
+      for (const [name, file] of ATLAS_FILES) {
         if (!existsSync(file)) this.error(`${file} is missing: build the web_atlas target first`);
+        this.emitFile({ type: 'asset', fileName: name, source: readFileSync(file) });
       }
-      this.emitFile({ type: 'asset', fileName: 'atlas.bin', source: readFileSync(atlasFile) });
-      this.emitFile({ type: 'asset', fileName: 'atlas-compact.bin', source: readFileSync(compactAtlasFile) });
     },
   };
 }
@@ -93,7 +106,7 @@ function serviceWorker(): Plugin {
         .filter((path) => path !== 'sw.js')
         .sort();
       // The cheat sheet's data is kept when the view first fetches it, not with the page.
-      const later = files.filter((path) => path === 'atlas.bin');
+      const later = files.filter((path) => WHOLE_ATLASES.includes(path));
       const now = files.filter((path) => !later.includes(path));
       const hash = createHash('sha256');
       for (const file of files) hash.update(file).update(readFileSync(join(outDir, file)));
@@ -162,12 +175,17 @@ function singleFile(): Plugin {
         const failed =
           "function (error) { var shown = document.getElementById('loading');" +
           "shown.textContent = document.getElementById('load-failed').textContent + ' ' + error; }";
-        // The cheat sheet in its compact form, as tools/atlas_data.cpp writes it: a few kB, read by
-        // the module when the view opens.
-        if (!existsSync(compactAtlasFile)) {
-          this.error(`${compactAtlasFile} is missing: build the web_atlas target first`);
-        }
-        const atlas = packed(readFileSync(compactAtlasFile));
+        // The cheat sheet of each deck in its compact form, as tools/atlas_data.cpp writes it: a few
+        // kB, read by the module when the view opens under that deck.
+        const atlases = (
+          [
+            ['mus39-atlas', compactAtlasFile],
+            ['mus39-atlas-4reyes', fourCompactAtlasFile],
+          ] as const
+        ).map(([id, file]) => {
+          if (!existsSync(file)) this.error(`${file} is missing: build the web_atlas target first`);
+          return `<script id="${id}" type="application/octet-stream">${packed(readFileSync(file))}</script>\n    `;
+        });
         const icon = readFileSync(join(root, 'public/icon.svg')).toString('base64');
         // The markup without its comments and its indentation: every run of white space keeps a
         // line break, so that the page reads and lays out as written.
@@ -194,7 +212,7 @@ function singleFile(): Plugin {
           .replace(
             '</body>',
             () =>
-              `<script id="mus39-atlas" type="application/octet-stream">${atlas}</script>\n    ` +
+              atlases.join('') +
               inflating(
                 packed(wasm.item.source as Uint8Array),
                 'window.mus39Compiled = raw.arrayBuffer().then(WebAssembly.compile);' +

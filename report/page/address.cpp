@@ -263,6 +263,15 @@ void writeSigns(std::string& out, const PartnerSigns& partner, const RivalSigns&
     }
 }
 
+void writeRules(std::string& out, const Rules& rules) {
+    if (rules.reyes != Reyes::kEight) {
+        append(out, {std::to_string(reyesCount(rules.reyes)), kReyesSuffix, "/"});
+    }
+    if (rules.to != MatchTo::k40) {
+        append(out, {kMatchPrefix, std::to_string(matchPoints(rules.to)), "/"});
+    }
+}
+
 // The views that read no card: the trainer's and the sheet's, read under the address's rules.
 AddressReading underRules(AddressReading reading, const RequestText& rules) {
     reading.text.reyes = rules.reyes;
@@ -301,14 +310,21 @@ AddressReading readAddress(std::string_view address) {
     return readBothHands(address, rules);
 }
 
+std::string addressUnderRules(std::string_view address, const Rules& rules) {
+    if (!address.empty() && address.front() == '#') {
+        address.remove_prefix(1);
+    }
+    RequestText dropped;
+    takeRules(address, dropped);
+    std::string out = "#";
+    writeRules(out, rules);
+    out += address;
+    return out;
+}
+
 std::string writeAddress(const Request& r) {
     std::string out = "#";
-    if (r.rules.reyes != Reyes::kEight) {
-        append(out, {std::to_string(reyesCount(r.rules.reyes)), kReyesSuffix, "/"});
-    }
-    if (r.rules.to != MatchTo::k40) {
-        append(out, {kMatchPrefix, std::to_string(matchPoints(r.rules.to)), "/"});
-    }
+    writeRules(out, r.rules);
     switch (r.question) {
         case Question::kBothHands:
             writeHand(out, r.player1);

@@ -12,6 +12,9 @@
 //   #entrenador/mesa/senas[/SEED]               signs caught now and then
 //   #chuleta  #chuleta/postre-2                 the cheat sheet of a position and a seat
 //
+// Before any of them, the rules when they are not the standard game's (8 reyes, a match to 40):
+// "4reyes/" for the deck, "a35/" or "a30/" for the match, as #4reyes/a30/chuleta/mano-1.
+//
 // After the position, either analysis may take signs, comma-separated: [r1.|r2.][no-]SIGN (a sign
 // of partner_signs.h; "no-" excludes it; "r1." and "r2." are the rivals', rival 1 being the one
 // seated first of the two; an item without them is my partner's, in my own hand's view only):
@@ -43,6 +46,10 @@ AddressReading readAddress(std::string_view address);
 
 // The canonical address of a request: a read address written back reads to the same request.
 std::string writeAddress(const Request& request);
+
+// The same address under other rules: its rules' segments ("4reyes/", "a30/") replaced by those
+// of these rules, none for the standard game's; the rest as it was written, read or not.
+std::string addressUnderRules(std::string_view address, const Rules& rules);
 
 // The page's names of the questions: "analysis", "ownHand", "trainer", "trainerTable", "sheet".
 const char* questionKey(Question question);

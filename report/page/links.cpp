@@ -12,6 +12,7 @@ Request ownHandOf(const Request& bothHands) {
     own.score = bothHands.score;
     own.position = bothHands.position;
     own.rivals = bothHands.rivals;
+    own.rules = bothHands.rules;
     return own;
 }
 

@@ -8,7 +8,7 @@
 namespace mus39 {
 
 // The analysis of both hands links to the own-hand analysis of player 1's cards in seat 1, at the
-// same score and position, with the rivals' signs it keeps to.
+// same score and position, with the rivals' signs it keeps to, under the same rules.
 Request ownHandOf(const Request& bothHands);
 
 }  // namespace mus39

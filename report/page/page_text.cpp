@@ -30,29 +30,39 @@ Json holdingsJson(const HoldingsList& list) {
     return {{"shown", shown}, {"others", list.others.empty() ? Json(nullptr) : Json(list.others)}};
 }
 
-// The slot's name of a card value: "as/dos", "sota".
-std::string_view slotName(int value, Language l) {
+// The message naming a card value in a slot: with 8 reyes "as/dos" and "rey/tres", with 4 reyes
+// "as", "dos", "tres" and "rey" each a card of its own.
+Msg slotMessage(int value, Reyes reyes) {
+    const bool four = reyes == Reyes::kFour;
     switch (value) {
         case 1:
-            return text(l, Msg::kPageCard1);
+            return four ? Msg::kPageCardAs : Msg::kPageCard1;
+        case 2:
+            return Msg::kPageCard2;
+        case 3:
+            return Msg::kPageCard3;
         case 4:
-            return text(l, Msg::kPageCard4);
+            return Msg::kPageCard4;
         case 5:
-            return text(l, Msg::kPageCard5);
+            return Msg::kPageCard5;
         case 6:
-            return text(l, Msg::kPageCard6);
+            return Msg::kPageCard6;
         case 7:
-            return text(l, Msg::kPageCard7);
+            return Msg::kPageCard7;
         case 10:
-            return text(l, Msg::kPageCard10);
+            return Msg::kPageCard10;
         case 11:
-            return text(l, Msg::kPageCard11);
+            return Msg::kPageCard11;
         case 12:
-            return text(l, Msg::kPageCard12);
+            return four ? Msg::kPageCardRey : Msg::kPageCard12;
         default:
             break;
     }
-    return text(l, Msg::kPageCardUnread);
+    return Msg::kPageCardUnread;
+}
+
+std::string_view slotName(int value, Reyes reyes, Language l) {
+    return text(l, isDeckValue(value, reyes) ? slotMessage(value, reyes) : Msg::kPageCardUnread);
 }
 
 // What knowing the partner's whole hand would be worth, with my own hand.
@@ -100,16 +110,22 @@ Json requestTextJson(const AnswerFacts& f, Language l) {
 
 // The request in one line, as the folded form shows it: "as/dos, as/dos, rey/tres, rey/tres y 4,
 // 7, sota, sota · rival a 20 · mano".
+// Under other rules than the standard game's, the line names them: "... · mano · 4 reyes, a 30".
 std::string askedOf(const Answer& a, Language l) {
     const AnswerFacts& f = a.facts;
-    if (f.partnerKnown()) {
-        return say(l, Msg::kPageDocRequest,
-                   {handSlots(f.player1, l), handSlots(f.player2, l), std::to_string(a.score()),
-                    positionWord(f.position, l)});
+    const Reyes reyes = f.rules.reyes;
+    const std::string asked =
+        f.partnerKnown() ? say(l, Msg::kPageDocRequest,
+                               {handSlots(f.player1, l, reyes), handSlots(f.player2, l, reyes),
+                                std::to_string(a.score()), positionWord(f.position, l)})
+                         : say(l, Msg::kPageDocOwnHand,
+                               {handSlots(f.player1, l, reyes), std::to_string(f.seat),
+                                std::to_string(a.score()), positionWord(f.position, l)});
+    if (f.rules == kStandardRules) {
+        return asked;
     }
-    return say(l, Msg::kPageDocOwnHand,
-               {handSlots(f.player1, l), std::to_string(f.seat), std::to_string(a.score()),
-                positionWord(f.position, l)});
+    return say(l, Msg::kPageAskedRules,
+               {asked, reyesName(f.rules.reyes, l), matchName(f.rules.to, l)});
 }
 
 // Every opening the score offers, best first, with what it loses against the best: the answer's
@@ -236,13 +252,23 @@ Json juegoUnreachedJson(const Answer& a, Language l) {
 
 }  // namespace
 
-std::string handSlots(const Hand& hand, Language l) {
+std::string handSlots(const Hand& hand, Language l, Reyes reyes) {
     std::string out;
     for (const int v : hand) {
         out += out.empty() ? "" : ", ";
-        out += slotName(v, l);
+        out += slotName(v, reyes, l);
     }
     return out;
+}
+
+Json cardChoicesJson(Reyes reyes) {
+    Json cards = Json::array();
+    for (int v = 1; v <= 12; v = nextDeckValue(v, reyes)) {
+        if (isDeckValue(v, reyes)) {
+            cards.push_back({{"value", v}, {"msg", messageKey(slotMessage(v, reyes))}});
+        }
+    }
+    return cards;
 }
 
 Json figureJson(double v, const NumberStyle& style) {
@@ -318,6 +344,7 @@ Json pageTextJson(const Answer& a, Language l) {
     return {{"language", languageCode(l)},
             {"title", say(l, Msg::kPageDocTitleOf, {askedOf(a, l)})},
             {"asked", askedOf(a, l)},
+            {"rules", rulesLine(f.rules, l)},
             {"options", optionsJson(a, style)},
             {"openingTitle",
              say(l, Msg::kPageOpeningTitle, {openingList(a.offer.openings(), l, Msg::kPageOr)})},

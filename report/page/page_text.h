@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/rules.h"
 #include "report/answer/answer.h"
 #include "report/json/json.h"
 #include "report/words/catalogue.h"
@@ -31,10 +32,16 @@ Json offerNoteJson(const Offer& offer, Language language);
 Json columnTextJson(const SituationExplanation& s, int situation, Msg what, double bet, double wait,
                     const NumberStyle& style);
 
-// A hand as the form's card slots name its cards: "as/dos, as/dos, rey/tres, rey/tres".
-std::string handSlots(const Hand& hand, Language language);
+// A hand as the form's card slots name its cards under the deck: with 8 reyes "as/dos, as/dos,
+// rey/tres, rey/tres", with 4 reyes "as, dos, tres, rey".
+std::string handSlots(const Hand& hand, Language language, Reyes reyes = Reyes::kEight);
 
-// {"language", "title": the document's, naming the request, "asked": the request in one line,
+// The values a card slot offers under the deck, lowest first, each with the catalogue's key of
+// its name in a slot: [{"value": 1, "msg": "pageCard1"}, ...].
+Json cardChoicesJson(Reyes reyes);
+
+// {"language", "title": the document's, naming the request, "asked": the request in one line
+//  (naming the rules unless they are the standard game's), "rules": the rules in a line,
 //  "options": every offered opening best first: [{"key", "name", "percent", "best", "gap": what it
 //  loses against the best, null for the best}], "openingTitle": "Salida: Mayor o
 //  Pequeña", "answer": the opening as table talk, "rivalSigns", "plans": the Pares and Juego plans

@@ -238,7 +238,7 @@ std::optional<Json> sheetCellJson(const SheetData& data, const Request& request,
 std::optional<Json> sheetRowCellsJson(const SheetData& data, const Request& request, int row,
                                       Language l) {
     Json cells = Json::array();
-    for (int score = 0; score < kScoreCount; ++score) {
+    for (int score = 0; score < rivalScoreCount(request.rules); ++score) {
         std::optional<Json> cell = sheetCellJson(data, request, row, score, l);
         if (!cell) {
             return std::nullopt;

@@ -44,8 +44,8 @@ Json sheetLegendJson(Language language, const Rules& rules = kStandardRules);
 // or data that does not serve the request's rules.
 std::optional<Json> sheetCellJson(const SheetData& data, const Request& request, int row, int score,
                                   Language language);
-// A row's forty cells at once, by score: {"cells": [{"label", "address"}]}; nullopt for a row
-// outside the sheet.
+// A row's cells at once, one per score of the request's match: {"cells": [{"label", "address"}]};
+// nullopt for a row outside the sheet.
 std::optional<Json> sheetRowCellsJson(const SheetData& data, const Request& request, int row,
                                       Language language);
 

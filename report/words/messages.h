@@ -243,7 +243,7 @@ namespace mus39 {
     X(kPageCard11, "pageCard11") X(kPageCard12, "pageCard12")                                    \
     X(kPageCardUnread, "pageCardUnread")   /* a slot a refused link left unread */               \
     X(kPageRivalScore, "pageRivalScore")                                                         \
-    X(kPageScoreHelp, "pageScoreHelp")                                                           \
+    X(kPageScoreHelp, "pageScoreHelp")   /* {0} the rivals' highest score */                       \
     X(kPagePosition, "pagePosition")                                                             \
     X(kPageManoLabel, "pageManoLabel")                                                           \
     X(kPagePostreLabel, "pagePostreLabel")                                                       \
@@ -507,6 +507,10 @@ namespace mus39 {
     X(kCardOne3, "cardOne3") X(kCardMany3, "cardMany3")                                          \
     X(kPageCard2, "pageCard2") X(kPageCard3, "pageCard3")                                        \
     X(kPageCardAs, "pageCardAs") X(kPageCardRey, "pageCardRey") /* with 4 reyes */ \
+    X(kPageAskedRules, "pageAskedRules") /* {0} the request, {1} the deck, {2} the match */ \
+    X(kPageRules, "pageRules") /* the page's setting of the rules */ \
+    X(kPageRulesDeck, "pageRulesDeck") \
+    X(kPageRulesMatch, "pageRulesMatch") \
     X(kSaidNotReyes0, "saidNotReyes0") \
     X(kSaidNotAses0, "saidNotAses0") \
     X(kPageGroupShare, "pageGroupShare") \

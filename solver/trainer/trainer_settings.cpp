@@ -12,11 +12,12 @@ constexpr std::uint32_t kMaxTries = 100000;
 }  // namespace
 
 bool settingsValid(const TrainerSettings& s) {
-    return 0 <= s.scoreFrom && s.scoreFrom <= s.scoreTo && s.scoreTo <= kTrainerMaxScore;
+    return 0 <= s.scoreFrom && s.scoreFrom <= s.scoreTo && s.scoreTo <= trainerMaxScore(s.rules);
 }
 
 bool fits(const TrainerRound& round, const TrainerSettings& s) {
-    return s.scoreFrom <= round.score && round.score <= s.scoreTo &&
+    const int score = playedScore(round.rules, round.score);
+    return round.rules == s.rules && s.scoreFrom <= score && score <= s.scoreTo &&
            (!s.position || *s.position == round.position);
 }
 
@@ -26,7 +27,7 @@ std::optional<std::uint32_t> seedFitting(std::uint32_t from, const TrainerSettin
     }
     std::uint32_t seed = from;
     for (std::uint32_t i = 0; i < kMaxTries; ++i, ++seed) {  // unsigned: wraps to 0
-        if (fits(dealRound(seed), settings)) {
+        if (fits(dealRound(seed, settings.rules), settings)) {
             return seed;
         }
     }

@@ -52,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.request.partner = {((pick & 1) != 0 ? "" : "no-") + text};
         form.seed = text;
         mustBeJsonObject(session.readForm(form, language));
+        // The rules as the page's setting hands them over, as typed.
+        form.request.reyes = text;
+        form.request.to = text;
+        mustBeJsonObject(session.readForm(form, language));
         // The calls that analyse run only on inputs that ask for them, so that the fixed number
         // of runs of the gate stays quick.
         switch (pick & 0x07) {
@@ -73,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4:
                 mustBeJsonObject(mus39::web::messages(text));
                 mustBeJsonObject(mus39::web::signs(text));
+                mustBeJsonObject(mus39::web::cardChoices(text, language));
+                mustBeJsonObject(mus39::web::withRules(text, text, text, language));
+                mustBeJsonObject(mus39::web::trainerSettings(text, text));
                 break;
             case 5: {
                 mus39::web::TrainerLog log;

@@ -363,5 +363,30 @@ TEST(Address, RulesInEveryViewRoundTrip) {
     EXPECT_EQ(std::get<Refusal>(read("#a33/entrenador")).kind, RefusalKind::kBadMatch);
 }
 
+// An address under other rules is the same address with their segments in front, whatever it held
+// before: read, it is the request it was with the rules replaced; one that does not read keeps
+// what it said.
+TEST(Address, UnderOtherRules) {
+    const Rules rules[] = {kStandardRules,
+                           {.reyes = Reyes::kFour},
+                           {.to = MatchTo::k35},
+                           {.reyes = Reyes::kFour, .to = MatchTo::k30}};
+    for (const char* address :
+         {"#1,1,12,12-4,7,10,10-20-mano", "#4reyes/a30/mis-cartas/1,1,12,12-1-20-mano-reyes=2",
+          "#a35/entrenador/mesa/senas/7", "entrenador", "#4reyes/chuleta/postre-2"}) {
+        const auto before = read(address);
+        ASSERT_TRUE(std::holds_alternative<Request>(before)) << address;
+        for (const Rules& r : rules) {
+            Request expected = std::get<Request>(before);
+            expected.rules = r;
+            const std::string under = addressUnderRules(address, r);
+            EXPECT_EQ(under, writeAddress(expected)) << address;
+            EXPECT_EQ(std::get<Request>(read(under)), expected) << under;
+        }
+    }
+    EXPECT_EQ(addressUnderRules("#4reyes/a30/1,2,x", {.to = MatchTo::k35}), "#a35/1,2,x");
+    EXPECT_EQ(addressUnderRules("", {.reyes = Reyes::kFour}), "#4reyes/");
+}
+
 }  // namespace
 }  // namespace mus39

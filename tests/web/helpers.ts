@@ -15,10 +15,18 @@ export const LANGS: Lang[] = ['es', 'en'];
 
 // The command's JSON for an address of either analysis, read here on its own so that a slip of
 // the page's reading shows: #P1-P2-SCORE-POSITION, or #mis-cartas/CARDS-SEAT-SCORE-POSITION, with
-// the signs after it (r1. and r2. for the rivals', the partner's bare, no- for one not held).
+// the signs after it (r1. and r2. for the rivals', the partner's bare, no- for one not held), and
+// before it the rules when they are not the standard game's (4reyes/ for the deck, a35/ or a30/
+// for the match).
 export function cli(address: string, options: { lang?: Lang; explain?: boolean } = {}) {
-  const own = /^.*#mis-cartas\/(.*)$/.exec(address);
-  const parts = (own ? own[1] : address.replace(/^.*#/, '')).split('-');
+  let body = address.replace(/^[^#]*#/, '');
+  const rules: string[] = [];
+  for (let m = /^(?:(\d+)reyes|a(\d+))\//.exec(body); m; m = /^(?:(\d+)reyes|a(\d+))\//.exec(body)) {
+    rules.push(...(m[1] ? ['--reyes', m[1]] : ['--to', m[2]]));
+    body = body.slice(m[0].length);
+  }
+  const own = /^mis-cartas\/(.*)$/.exec(body);
+  const parts = (own ? own[1] : body).split('-');
   const args = ['analyze'];
   let signs: string[];
   if (own) {
@@ -35,6 +43,7 @@ export function cli(address: string, options: { lang?: Lang; explain?: boolean }
     const option = rival ? `--rival${rival}` : '--partner';
     args.push(not ? `${option}-not` : option, sign);
   }
+  args.push(...rules);
   args.push('--format', 'json');
   if (options.explain) args.push('--explain');
   if (options.lang) args.push('--lang', options.lang);

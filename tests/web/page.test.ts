@@ -460,13 +460,17 @@ test('the language: the browser, the switch, ?lang=', ANY_SIZE, async ({ browser
 
 test('from the keyboard alone', ANY_SIZE, async ({ page }) => {
   await open(page, '#1,1,12,12-4,7,10,10-20-mano');
-  // The language switch, the lances' names and the four section links first, then the line of the
-  // form (open on a wide screen), then the first card.
+  // The language switch, the lances' names, the rules (deck and match) and the four section links
+  // first, then the line of the form (open on a wide screen), then the first card.
   await page.locator('body').press('Tab');
   await expect(page.getByRole('button', { name: 'Español' })).toBeFocused();
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await expect(page.locator('#lance-names')).toBeFocused();
+  await page.keyboard.press('Tab');
+  await expect(page.locator('#rules-reyes')).toBeFocused();
+  await page.keyboard.press('Tab');
+  await expect(page.locator('#rules-to')).toBeFocused();
   await page.keyboard.press('Tab');
   for (const name of ['Análisis', 'Con mis cartas', 'Entrenador', 'Chuleta']) {
     await expect(page.getByRole('link', { name, exact: true })).toBeFocused();
@@ -498,6 +502,8 @@ test('tap targets of 44 px on a phone', async ({ page, isMobile }) => {
     '.banner nav a',
     'button.language',
     '#lance-names',
+    '#rules-reyes',
+    '#rules-to',
     '#request details.signs > summary',
     'label.exact',
     '#share',

@@ -345,13 +345,13 @@ TEST(PageApi, TrainerRound) {
 
 // Settings choose the seed: its round has the score and position asked for.
 TEST(PageApi, TrainerSettingsAndRecord) {
-    const json found = json::parse(trainerSeed(123, 30, 33, "postre", "es"));
+    const json found = json::parse(trainerSeed(123, 30, 33, "postre", "", "", "es"));
     const json round = json::parse(
         answer("#entrenador/" + std::to_string(found["seed"].get<std::uint32_t>()), "es"));
     EXPECT_GE(round["score"], 30);
     EXPECT_LE(round["score"], 33);
     EXPECT_EQ(round["position"], "postre");
-    EXPECT_EQ(json::parse(trainerSeed(123, 30, 39, "", "es"))["error"]["kind"], "settings");
+    EXPECT_EQ(json::parse(trainerSeed(123, 30, 39, "", "", "", "es"))["error"]["kind"], "settings");
 
     // The record as the page keeps it: numbers and keys. The costliest pick near a threshold
     // shows the digits that keep it on the verdict's side; a finished series sums up by stage.
@@ -758,6 +758,9 @@ TEST(PageSession, OwnHandLink) {
         json::parse(answer("#12,1,5,4-10,7,7,7-3-postre-r1.reyes=2,r2.no-juego", "es"))["ownHand"],
         "#mis-cartas/12,1,5,4-1-3-postre-r1.reyes=2,r2.no-juego");
     EXPECT_FALSE(json::parse(answer("#mis-cartas/1,1,12,12-1-20-mano", "es")).contains("ownHand"));
+    // Under the rules of the analysis it links from.
+    EXPECT_EQ(json::parse(answer("#4reyes/a30/1,2,3,12-4,7,10,10-20-mano", "es"))["ownHand"],
+              "#4reyes/a30/mis-cartas/1,2,3,12-1-20-mano");
 }
 
 // The Chuleta's forty cells of a row in one call: each as the cell alone answers it.
@@ -781,6 +784,180 @@ TEST(PageSession, SheetRowCells) {
     }
     EXPECT_EQ(json::parse(s.sheetRow(330, "en"))["error"]["kind"], "sheet");
     EXPECT_EQ(json::parse(s.sheetRow(-1, "en"))["error"]["kind"], "sheet");
+}
+
+// The rules from the page: every form read under them and every reading naming them, the
+// standard game's where an address names none.
+TEST(PageSession, FormsAndReadingsUnderTheRules) {
+    PageForm analysis;
+    analysis.request.reyes = "4";
+    analysis.request.to = "30";
+    analysis.request.player1 = "1,2,3,12";
+    analysis.request.player2 = "4,7,10,10";
+    analysis.request.score = "20";
+    analysis.request.position = "mano";
+    const json read = json::parse(readForm(analysis, "es"));
+    EXPECT_EQ(read["address"], "#4reyes/a30/1,2,3,12-4,7,10,10-20-mano");
+    EXPECT_EQ(read["rules"], json::parse(R"({"reyes": "4", "to": "30",
+                                            "line": "Reglas: 4 reyes, a 30", "scoreMax": 29})"));
+    EXPECT_EQ(read["answer"]["request"]["rules"], json::parse(R"({"reyes": 4, "to": 30})"));
+    EXPECT_EQ(read["answer"]["text"]["asked"],
+              "as, dos, tres, rey y 4, 7, sota, sota · rival a 20 · mano · 4 reyes, a 30");
+    EXPECT_EQ(read["answer"]["text"]["rules"], "Reglas: 4 reyes, a 30");
+    // The score box by the match: 29 is the top of a match to 30.
+    analysis.request.score = "35";
+    const json past = json::parse(readForm(analysis, "en"));
+    EXPECT_EQ(past["error"]["kind"], "score");
+    EXPECT_EQ(past["rules"]["scoreMax"], 29);
+    // The trainer's and the sheet's forms under the rules; rules no table plays are refused.
+    PageForm trainer;
+    trainer.request.question = Question::kTrainerTable;
+    trainer.request.reyes = "4";
+    trainer.seed = "7";
+    EXPECT_EQ(json::parse(readForm(trainer, "es"))["address"], "#4reyes/entrenador/mesa/7");
+    PageForm sheet;
+    sheet.request.question = Question::kSheet;
+    sheet.request.to = "35";
+    sheet.request.position = "postre";
+    sheet.request.seat = "2";
+    EXPECT_EQ(json::parse(readForm(sheet, "es"))["address"], "#a35/chuleta/postre-2");
+    sheet.request.reyes = "5";
+    const json badDeck = json::parse(readForm(sheet, "es"));
+    EXPECT_EQ(badDeck["error"]["field"], "rules");
+    EXPECT_FALSE(badDeck.contains("rules"));
+    // An address without rules is of the standard game; a refused one names its rules when read.
+    EXPECT_EQ(json::parse(readAddress("#chuleta", "en"))["rules"],
+              json::parse(R"({"reyes": "8", "to": "40", "line": "Rules: 8 reyes, to 40",
+                              "scoreMax": 39})"));
+    EXPECT_EQ(json::parse(readAddress("#a35/1,1,12,12-4,7,10,10-36-mano", "es"))["rules"]["to"],
+              "35");
+    EXPECT_EQ(json::parse(readAddress("#1,2,3,12-4,7,10,10-20-mano", "es"))["rules"]["reyes"], "8");
+}
+
+// The card slots' values by deck, named by the catalogue's keys; an address under other rules.
+TEST(PageApi, CardChoicesAndAddressesUnderRules) {
+    const auto values = [](const std::string& reyes) {
+        std::vector<std::pair<int, std::string>> out;
+        const json answered = json::parse(cardChoices(reyes, "es"));
+        for (const json& c : answered["cards"]) {
+            out.emplace_back(c["value"], c["msg"]);
+        }
+        return out;
+    };
+    using V = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(values("8"), (V{{1, "pageCard1"},
+                              {4, "pageCard4"},
+                              {5, "pageCard5"},
+                              {6, "pageCard6"},
+                              {7, "pageCard7"},
+                              {10, "pageCard10"},
+                              {11, "pageCard11"},
+                              {12, "pageCard12"}}));
+    EXPECT_EQ(values(""), values("8"));
+    EXPECT_EQ(values("4"), (V{{1, "pageCardAs"},
+                              {2, "pageCard2"},
+                              {3, "pageCard3"},
+                              {4, "pageCard4"},
+                              {5, "pageCard5"},
+                              {6, "pageCard6"},
+                              {7, "pageCard7"},
+                              {10, "pageCard10"},
+                              {11, "pageCard11"},
+                              {12, "pageCardRey"}}));
+    EXPECT_EQ(json::parse(cardChoices("5", "es"))["error"]["field"], "rules");
+
+    EXPECT_EQ(json::parse(withRules("#1,1,12,12-4,7,10,10-20-mano", "4", "30", "es"))["address"],
+              "#4reyes/a30/1,1,12,12-4,7,10,10-20-mano");
+    EXPECT_EQ(json::parse(withRules("#4reyes/a30/chuleta", "", "", "es"))["address"], "#chuleta");
+    EXPECT_EQ(json::parse(withRules("#a35/entrenador/3", "4", "35", "es"))["address"],
+              "#4reyes/a35/entrenador/3");
+    EXPECT_EQ(json::parse(withRules("#chuleta", "8", "33", "es"))["error"]["field"], "rules");
+}
+
+// The trainer's settings and seeds under the rules: the range is of the scores as the players
+// count them in the match, and the round of the seed found has them.
+TEST(PageApi, TrainerUnderTheRules) {
+    EXPECT_EQ(json::parse(trainerSettings("", ""))["scoreMax"], 37);
+    EXPECT_EQ(json::parse(trainerSettings("4", "30"))["scoreMax"], 27);
+    EXPECT_EQ(json::parse(trainerSettings("8", "35"))["scoreMax"], 32);
+    EXPECT_EQ(json::parse(trainerSettings("4", "31"))["error"]["field"], "rules");
+    const json found = json::parse(trainerSeed(5, 25, 27, "mano", "4", "30", "es"));
+    ASSERT_TRUE(found.contains("seed")) << found.dump();
+    const std::string address =
+        "#4reyes/a30/entrenador/" + std::to_string(found["seed"].get<int>());
+    const json round = json::parse(answer(address, "es"));
+    EXPECT_GE(round["score"], 25);
+    EXPECT_LE(round["score"], 27);
+    EXPECT_EQ(round["position"], "mano");
+    // Its analysis is under the same rules.
+    EXPECT_EQ(round["address"].get<std::string>().rfind("#4reyes/a30/", 0), 0u) << round["address"];
+    EXPECT_EQ(json::parse(trainerSeed(5, 28, 29, "", "4", "30", "es"))["error"]["kind"],
+              "settings");
+}
+
+// The Chuleta keeps a data file for each deck, and draws the sheet of the request's rules from the
+// one of its deck, at the scores the players count: a match to 30 is the to-40 file's columns from
+// 10 on.
+TEST(PageSession, SheetOfEachDeck) {
+    constexpr std::uint8_t kMayor = 1;
+    constexpr std::uint8_t kEsperar = 2;
+    constexpr std::uint8_t kPequena = 4;
+    // The 8-reyes file all Mayor; the 4-reyes one Esperar below a row's own score, Pequeña above.
+    const std::string eight = sheetFile(
+        [&](int, int, int) {
+            return SheetCase{kMayor, 0.01};
+        },
+        kStandardRules);
+    const auto four = [&](int row, int score) { return score < row % 40 ? kEsperar : kPequena; };
+    const std::string fourFile = sheetFile(
+        [&](int, int row, int score) {
+            return SheetCase{four(row, score), 0.01};
+        },
+        {.reyes = Reyes::kFour});
+    PageSession s;
+    s.read("#4reyes/a30/chuleta/postre-2", "es");
+    // No data of the deck yet: why, with the legend of the rules.
+    const json none = json::parse(s.sheet("es"));
+    EXPECT_EQ(none["error"]["kind"], "sheet");
+    EXPECT_TRUE(none.contains("legend"));
+    EXPECT_EQ(json::parse(s.sheetLoad(eight, "es"))["reyes"], "8");
+    EXPECT_EQ(json::parse(s.sheet("es"))["error"]["kind"], "sheet");  // the other deck's data
+    EXPECT_EQ(json::parse(s.sheetLoad(fourFile, "es"))["reyes"], "4");
+    const json page = json::parse(s.sheet("es"));
+    ASSERT_FALSE(page.contains("error")) << page.dump();
+    EXPECT_EQ(page["scores"], 30);
+    EXPECT_EQ(page["rules"], "Reglas: 4 reyes, a 30");
+    int rows = 0;
+    for (const json& group : page["groups"]) {
+        for (const json& row : group["rows"]) {
+            ++rows;
+            const int r = row["row"];
+            ASSERT_EQ(row["best"].size(), 30u);
+            for (int score = 0; score < 30; ++score) {
+                EXPECT_EQ(row["best"][static_cast<std::size_t>(score)], four(r, score + 10))
+                    << r << " " << score;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 715);
+    // A row's cells, one per score of the match, each as the cell alone answers it.
+    for (const int row : {0, 300, 714}) {
+        const json cells = json::parse(s.sheetRow(row, "es"))["cells"];
+        ASSERT_EQ(cells.size(), 30u);
+        for (int score = 0; score < 30; ++score) {
+            EXPECT_EQ(cells[static_cast<std::size_t>(score)],
+                      json::parse(s.sheetCell(row, score, "es")));
+        }
+        EXPECT_EQ(cells[29]["address"].get<std::string>().rfind("#4reyes/a30/mis-cartas/", 0), 0u);
+    }
+    EXPECT_EQ(json::parse(s.sheetRow(715, "es"))["error"]["kind"], "sheet");
+    // The 8-reyes data stays kept beside it: the standard game's sheet draws from it.
+    s.read("#a35/chuleta/postre-2", "es");
+    const json standard = json::parse(s.sheet("es"));
+    ASSERT_FALSE(standard.contains("error")) << standard.dump();
+    EXPECT_EQ(standard["scores"], 35);
+    EXPECT_EQ(standard["groups"][0]["rows"][0]["best"][0], kMayor);
+    EXPECT_EQ(json::parse(s.sheetRow(0, "es"))["cells"].size(), 35u);
 }
 
 // A pick counts what the round graded it at: its cost, whether it was the best, whether it ended

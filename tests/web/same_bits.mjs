@@ -203,6 +203,24 @@ rivalAddresses.forEach((a, i) => {
     requests.push([`beaten-es ${a}`, at(a, (s) => s.holdings('es'))]);
   }
 });
+// Under other rules: both analyses with 4 reyes and the shorter matches, the trainer's rounds of
+// both modes, and the readings that name the rules.
+for (const a of [
+  '#4reyes/a30/1,2,3,12-4,7,10,10-20-mano',
+  '#a35/7,7,7,10-5,5,6,6-34-postre-r1.pares',
+  '#4reyes/2,2,3,3-1,5,12,12-38-mano',
+  '#4reyes/a30/mis-cartas/1,2,3,12-1-29-mano',
+  '#a30/mis-cartas/1,1,12,12-2-15-postre-reyes=2,r2.no-juego',
+]) {
+  requests.push([`answer-es ${a}`, at(a, (s) => s.answer('es'))]);
+  requests.push([`answer-en ${a}`, at(a, (s) => s.answer('en'))]);
+  requests.push([`read-en ${a}`, (s) => s.read(a, 'en')]);
+  requests.push([`sweep ${a}`, at(a, (s) => s.sweep())]);
+}
+for (const a of ['#4reyes/a30/entrenador/7', '#a35/entrenador/20', '#4reyes/entrenador/mesa/senas/39']) {
+  requests.push([`answer-es ${a}`, at(a, (s) => s.answer('es'))]);
+  requests.push([`answer-en ${a}`, at(a, (s) => s.answer('en'))]);
+}
 // Refusals answer the same words in both builds.
 const REFUSED = [
   '#mis-cartas/1,1,12,12-1-20-mano-pares,ciego',

@@ -38,7 +38,7 @@ async function open(page: Page, address: string) {
 // The bound watches for growth nobody meant (a library linked by mistake, an asset inlined twice):
 // the file is sent to a partner and opened on a phone. It was 400 kB for one deck and one match;
 // the rules as a parameter (a second deck's instances of the core, the rules in every answer)
-// brought the file to about 405 kB.
+// brought the file to about 405 kB, and the 4-reyes Chuleta's compact data to about 413 kB.
 test('at most 440 kB', () => {
   expect(statSync(FILE).size).toBeLessThanOrEqual(440_000);
 });
@@ -116,4 +116,30 @@ test("from disk, the own-hand view with the command line's figures", async ({ pa
     .locator('td.cell[data-score="35"]');
   await expect(cell).toHaveAttribute('data-best', 'mayor,pequena');
   await expect(cell).toHaveClass(/\btie\b/);
+});
+
+test('from disk, the rules as a setting: the figures and the Chuleta of 4 reyes, a 30', async ({ page }) => {
+  const address = '#4reyes/a30/1,2,3,12-4,7,10,10-20-mano';
+  await open(page, address);
+  await expect(page.locator('#rules-reyes')).toHaveValue('4');
+  await expect(page.locator('#rules-to')).toHaveValue('30');
+  await page.getByLabel('Valores exactos').check();
+  const json = cli(address);
+  for (const key of ['mayor', 'esperar', 'pequena']) {
+    await expect(page.locator(`.value[data-stage="opening"][data-decision="${key}"] .figure`)).toHaveText(
+      exactText(json.opening[key]),
+    );
+  }
+  // The 4-reyes deck's sheet travels in the file too: its 715 hands over the match's 30 scores,
+  // each cell the command's own-hand best.
+  await page.locator('#to-atlas').click();
+  await expect(page).toHaveURL(/mus39\.html#4reyes\/a30\/chuleta$/);
+  await expect(page.locator('#atlas-sheet tbody th.hand')).toHaveCount(715);
+  await expect(page.locator('#atlas-sheet thead th.col-score')).toHaveCount(30);
+  const best = cli('#4reyes/a30/mis-cartas/2,3,7,12-1-29-mano').best as string[];
+  await expect(
+    page
+      .locator('tr', { has: page.locator('th.hand[data-hand="2,3,7,12"]') })
+      .locator('td.cell[data-score="29"]'),
+  ).toHaveAttribute('data-best', [...best].sort().join(','));
 });

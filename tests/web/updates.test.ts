@@ -138,10 +138,11 @@ async function openControlled(page: Page) {
 
 test('the first visit fetches each file of the page once', async ({ page }) => {
   await openControlled(page);
-  // The cheat sheet's data is not among them: it is fetched when that view first opens.
+  // The cheat sheet's data of either deck is not among them: it is fetched when that view first
+  // opens under the deck.
   const expected = Object.fromEntries(
     [...served.keys()]
-      .filter((path) => path !== '/index.html' && path !== '/atlas.bin')
+      .filter((path) => !['/index.html', '/atlas.bin', '/atlas-4reyes.bin'].includes(path))
       .map((path) => [path, 1]),
   );
   expect(Object.fromEntries(requests)).toEqual(expected);

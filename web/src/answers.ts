@@ -79,15 +79,25 @@ export interface Names {
 // The module's reading of an address or a form: the view, the request and the canonical
 // address, and with an analysis's its first answer (or why the analysis is refused); or the
 // refusal, with the view it was for and what it held.
+// The rules a reading is under, with their words ("Reglas: 4 reyes, a 30").
+export interface ReadRules {
+  reyes: string;
+  to: string;
+  line: string;
+  scoreMax: number; // the rivals' highest score
+}
+
 export interface Read extends Names {
   view: ViewKey;
   request: Request;
   address: string;
+  rules: ReadRules;
   answer?: Analysis | Refused;
 }
 
 export interface RefusedReading extends Refused, Names {
   view?: ViewKey;
+  rules?: ReadRules; // when the address's rules could be read
   read?: FormRead;
 }
 

@@ -25,6 +25,7 @@ import {
 } from './messages';
 import { OwnHandView } from './own_hand_view';
 import { RequestForm } from './request_form';
+import { type Rules, STANDARD_RULES, keepRules, keptRules, sameRules, underRules } from './rules';
 import { Session } from './session';
 import { SheetView } from './sheet_view';
 import { TrainerView } from './trainer_view';
@@ -49,6 +50,8 @@ let ownHand: OwnHandView | null = null;
 let sheet: SheetView | null = null;
 let trainer: TrainerView | null = null;
 let shownView = 'analysis-view';
+// The rules of the address shown, as the banner's setting shows them (web/src/rules.ts).
+let rules: Rules = STANDARD_RULES;
 
 // The element each view is shown in.
 const VIEWS: Record<ViewKey, string> = {
@@ -64,6 +67,10 @@ const LINKS: Array<[string, string]> = [
   ['to-trainer', 'trainer'],
   ['to-atlas', 'atlas-view'],
 ];
+// The trainer's and the Chuleta's section links as the markup gives them, before any rules.
+const TRAINER_LINK = element<HTMLAnchorElement>('to-trainer').getAttribute('href') ?? '#entrenador';
+const ATLAS_LINK = element<HTMLAnchorElement>('to-atlas').getAttribute('href') ?? '#chuleta';
+const OWN_HAND_LINK = element<HTMLAnchorElement>('to-own-hand').getAttribute('href') ?? '#mis-cartas';
 
 // A seed for a new round from the browser's random source; the round itself is dealt by the
 // module's documented generator, so the seed in the address replays it.
@@ -115,11 +122,19 @@ function showAsked(): void {
 
 // The address, as the module reads it, says which view: an empty one is the last analysis shown.
 function route(): void {
-  if (!session || !analysis) {
+  if (!session || !analysis || !mus39) {
     showAsked();
     return;
   }
-  const reading: Reading = session.read(fragment() || analysis.address, words);
+  const given = fragment();
+  // A page opened with no address opens the last analysis under the rules kept.
+  const reading: Reading = session.read(given || underRules(mus39, analysis.address, rules), words);
+  // The address's rules are the page's; an address that names rules of its own keeps them.
+  if (reading.rules) {
+    rules = { reyes: reading.rules.reyes, to: reading.rules.to };
+    if (given !== '' && !sameRules(rules, STANDARD_RULES)) keepRules(rules);
+    showRules();
+  }
   const view: ViewKey = reading.view ?? 'analysis';
   // Another view starts at its top, where its answer is.
   if (VIEWS[view] !== shownView) window.scrollTo(0, 0);
@@ -143,13 +158,40 @@ function route(): void {
       analysis.show(reading);
       break;
   }
-  // The section links and the own-hand view's way back lead to the last request of each view.
-  element<HTMLAnchorElement>('to-analysis').href = analysis.address;
-  if (ownHand) {
-    element<HTMLAnchorElement>('to-own-hand').href = ownHand.address;
-    if (ownHand.form.link) ownHand.form.link.href = analysis.address;
-  }
+  // The section links and the own-hand view's way back lead to the last request of each view,
+  // under the rules shown.
+  const module = mus39;
+  const link = (id: string, address: string) => {
+    element<HTMLAnchorElement>(id).href = underRules(module, address, rules);
+  };
+  link('to-analysis', analysis.address);
+  link('to-trainer', TRAINER_LINK);
+  link('to-atlas', ATLAS_LINK);
+  link('to-own-hand', ownHand?.address ?? OWN_HAND_LINK);
+  if (ownHand?.form.link) ownHand.form.link.href = underRules(module, analysis.address, rules);
 }
+
+// The banner's setting shows the rules of the address shown.
+function showRules(): void {
+  element<HTMLSelectElement>('rules-reyes').value = rules.reyes;
+  element<HTMLSelectElement>('rules-to').value = rules.to;
+}
+
+// The reader's choice of rules is kept, and the request shown is asked again under them.
+function rulesChosen(): void {
+  if (!mus39 || !analysis) return;
+  const chosen: Rules = {
+    reyes: element<HTMLSelectElement>('rules-reyes').value,
+    to: element<HTMLSelectElement>('rules-to').value,
+  };
+  keepRules(chosen);
+  rules = chosen;
+  const address = underRules(mus39, fragment() || analysis.address, chosen);
+  if (address === location.hash) route();
+  else location.hash = address;
+}
+
+for (const id of ['rules-reyes', 'rules-to']) element(id).addEventListener('change', rulesChosen);
 
 // The lances' names the reader chose, kept by the browser: Mayor and Pequeña unless asked.
 function keptNames(): LanceNames {
@@ -246,6 +288,7 @@ async function start(): Promise<void> {
   );
   mus39 = module;
   session = new Session(module);
+  rules = keptRules(module);
   // The words first, so that the view builds its sign choices once, in them.
   setLanguage(pageLanguage(module));
   analysis = new AnalysisView(session, words, analysisForm);

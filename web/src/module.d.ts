@@ -9,6 +9,8 @@ declare module 'mus39-module' {
   // reads it as it reads that form's address.
   export interface AddressForm {
     view: 'analysis' | 'ownHand' | 'trainer' | 'trainerTable' | 'sheet';
+    reyes?: string; // the rules: "8" or "4", and "40", "35" or "30"; empty for the standard game
+    to?: string;
     player1?: string[];
     player2?: string[];
     seat?: string;
@@ -63,9 +65,20 @@ declare module 'mus39-module' {
     messages(language: string): string;
     pageLanguage(forced: string, chosen: string, browser: string): string;
     signs(language: string): string;
-    // The trainer's settings and the next round's seed.
-    trainerSettings(): string;
-    trainerSeed(from: number, scoreFrom: number, scoreTo: number, position: string, language: string): string;
+    // The rules: the values a deck's card slot offers, and an address under other rules.
+    cardChoices(reyes: string, language: string): string;
+    withRules(address: string, reyes: string, to: string, language: string): string;
+    // The trainer's settings and the next round's seed, under the rules.
+    trainerSettings(reyes: string, to: string): string;
+    trainerSeed(
+      from: number,
+      scoreFrom: number,
+      scoreTo: number,
+      position: string,
+      reyes: string,
+      to: string,
+      language: string,
+    ): string;
     // How many analyses the module has run.
     analysesRun(): number;
   }

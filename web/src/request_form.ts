@@ -8,12 +8,34 @@
 
 import type { AddressForm } from 'mus39-module';
 
-import type { FormRead, Names, RequestError, SignTest } from './answers';
+import type { FormRead, Names, ReadRules, RequestError, SignTest } from './answers';
 import { make } from './dom';
+import { CARD_VALUES } from './figures';
 import { applyMessages } from './messages';
+import type { CardChoice, Rules } from './rules';
 
-// The values a card slot offers, as the module reads them (1 as or dos, 12 rey or tres).
-const CARD_VALUES = [1, 4, 5, 6, 7, 10, 11, 12];
+// The 8-reyes deck's slots, as the markup is built before the module says any deck's.
+const MARKUP_CARDS: CardChoice[] = CARD_VALUES.map((value) => ({ value, msg: `pageCard${value}` }));
+
+// A card slot's values: what a refused link left unread, then the deck's cards, each named by the
+// catalogue; the value chosen stays where the deck has it.
+export function fillCardSlot(select: HTMLSelectElement, cards: CardChoice[]): void {
+  const kept = select.value;
+  const unread = make('option');
+  unread.value = '';
+  unread.hidden = true;
+  unread.dataset.msg = 'pageCardUnread';
+  const options = cards.map(({ value, msg }) => {
+    const option = make('option');
+    option.value = String(value);
+    option.dataset.msg = msg;
+    return option;
+  });
+  select.replaceChildren(unread, ...options);
+  applyMessages(select);
+  select.value = kept;
+  if (select.selectedIndex < 0) select.value = '';
+}
 
 // A group of signs: whose they are, the refusal's field for them, the words of its heading (until
 // the module names the rival), the start of its ids, and which of the module's rivalNames it is.
@@ -93,6 +115,7 @@ export class RequestForm {
   private readonly message: HTMLElement | null;
   private readonly groups: Group[] = [];
   private signs: SignsAnswer | null = null;
+  private rules: Rules = { reyes: '', to: '' };
   // Told of every change a reader makes: a card, the seat, the score, the position, a sign.
   onChange: () => void = () => undefined;
 
@@ -138,19 +161,21 @@ export class RequestForm {
     label.dataset.msgArgs = args.join(',');
     const select = make('select', 'card');
     select.id = id;
-    const unread = make('option');
-    unread.value = '';
-    unread.hidden = true;
-    unread.dataset.msg = 'pageCardUnread';
-    select.append(unread);
-    for (const value of CARD_VALUES) {
-      const option = make('option');
-      option.value = String(value);
-      option.dataset.msg = `pageCard${value}`;
-      select.append(option);
-    }
+    fillCardSlot(select, MARKUP_CARDS);
     slots.append(label, select);
     return select;
+  }
+
+  // The rules the form is read under: the cards its slots offer with them, and the scores.
+  setRules(rules: ReadRules, cards: CardChoice[]): void {
+    this.rules = { reyes: rules.reyes, to: rules.to };
+    for (const slot of this.players.flat()) fillCardSlot(slot, cards);
+    this.score?.setAttribute('max', String(rules.scoreMax));
+    const help = this.form.querySelector<HTMLElement>('[data-id="score-help"]');
+    if (help) {
+      help.dataset.msgArgs = String(rules.scoreMax);
+      if (help.parentElement) applyMessages(help.parentElement);
+    }
   }
 
   // The partner's group on its own; the rivals' together under one heading that says what their
@@ -262,6 +287,8 @@ export class RequestForm {
         .map(([sign, select]) => ({ sign, required: select.value === 'yes' }));
     return {
       view: this.config.view,
+      reyes: this.rules.reyes,
+      to: this.rules.to,
       player1: (this.players[0] ?? []).map((s) => s.value),
       player2: (this.players[1] ?? []).map((s) => s.value),
       seat: this.radio('seat'),

@@ -6,10 +6,19 @@
 // it and answers it; the last results stay, dimmed, while the score box holds no score; and the
 // address bar stays on the request shown. The two views differ in their form and their header.
 
-import { type Analysis, type Read, type Reading, type RequestError, isRefused, parseAnswer } from './answers';
+import {
+  type Analysis,
+  type Read,
+  type ReadRules,
+  type Reading,
+  type RequestError,
+  isRefused,
+  parseAnswer,
+} from './answers';
 import { element } from './dom';
 import { type Words, t } from './messages';
 import type { RequestForm, SignsAnswer } from './request_form';
+import { cardChoices } from './rules';
 import { Results } from './results';
 import type { Session } from './session';
 
@@ -20,6 +29,7 @@ export abstract class RequestView {
 
   private readonly answerBox: HTMLElement;
   private readonly fold: HTMLDetailsElement;
+  private rules = '';
 
   constructor(
     protected readonly session: Session,
@@ -54,22 +64,34 @@ export abstract class RequestView {
 
   // An address of this view, as the session read it: shown as it was written, refused or not.
   show(reading: Reading): void {
+    if (reading.rules) this.setRules(reading.rules);
     this.form.showScoreError(null);
     this.form.setNames(reading);
     if (isRefused(reading)) {
       this.form.fill(reading.read ?? {});
       this.refuse(reading.error);
+      this.keepInSight();
       return;
     }
     this.form.fill(reading.request);
     this.take(reading);
   }
 
+  // The rules the form is read under, and the cards its slots offer with them.
+  private setRules(rules: ReadRules): void {
+    const key = `${rules.reyes} ${rules.to}`;
+    if (key === this.rules) return;
+    this.rules = key;
+    this.form.setRules(rules, cardChoices(this.session.mus39, rules.reyes));
+  }
+
   // After a change in the form, the answer or the refusal is brought back on screen if the reader
   // had scrolled it away.
   private keepInSight(): void {
     const box = this.answerBox.getBoundingClientRect();
-    if (box.top < 0 || box.top > window.innerHeight - 48) this.answerBox.scrollIntoView({ block: 'start' });
+    // To the whole pixel at or above its top, so that none of it is left above the screen.
+    if (box.top < 0 || box.top > window.innerHeight - 48)
+      window.scrollTo({ top: Math.floor(window.scrollY + box.top) });
   }
 
   // A refused form keeps what the reader typed and says why; a score box that holds no score is

@@ -11,9 +11,9 @@
 
 import { type Reading, type Refused, isRefused } from './answers';
 import { element, make } from './dom';
-import { CARD_VALUES } from './figures';
 import { type Words, say, t } from './messages';
-import { nameSeats } from './request_form';
+import { fillCardSlot, nameSeats } from './request_form';
+import { type CardChoice, type Rules, STANDARD_RULES, cardChoices } from './rules';
 import type { Session } from './session';
 
 interface Legend {
@@ -47,6 +47,7 @@ interface SheetRow {
 interface Sheet {
   cards: string; // what the labels' letters and marks mean
   situation: string;
+  rules: string; // the rules named, "" for the standard game
   legend: Legend;
   scores: number;
   groups: Array<{ title: string; rows: SheetRow[] }>;
@@ -76,22 +77,23 @@ async function fetched(file: string): Promise<Uint8Array> {
   return new Uint8Array(await response.arrayBuffer());
 }
 
-// The data file's bytes: the build's atlas.bin beside the page, with every margin, or, when it
-// cannot be had (no network, and not yet kept), its compact form, which the service worker keeps
-// from the first visit; in the one-file page, the compact form, base64 text of its gzip in the
-// markup.
-async function sheetFile(): Promise<Uint8Array> {
+// The data file of a deck ("8" or "4" reyes): the build's atlas.bin (atlas-4reyes.bin) beside
+// the page, with every margin, or, when it cannot be had (no network, and not yet kept), its
+// compact form, which the service worker keeps from the first visit; in the one-file page, the
+// compact form, base64 text of its gzip in the markup. One file of a deck serves every match.
+async function sheetFile(reyes: string): Promise<Uint8Array> {
+  const name = reyes === '4' ? 'atlas-4reyes' : 'atlas';
   if (import.meta.env.MODE === 'single') {
-    const text = document.getElementById('mus39-atlas')?.textContent?.trim() ?? '';
+    const text = document.getElementById(`mus39-${name}`)?.textContent?.trim() ?? '';
     const packed = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
   try {
-    return await fetched('./atlas.bin');
+    return await fetched(`./${name}.bin`);
   } catch (whole) {
     try {
-      return await fetched('./atlas-compact.bin');
+      return await fetched(`./${name}-compact.bin`);
     } catch {
       throw whole;
     }
@@ -104,7 +106,10 @@ function sameHand(a: number[], b: number[]): boolean {
 }
 
 export class SheetView {
-  private loaded: Promise<LoadFailure | null> | null = null;
+  // By deck: the module keeps a file of each.
+  private readonly loaded = new Map<string, Promise<LoadFailure | null>>();
+  private rules: Rules = STANDARD_RULES;
+  private cards: CardChoice[] = [];
   private drawn = '';
   private address = '';
   private sheet: Sheet | null = null;
@@ -123,7 +128,8 @@ export class SheetView {
       const position = checked('atlas-position');
       const seat = checked('atlas-seat');
       if (position === '' || seat === '') return; // after a refused address: the other choice to come
-      const reading = this.session.readForm({ view: 'sheet', position, seat }, this.language);
+      const { reyes, to } = this.rules;
+      const reading = this.session.readForm({ view: 'sheet', reyes, to, position, seat }, this.language);
       if (isRefused(reading)) this.showMessage(reading.error.message);
       else location.hash = reading.address;
     });
@@ -132,6 +138,7 @@ export class SheetView {
       this.drawn = '';
       this.show(this.session.read(address, this.language));
     });
+    this.cards = cardChoices(session.mus39, this.rules.reyes);
     this.buildHandSlots();
     this.watchEdge();
     // A printed page shows the whole sheet, open or not.
@@ -161,7 +168,8 @@ export class SheetView {
     this.buildHandSlots();
   }
 
-  // The four card slots of the hand to look up, in the page's words; what was chosen stays.
+  // The four card slots of the hand to look up, the deck's cards in the page's words; what was
+  // chosen stays where the deck has it.
   private buildHandSlots(): void {
     const box = element('atlas-hand');
     const kept = this.handSlots.map((s) => s.value);
@@ -172,26 +180,31 @@ export class SheetView {
       const select = make('select', 'card');
       select.id = `atlas-card${card}`;
       label.htmlFor = select.id;
-      for (const value of CARD_VALUES) select.append(new Option(t(`pageCard${value}`), String(value)));
+      fillCardSlot(select, this.cards);
       select.value = kept[card - 1] ?? '';
+      if (select.selectedIndex < 0) select.value = '';
       select.addEventListener('change', () => this.handChosen());
       box.append(label, select);
       this.handSlots.push(select);
     }
   }
 
-  // The module keeps the file once it has it; a failed load is tried again when asked.
-  private load(): Promise<LoadFailure | null> {
-    this.loaded ??= sheetFile()
-      .then((bytes) =>
-        isRefused(this.session.sheetLoad(bytes, this.language)) ? new LoadFailure('atlasFailData') : null,
-      )
-      .catch((error: unknown) => (error instanceof LoadFailure ? error : new LoadFailure('atlasFailData')))
-      .then((failure) => {
-        if (failure) this.loaded = null;
-        return failure;
-      });
-    return this.loaded;
+  // The module keeps the deck's file once it has it; a failed load is tried again when asked.
+  private load(reyes: string): Promise<LoadFailure | null> {
+    let loading = this.loaded.get(reyes);
+    if (!loading) {
+      loading = sheetFile(reyes)
+        .then((bytes) =>
+          isRefused(this.session.sheetLoad(bytes, this.language)) ? new LoadFailure('atlasFailData') : null,
+        )
+        .catch((error: unknown) => (error instanceof LoadFailure ? error : new LoadFailure('atlasFailData')))
+        .then((failure) => {
+          if (failure) this.loaded.delete(reyes);
+          return failure;
+        });
+      this.loaded.set(reyes, loading);
+    }
+    return loading;
   }
 
   private showMessage(text: string | null): void {
@@ -210,6 +223,15 @@ export class SheetView {
   // Shows the sheet of the address's position and seat, or why the address names none.
   show(reading: Reading): void {
     document.title = t('atlasSheetTitle');
+    // The address's rules: the deck's hands to look up, and the deck's data.
+    if (reading.rules && (reading.rules.reyes !== this.rules.reyes || reading.rules.to !== this.rules.to)) {
+      const deck = reading.rules.reyes !== this.rules.reyes;
+      this.rules = { reyes: reading.rules.reyes, to: reading.rules.to };
+      if (deck) {
+        this.cards = cardChoices(this.session.mus39, this.rules.reyes);
+        this.buildHandSlots();
+      }
+    }
     const read = isRefused(reading) ? (reading.read ?? {}) : reading.request;
     for (const name of ['position', 'seat'] as const) {
       const value = read[name] === null || read[name] === undefined ? null : String(read[name]);
@@ -225,6 +247,7 @@ export class SheetView {
       this.sheet = null;
       this.tell('');
       element('atlas-situation').textContent = '';
+      element('atlas-rules').hidden = true;
       element('atlas-cards').textContent = '';
       element('atlas-legend').replaceChildren();
       element('atlas-sheet').replaceChildren();
@@ -249,7 +272,7 @@ export class SheetView {
     element('atlas-find').hidden = true;
     this.tell(t('atlasLoading'));
     const turn = this.session.turn;
-    void this.load().then((failure) => {
+    void this.load(this.rules.reyes).then((failure) => {
       // Another request came meanwhile: its own show draws what it asks.
       if (`${this.address} ${this.language}` !== wanted || this.session.turn !== turn) return;
       const sheet = failure ? null : this.session.sheet<Sheet>(this.language);
@@ -292,6 +315,8 @@ export class SheetView {
     this.sheet = sheet;
     this.legend(sheet.legend);
     element('atlas-situation').textContent = sheet.situation;
+    element('atlas-rules').textContent = sheet.rules;
+    element('atlas-rules').hidden = sheet.rules === '';
     element('atlas-cards').textContent = sheet.cards;
     element('atlas-find').hidden = false;
     const whole = element<HTMLDetailsElement>('atlas-whole');
@@ -308,7 +333,7 @@ export class SheetView {
   private keptHand(): number[] | null {
     try {
       const kept = (localStorage.getItem(HAND_STORE) ?? '').split(',').map(Number);
-      return kept.length === 4 && kept.every((v) => CARD_VALUES.includes(v)) ? kept : null;
+      return kept.length === 4 && kept.every((v) => this.cards.some((c) => c.value === v)) ? kept : null;
     } catch {
       return null;
     }

@@ -10,6 +10,7 @@ import type { Mus39, TrainerLog } from 'mus39-module';
 
 import { isRefused, parseAnswer } from './answers';
 import type { Words } from './messages';
+import { type Rules, STANDARD_RULES } from './rules';
 import type { Session } from './session';
 
 const LOG_STORE = 'mus39-entrenador-libro';
@@ -136,13 +137,18 @@ function legacyRecord(): string {
 }
 
 export class TrainerStore {
-  readonly limits: Limits;
+  // The limits under the standard game's rules, the widest, which the stored settings keep within;
+  // and those of the rules the rounds are dealt by.
+  private readonly widest: Limits;
+  limits: Limits;
+  private rules: Rules = STANDARD_RULES;
   private readonly log: TrainerLog;
   private current: Settings;
 
   constructor(private readonly mus39: Mus39) {
-    const limits = parseAnswer<Limits>(mus39.trainerSettings());
-    this.limits = isRefused(limits) ? { scoreMax: 0, sizes: [], size: 0 } : limits;
+    const limits = parseAnswer<Limits>(mus39.trainerSettings('', ''));
+    this.widest = isRefused(limits) ? { scoreMax: 0, sizes: [], size: 0 } : limits;
+    this.limits = this.widest;
     this.current = this.readSettings();
     this.log = new mus39.TrainerLog();
     // The JSON kept, else once what earlier pages kept; a player's first visit starts a series.
@@ -162,7 +168,7 @@ export class TrainerStore {
 
   // The stored settings, each within the module's limits.
   private readSettings(): Settings {
-    const { scoreMax, sizes, size } = this.limits;
+    const { scoreMax, sizes, size } = this.widest;
     let kept: Partial<Settings>;
     try {
       kept = (JSON.parse(stored(SETTINGS_STORE) ?? '{}') as Partial<Settings> | null) ?? {};
@@ -180,8 +186,31 @@ export class TrainerStore {
     };
   }
 
-  get settings(): Settings {
+  // The rules the rounds are dealt by: the range of scores a round may have is theirs.
+  setRules(rules: Rules): void {
+    this.rules = rules;
+    const limits = parseAnswer<Limits>(this.mus39.trainerSettings(rules.reyes, rules.to));
+    this.limits = isRefused(limits) ? this.widest : limits;
+  }
+
+  // The settings as the reader kept them, under any rules.
+  get kept(): Settings {
     return this.current;
+  }
+
+  get dealtUnder(): Rules {
+    return this.rules;
+  }
+
+  // The settings as they apply under the rules: a range kept under a longer match is read up to
+  // this match's highest score.
+  get settings(): Settings {
+    const top = this.limits.scoreMax;
+    return {
+      ...this.current,
+      scoreFrom: Math.min(this.current.scoreFrom, top),
+      scoreTo: Math.min(this.current.scoreTo, top),
+    };
   }
 
   // The JSON the module answers after a change, stored as it comes; whether it was kept.
@@ -221,9 +250,10 @@ export class TrainerStore {
 
   // The seed of the next round under the settings, from a random start; or why none fits them.
   nextSeed(from: number, language: Words): { seed: number } | { error: { message: string } } {
-    const s = this.current;
+    const s = this.settings;
+    const r = this.rules;
     return parseAnswer<{ seed: number }>(
-      this.mus39.trainerSeed(from, s.scoreFrom, s.scoreTo, s.position, language),
+      this.mus39.trainerSeed(from, s.scoreFrom, s.scoreTo, s.position, r.reyes, r.to, language),
     );
   }
 

@@ -12,6 +12,7 @@
 import { type Holdings, type Reading, type Refused, isRefused } from './answers';
 import { element, make } from './dom';
 import { type Words, say, t } from './messages';
+import { STANDARD_RULES, sameRules } from './rules';
 import type { Session } from './session';
 import { shareAddress } from './share';
 import { type CoachText, type Figures, TrainerStore } from './trainer_store';
@@ -174,6 +175,7 @@ export class TrainerView {
   private address = ''; // the round's, as the module wrote it
   private picks: Array<{ stage: Stage; key: string }> = [];
   private replayNote: string | null = null; // the round was played before: it counts apart
+  private rulesLine: string | null = null; // the rules the round is dealt by, unless standard
   private readonly store: TrainerStore;
 
   constructor(
@@ -207,8 +209,9 @@ export class TrainerView {
     seed: number | null,
     caughtSigns = this.store.settings.caughtSigns,
   ) {
+    const { reyes, to } = this.store.dealtUnder;
     return this.session.readForm(
-      { view, seed: seed === null ? '' : String(seed), caughtSigns },
+      { view, reyes, to, seed: seed === null ? '' : String(seed), caughtSigns },
       this.language,
     );
   }
@@ -227,15 +230,9 @@ export class TrainerView {
     const from = element<HTMLSelectElement>('score-from');
     const to = element<HTMLSelectElement>('score-to');
     const size = element<HTMLSelectElement>('series-size');
-    const { scoreMax, sizes } = this.store.limits;
-    for (let score = 0; score <= scoreMax; ++score) {
-      from.append(new Option(String(score), String(score)));
-      to.append(new Option(String(score), String(score)));
-    }
-    for (const n of sizes) size.append(new Option(String(n), String(n)));
+    for (const n of this.store.limits.sizes) size.append(new Option(String(n), String(n)));
+    this.fillScores();
     const s = this.store.settings;
-    from.value = String(s.scoreFrom);
-    to.value = String(s.scoreTo);
     size.value = String(s.seriesSize);
     const radios = document.querySelectorAll<HTMLInputElement>('input[name="deal-position"]');
     for (const r of radios) r.checked = r.value === s.position;
@@ -248,9 +245,11 @@ export class TrainerView {
       from.value = String(low);
       to.value = String(high);
       const checked = [...radios].find((r) => r.checked)?.value ?? '';
+      // A range up to this match's highest score keeps reaching as far as it was kept.
+      const top = this.store.limits.scoreMax;
       this.store.setSettings({
         scoreFrom: low,
-        scoreTo: high,
+        scoreTo: high === top ? Math.max(high, this.store.kept.scoreTo) : high,
         position: checked === 'mano' || checked === 'postre' ? checked : '',
         seriesSize: Number(size.value),
         caughtSigns: caught.checked,
@@ -265,6 +264,21 @@ export class TrainerView {
       const again = this.roundAddress('trainerTable', this.round.seed);
       if (!isRefused(again)) location.hash = again.address;
     });
+  }
+
+  // The range's choices: the scores a round is dealt at under the rules, the range as it applies.
+  private fillScores(): void {
+    const s = this.store.settings;
+    for (const [select, value] of [
+      [element<HTMLSelectElement>('score-from'), s.scoreFrom],
+      [element<HTMLSelectElement>('score-to'), s.scoreTo],
+    ] as const) {
+      select.replaceChildren();
+      for (let score = 0; score <= this.store.limits.scoreMax; ++score) {
+        select.append(new Option(String(score), String(score)));
+      }
+      select.value = String(value);
+    }
   }
 
   // The seed of the next round under the settings, from a random start; null (and a message) if
@@ -294,6 +308,15 @@ export class TrainerView {
   // made so far; with no seed, a new round under the settings.
   show(reading: Reading): void {
     document.title = t('pageDocTitle');
+    // The address's rules deal the rounds.
+    if (reading.rules) {
+      const { reyes, to, line } = reading.rules;
+      if (!sameRules(this.store.dealtUnder, { reyes, to })) {
+        this.store.setRules({ reyes, to });
+        this.fillScores();
+      }
+      this.rulesLine = sameRules({ reyes, to }, STANDARD_RULES) ? null : line;
+    }
     if (reading.view === 'trainer' || reading.view === 'trainerTable') this.view = reading.view;
     element<HTMLInputElement>('table-mode').checked = this.view === 'trainerTable';
     // Table mode's address says whether the rivals' signs are caught: that is the setting.
@@ -349,6 +372,7 @@ export class TrainerView {
     this.round = answer;
     element('thresholds').textContent = answer.text.thresholds;
     const deal = element<HTMLDivElement>('deal');
+    if (this.rulesLine !== null) deal.append(make('p', 'rules-line', this.rulesLine));
     if ('reveal' in answer) {
       info.append(make('p', 'help', answer.text.convention));
       deal.append(make('p', 'situation', answer.text.deal), make('p', '', answer.text.seat));
