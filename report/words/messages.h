@@ -62,6 +62,8 @@ namespace mus39 {
     X(kErrAddressEmpty, "errAddressEmpty")                                                       \
     X(kErrAddressParts, "errAddressParts")                                                       \
     X(kErrAddressCard, "errAddressCard")                                                         \
+    X(kErrAddressReyes, "errAddressReyes") /* {0} the digits before "reyes" */                   \
+    X(kErrAddressMatch, "errAddressMatch") /* {0} the digits after "a" */                        \
     X(kErrAddressScore, "errAddressScore")                                                       \
     X(kErrAddressPosition, "errAddressPosition")                                                 \
     X(kErrSeed, "errSeed")                                                                       \

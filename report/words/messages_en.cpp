@@ -59,6 +59,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrAddressEmpty, "it is empty"},
     {Msg::kErrAddressParts, "it needs 4 parts separated by hyphens and has {0}"},
     {Msg::kErrAddressCard, "card {0} of player {1} is not a number"},
+    {Msg::kErrAddressReyes, "'{0}reyes' is not a deck; accepted are 8reyes and 4reyes"},
+    {Msg::kErrAddressMatch, "'a{0}' is not a match; accepted are a40, a35 and a30"},
     {Msg::kErrAddressScore, "the score {0} is not a number"},
     {Msg::kErrAddressPosition, "the position {0} is neither mano nor postre"},
     {Msg::kErrSeed,

@@ -60,6 +60,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrAddressEmpty, "está vacía"},
     {Msg::kErrAddressParts, "debe tener 4 partes separadas por guiones y tiene {0}"},
     {Msg::kErrAddressCard, "la carta {0} del jugador {1} no es un número"},
+    {Msg::kErrAddressReyes, "«{0}reyes» no es una baraja; se admiten 8reyes y 4reyes"},
+    {Msg::kErrAddressMatch, "«a{0}» no es una partida; se admiten a40, a35 y a30"},
     {Msg::kErrAddressScore, "los tantos {0} no son un número"},
     {Msg::kErrAddressPosition, "la posición {0} no es mano ni postre"},
     {Msg::kErrSeed, "La semilla {0} no es válida; se admiten números enteros de 0 a 4294967295."},

@@ -96,6 +96,12 @@ std::string describeLinkPart(const Refusal& r, Language l, bool own) {
         case RefusalKind::kBadPosition:
             reason = say(l, Msg::kErrAddressPosition, {quoted(r.text, l)});
             break;
+        case RefusalKind::kBadReyes:
+            reason = say(l, Msg::kErrAddressReyes, {shortened(r.text)});
+            break;
+        case RefusalKind::kBadMatch:
+            reason = say(l, Msg::kErrAddressMatch, {shortened(r.text)});
+            break;
         default:  // kNotANumber
             if (r.field == Field::kCard) {
                 reason = own ? say(l, Msg::kErrOwnAddressCard, {quoted(r.text, l)})
@@ -164,9 +170,13 @@ std::string describe(const Refusal& r, Language l, Source source, Question quest
             return say(l, Msg::kErrScoreOutOfRange,
                        {r.text.empty() ? n(r.value) : shortened(r.text), highestScore(r)});
         case RefusalKind::kBadReyes:
-            return say(l, Msg::kErrReyes, {shortened(r.text)});
         case RefusalKind::kBadMatch:
-            return say(l, Msg::kErrMatch, {shortened(r.text)});
+            // The command names its option; a link, its segment (4reyes/, a30/).
+            if (source == Source::kAddress || source == Source::kForm) {
+                return describeLinkPart(r, l, own);
+            }
+            return say(l, r.kind == RefusalKind::kBadReyes ? Msg::kErrReyes : Msg::kErrMatch,
+                       {shortened(r.text)});
         case RefusalKind::kSeatOutOfRange:
             return say(l, Msg::kErrSeat, {n(r.value)});
         case RefusalKind::kBadPosition:

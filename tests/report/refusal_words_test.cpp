@@ -66,4 +66,31 @@ TEST(RefusalWords, ASignWrittenWrongIsItsOwners) {
 }
 
 }  // namespace
+// Rules no game has are refused in the words of where they were given: the command names its
+// option, a link its segment, inside the sentence that shows a good link.
+TEST(RefusalWords, UnknownRulesNamedAsTheyWereWritten) {
+    const Refusal deck{.kind = RefusalKind::kBadReyes, .field = Field::kRules, .text = "5"};
+    const Refusal match{.kind = RefusalKind::kBadMatch, .field = Field::kRules, .text = "31"};
+    EXPECT_EQ(describe(deck, Language::kEnglish, Source::kCommand),
+              "--reyes: '5' is not a deck; accepted are 8 and 4");
+    EXPECT_EQ(describe(match, Language::kSpanish, Source::kCommand),
+              "--to: «31» no es una partida; se admiten a 40, a 35 y a 30.");
+    for (const Source source : {Source::kAddress, Source::kForm}) {
+        const std::string english = describe(deck, Language::kEnglish, source);
+        EXPECT_EQ(english.rfind("Invalid address: '5reyes' is not a deck; accepted are 8reyes and "
+                                "4reyes. Expected, for example, #",
+                                0),
+                  0u)
+            << english;
+        const std::string spanish = describe(match, Language::kSpanish, source);
+        EXPECT_EQ(spanish.rfind("Dirección no válida: «a31» no es una partida; se admiten a40, a35 "
+                                "y a30. Se espera, por ejemplo, #",
+                                0),
+                  0u)
+            << spanish;
+        EXPECT_EQ(describe(match, Language::kEnglish, source, Question::kOwnHand).find("--to"),
+                  std::string::npos);
+    }
+}
+
 }  // namespace mus39
