@@ -71,7 +71,9 @@ std::vector<std::string> commandFirst(const CLI::App& app, const std::vector<std
 
 constexpr const char* kExamples = R"(
 Cards are our two players' four card values each, comma-separated: 1 (aces and twos), 4, 5, 6,
-7, 10, 11, 12 (kings and threes). Our team stands at 39 tantos; the score is the rival's, 0 to 39.
+7, 10, 11, 12 (kings and threes); with --reyes 4 twos and threes are cards of their own, 2 and 3.
+Our team stands one short: at 39 tantos in a match to 40 (at 34 with --to 35, at 29 with --to 30);
+the score is the rivals', 0 up to one below ours.
 
 Examples:
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano
@@ -80,6 +82,7 @@ Examples:
   mus39 sweep 1,4,5,6 7,10,11,12 --position both --svg chart.svg
   mus39 analyze 1,4,5,6 7,10,11,12 --score 20 --position mano --lang es
   mus39 atlas --out atlas.sqlite
+  mus39 analyze 1,2,3,12 4,7,10,10 --score 20 --position mano --reyes 4 --to 30
   mus39 table --check
 
 One card list is my own hand, as a player sees it at the table: give my seat in our team (1 our

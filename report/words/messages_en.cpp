@@ -266,8 +266,8 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageDescription,
      "Mus one tanto short of the match: the exact chance of winning it with each decision."},
     {Msg::kPageIntro,
-     "End of the match: you stand at 39 tantos, one short. The exact chance of winning with each "
-     "decision, over every hand the rivals could hold."},
+     "End of the match: you stand one tanto short of winning. The exact chance of winning with "
+     "each decision, over every hand the rivals could hold."},
     {Msg::kPageSections, "Sections"},
     {Msg::kPageToAnalysis, "Analysis"},
     {Msg::kPageToTrainer, "Trainer"},

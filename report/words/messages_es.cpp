@@ -269,7 +269,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kPageDescription,
      "Mus a falta de un tanto: la probabilidad exacta de ganar la partida con cada decisión."},
     {Msg::kPageIntro,
-     "Final de partida: tenéis 39 tantos, os falta uno. La probabilidad exacta de ganar con cada "
+     "Final de partida: os falta un tanto para ganar. La probabilidad exacta de ganar con cada "
      "decisión, sobre todas las manos que pueden tener los rivales."},
     {Msg::kPageSections, "Secciones"},
     {Msg::kPageToAnalysis, "Análisis"},
