@@ -328,7 +328,8 @@ test("the Chuleta's labels and colours are the command's printed sheet", ANY_SIZ
                 : `${OPENINGS[fill]}${SHADES[opacity ?? '1.00']}`;
           return Array<string>(Math.round((40 * Number(width)) / total)).fill(shown);
         });
-        return [hand, /<text[^>]*>([^<]*)<\/text>/.exec(row)![1], classes.join(' ')];
+        const [label, marks] = [...row.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map(([, text]) => text);
+        return [hand, label, marks, classes.join(' ')];
       });
       expect(printed).toHaveLength(330);
       await page.goto('about:blank');
@@ -339,12 +340,14 @@ test("the Chuleta's labels and colours are the command's printed sheet", ANY_SIZ
         .evaluateAll((rows) =>
           rows.map((row) => [
             row.querySelector<HTMLElement>('th.hand')!.dataset.hand!,
-            row.querySelector('th.hand')!.textContent!,
+            row.querySelector('th.hand')!.firstChild!.textContent!,
+            row.querySelector('th.hand .row-marks')?.textContent ?? '',
             [...row.querySelectorAll('td.cell')].map((c) => c.className.replace('cell ', '')).join(' '),
           ]),
         );
-      // Every hand's label and cells as printed; on the page, each group in the order a player
-      // looks a hand up, by its highest card and then the next.
+      // Every hand's label, its marks (the legend's p, m, d, j and 31) and cells as printed; on
+      // the page, each group in the order a player looks a hand up, by its highest card and then
+      // the next.
       const byHand = (rows: string[][]) => new Map(rows.map(([hand, ...rest]) => [hand, rest]));
       expect(byHand(shown)).toEqual(byHand(printed));
       const groups = await page

@@ -36,6 +36,7 @@ interface Range {
 interface SheetRow {
   row: number;
   label: string;
+  marks: string; // its pares and juego in the legend's letters, "" for none
   words: string; // the hand as a player says it
   hand: number[];
   ranges: Range[];
@@ -364,6 +365,7 @@ export class SheetView {
       say('atlasRowTitle', row.words),
       ' ',
       make('span', 'row-label', row.label),
+      ...(row.marks ? [' ', make('span', 'row-marks', row.marks)] : []),
     );
     element('atlas-ranges').replaceChildren(
       ...row.ranges.map((range) => {
@@ -423,6 +425,7 @@ export class SheetView {
         const tr = make('tr');
         tr.dataset.row = String(row.row);
         const label = make('th', 'hand', row.label);
+        if (row.marks) label.append(make('span', 'row-marks', row.marks));
         label.scope = 'row';
         label.dataset.hand = row.hand.join(',');
         label.title = row.words;
