@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -248,6 +249,41 @@ TEST(Atlas, EveryFormatCarriesTheSameColumns) {
     EXPECT_EQ(nulls(38).substr(0, 6), ".N..NN");
     EXPECT_EQ(nulls(39), ".NNNNN mayor");
     sqlite3_close(db);
+}
+
+// Each plan under the name of what the partner declares: pares_no and pares_si the Pares plans
+// when he has no pares and when he has them, juego_XY the Juego plans when his pares are X and
+// his juego Y (no or sí), whatever the file. Over hands whose plans differ from one declaration to
+// another, so that one written under another's name shows.
+TEST(Atlas, EachPlanUnderItsDeclarationsName) {
+    const std::array<const char*, 2> kDeclared{"no", "si"};
+    int differing = 0;
+    for (const AtlasGroup& group : sampleGroups(6)) {
+        const std::vector<AtlasCase> cases = atlasGroupCases(group);
+        const Json json = Json::parse(atlasJson(cases));
+        ASSERT_EQ(json["cases"].size(), cases.size());
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const AtlasCase& c = cases[n];
+            const Json& row = json["cases"][n];
+            EXPECT_EQ(row["seat"], group.seat);
+            EXPECT_EQ(row["position"], positionName(group.position));
+            EXPECT_EQ(row["score"], c.score);
+            if (!c.hasPlan) {
+                EXPECT_TRUE(row["pares_no"].is_null());
+                continue;
+            }
+            for (std::size_t pares = 0; pares < 2; ++pares) {
+                EXPECT_EQ(row[std::string("pares_") + kDeclared[pares]],
+                          atlasPlanText(c.pares[pares]));
+                for (std::size_t juego = 0; juego < 2; ++juego) {
+                    EXPECT_EQ(row[std::string("juego_") + kDeclared[pares] + kDeclared[juego]],
+                              atlasPlanText(c.juego[2 * pares + juego]));
+                }
+            }
+            differing += c.pares[0] != c.pares[1] && c.juego[0] != c.juego[3] ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differing, 0);
 }
 
 // The page's file, read back as the page reads it (docs/atlas.md), from cases made up for it.

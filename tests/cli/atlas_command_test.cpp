@@ -113,5 +113,21 @@ TEST(AtlasRefusals, LeaveAnExistingTargetAsItWas) {
     }
 }
 
+// The chart is the sheet of the position and seat asked: its subtitle says them, for the two
+// that are not the defaults.
+TEST(AtlasChart, IsTheSheetOfThePositionAndSeatAsked) {
+    const TemporaryFolder folder;
+    const std::string svg = folder.file("sheet.svg");
+    std::ostringstream o;
+    std::ostringstream e;
+    ASSERT_EQ(
+        cli::runCli(
+            {"atlas", "--chart", svg, "--position", "postre", "--seat", "2", "--lang", "es"}, o, e),
+        0)
+        << e.str();
+    EXPECT_NE(testing::readFile(svg).find("Somos postre y yo soy el jugador 2 de la pareja"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace mus39

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cards/sign_text.h"
 #include "cards/typed_input.h"
 #include "report/json/json.h"
+#include "report/page/address.h"
+#include "report/page/refusal_json.h"
 #include "solver/request_text.h"
 #include "support/requests.h"
 
@@ -114,6 +117,43 @@ TEST(RequestEcho, EveryFieldReadsBackFromItsOwnKey) {
             Request scored = sorted(r);
             scored.score = atScore["request"]["score"].get<int>();
             EXPECT_EQ(sorted(readBack(atScore["request"], r.question)), scored);
+        }
+    }
+}
+
+// A refused link is echoed as it was written, each field in its own key, so that the page fills
+// the form as the link had it: here the score is out of range, and everything else differs from
+// everything else.
+TEST(RequestEcho, ARefusedLinkSaysEachFieldInItsOwnKey) {
+    for (const char* address :
+         {"#1,1,12,12-4,7,10,10-40-postre-r1.reyes=2,r1.no-31,r2.ases=1,r2.no-juego",
+          "#mis-cartas/4,5,6,11-2-40-mano-pares,no-juego,r1.medias,r2.no-duples"}) {
+        SCOPED_TRACE(address);
+        const AddressReading reading = readAddress(address);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(reading.result));
+        const Json read = refusalJson(std::get<Refusal>(reading.result), Source::kAddress,
+                                      reading.text, Language::kEnglish)["read"];
+        const auto signs = [&](const char* owner) {
+            std::vector<std::string> out;
+            for (const Json& s : read[owner]) {
+                out.push_back(s["sign"].get<std::string>());
+            }
+            return out;
+        };
+        EXPECT_EQ(read["score"], 40);
+        if (read["seat"].is_null()) {
+            EXPECT_EQ(read["player1"], Json::parse("[1,1,12,12]"));
+            EXPECT_EQ(read["player2"], Json::parse("[4,7,10,10]"));
+            EXPECT_EQ(read["position"], "postre");
+            EXPECT_EQ(signs("rival1"), (std::vector<std::string>{"reyes=2", "no-31"}));
+            EXPECT_EQ(signs("rival2"), (std::vector<std::string>{"ases=1", "no-juego"}));
+        } else {
+            EXPECT_EQ(read["player1"], Json::parse("[4,5,6,11]"));
+            EXPECT_EQ(read["seat"], 2);
+            EXPECT_EQ(read["position"], "mano");
+            EXPECT_EQ(signs("partner"), (std::vector<std::string>{"pares", "no-juego"}));
+            EXPECT_EQ(signs("rival1"), (std::vector<std::string>{"medias"}));
+            EXPECT_EQ(signs("rival2"), (std::vector<std::string>{"no-duples"}));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -130,6 +131,42 @@ TEST(TrainerStorage, KeptAndReadBack) {
     EXPECT_EQ(odd->record.worst[0].seed, 2u);
     EXPECT_EQ(odd->record.worst[0].cost, 0.0);
     EXPECT_FALSE(odd->series);
+}
+
+// Every deck and match and every mode a deal is played in is kept and read back as it was: a
+// deal of one is never read as another's.
+TEST(TrainerStorage, EveryRulesAndModeReadBack) {
+    struct Mode {
+        bool table;
+        bool caughtSigns;
+    };
+    std::uint32_t seed = 100;
+    for (const Reyes reyes : {Reyes::kEight, Reyes::kFour}) {
+        for (const MatchTo to : {MatchTo::k40, MatchTo::k35, MatchTo::k30}) {
+            for (const Mode mode : {Mode{false, false}, Mode{true, false}, Mode{true, true}}) {
+                const Rules rules{reyes, to};
+                SCOPED_TRACE(testing::Message()
+                             << reyesCount(reyes) << " reyes, to " << matchPoints(to) << ", table "
+                             << mode.table << ", signs " << mode.caughtSigns);
+                TrainerBook book;
+                const TrainerRound round = dealRound(seed, rules);
+                TrainerPick pick = pickCosting(3.0, seed++);
+                pick.table = mode.table;
+                pick.caughtSigns = mode.caughtSigns;
+                pick.rules = rules;
+                pick.score = round.score;
+                pick.position = round.position;
+                addPick(book, pick, false, true);
+                const std::optional<TrainerBook> read =
+                    readStoredJson(Json::parse(storedJson(book)));
+                ASSERT_TRUE(read);
+                EXPECT_EQ(*read, book);
+                ASSERT_EQ(read->record.worst.size(), 1u);
+                EXPECT_EQ(read->record.worst[0].rules, rules);
+                EXPECT_TRUE(playedBefore(read->record, dealOf(pick)));
+            }
+        }
+    }
 }
 
 // A run of good picks starts again after one that is not good: good, bad, good is a best run of
