@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The mus39 developers
 # The two commands: `make run` and `make test`. Every target installs what it is missing first.
-.PHONY: deps build run test test-format test-sanitizer-build test-sanitizer test-fuzzing test-web test-package test-release bench fuzz web package reproducible atlas-data clean format format-check
+.PHONY: deps build run test test-format test-sanitizer-build test-sanitizer test-fuzzing test-web test-package test-release bench fuzz web package reproducible atlas-data check-tables table-data clean format format-check
 
 JOBS ?= $(shell nproc)
 export JOBS
@@ -106,6 +106,18 @@ atlas-data: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target atlas_data
 	@build/release/tools/atlas_data --reyes 4 data/atlas/atlas-4reyes.bin
+
+# The shipped 4-reyes match-win table (solver/match_win_four_reyes.cpp) derived again and compared
+# entry for entry, about 100 s of one core's work; `make test` checks its entries at 38 and 39,
+# which need no table. `make table-data` writes it again from the derivation.
+check-tables: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target check_match_win_tables
+table-data: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target match_win_table
+	@build/release/tools/match_win_table --reyes 4 --source solver/match_win_four_reyes.cpp
+	@clang-format -i solver/match_win_four_reyes.cpp
 
 TS_SOURCES = '*.ts' '*.mjs' '*.js' '*.json' ':!package-lock.json' ':!web/public/*'
 
