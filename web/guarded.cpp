@@ -13,7 +13,7 @@ std::string faultAnswer(const char* what, Language language) noexcept {
         return dumped(internalErrorJson(what, language));
     } catch (...) {
         // Not even the message could be written (no memory left): a fixed text needs none.
-        return R"({"error":{"kind":"internal","message":"Error interno"}})";
+        return R"({"error":{"kind":"internal","message":"Error interno."}})";
     }
 }
 

@@ -126,6 +126,46 @@ std::string quoted(std::string_view text, Language language) {
     return say(language, Msg::kQuoted, {shortened(text)});
 }
 
+namespace {
+
+// The last character of a text (a whole UTF-8 sequence), cut off it; empty at its start.
+std::string_view lastCharacter(std::string_view& text) {
+    std::size_t start = text.size();
+    while (start > 0 && (static_cast<unsigned char>(text[--start]) & 0xC0U) == 0x80U) {
+    }
+    const std::string_view last = text.substr(start);
+    text.remove_suffix(last.size());
+    return last;
+}
+
+bool endsSentence(std::string_view text) {
+    std::string_view last = lastCharacter(text);
+    if (last == ")" || last == "»" || last == "'" || last == "\"" || last == "”") {
+        last = lastCharacter(text);
+    }
+    return last == "." || last == "?" || last == "!" || last == "…";
+}
+
+}  // namespace
+
+std::string sentence(std::string clause) {
+    if (clause.empty()) {
+        return clause;
+    }
+    const auto first = static_cast<unsigned char>(clause[0]);
+    const auto second = clause.size() > 1 ? static_cast<unsigned char>(clause[1]) : 0U;
+    if (first >= 'a' && first <= 'z') {
+        clause[0] = static_cast<char>(first - 'a' + 'A');
+    } else if (first == 0xC3U && second >= 0xA0U && second <= 0xBEU && second != 0xB7U) {
+        // U+00E0 to U+00FE (à to þ, not ÷): the capital is 0x20 below, in the same two bytes.
+        clause[1] = static_cast<char>(second - 0x20U);
+    }
+    if (!endsSentence(clause)) {
+        clause += '.';
+    }
+    return clause;
+}
+
 const char* languageCode(Language language) {
     return languagePack(language).code.data();  // a literal: its end is a terminating zero
 }

@@ -83,6 +83,12 @@ inline constexpr std::size_t kEchoedLength = 40;
 std::string shortened(std::string_view text);
 std::string quoted(std::string_view text, Language language);
 
+// A clause as a sentence: its first letter a capital (an ASCII or a Latin-1 one, the catalogue's
+// letters) and a full stop at its end unless it ends one already (".", "?", "!", "…", also
+// before a closing ")", "»" or quote). A clause that starts with no small letter ("--reyes:",
+// "«", "¿", "'5'") keeps its start: that is a sentence's start, an option's name or a user's text.
+std::string sentence(std::string clause);
+
 const char* languageCode(Language language);                      // "es", in either set of names
 std::optional<Language> languageFromCode(std::string_view code);  // "es", "en"
 // The page's words: a language's code, alone for Mayor and Pequeña or with "+grande" for Grande

@@ -340,7 +340,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrSeriesSize, "Deals in a series"},
     {Msg::kTrSettingsNote,
      "They apply to new deals; a link #entrenador/N always repeats the same deal."},
-    {Msg::kTrSettingsNone, "No deal fits these settings: {0}"},
+    {Msg::kTrSettingsNone, "No deal fits these settings: {0}."},
     {Msg::kTrNext, "Another deal"},
     {Msg::kTrNewSeries, "New series"},
     {Msg::kTrRevealTitle, "The rivals' hands"},

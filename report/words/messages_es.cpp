@@ -343,7 +343,7 @@ constexpr MessageText kTexts[] = {
     {Msg::kTrSeriesSize, "Repartos por serie"},
     {Msg::kTrSettingsNote,
      "Valen para los repartos nuevos; un enlace #entrenador/N repite siempre el mismo reparto."},
-    {Msg::kTrSettingsNone, "Ningún reparto cumple estos ajustes: {0}"},
+    {Msg::kTrSettingsNone, "Ningún reparto cumple estos ajustes: {0}."},
     {Msg::kTrNext, "Otro reparto"},
     {Msg::kTrNewSeries, "Nueva serie"},
     {Msg::kTrRevealTitle, "Las manos de los rivales"},

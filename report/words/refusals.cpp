@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/words/refusals.h"
 
+#include <utility>
+
 #include "report/words/hand_names.h"
 #include "report/words/sign_words.h"
 #include "report/words/wording.h"
@@ -140,9 +142,7 @@ std::string describeNotANumber(const Refusal& r, Language l, Source source, bool
     return describeLinkPart(r, l, own);
 }
 
-}  // namespace
-
-std::string describe(const Refusal& r, Language l, Source source, Question question) {
+std::string worded(const Refusal& r, Language l, Source source, Question question) {
     const bool own = question == Question::kOwnHand;
     const bool form = source == Source::kForm;
     if (form && r.field == Field::kScore) {
@@ -250,6 +250,15 @@ std::string describe(const Refusal& r, Language l, Source source, Question quest
             return say(l, Msg::kErrInternal, {r.text});
     }
     return {};
+}
+
+}  // namespace
+
+std::string describe(const Refusal& r, Language l, Source source, Question question) {
+    std::string said = worded(r, l, source, question);
+    // The command prints its words after "mus39: ", as a clause, and its users read them so; the
+    // page shows them alone, as a sentence.
+    return source == Source::kAddress || source == Source::kForm ? sentence(std::move(said)) : said;
 }
 
 const char* refusalKey(const Refusal& r) {

@@ -3,7 +3,8 @@
 #pragma once
 // Every refusal (cards/refusal.h) in words, for every face: one sentence naming what is wrong and
 // what is accepted. The same fault reads in the words of where it was given: a box of the window,
-// the page's form, an option of the command, or a link of the page.
+// the page's form, an option of the command, or a link of the page. The command prints its words
+// after "mus39: " as they are, a clause in English; the page's are always a sentence.
 
 #include <string>
 

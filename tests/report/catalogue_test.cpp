@@ -49,6 +49,36 @@ TEST(Catalogue, FillAndLanguages) {
     EXPECT_EQ(text(Language::kEnglish, Msg::kEsperar), "Wait");
 }
 
+// A clause made a sentence: its first small letter a capital, in whole UTF-8 characters, and a
+// full stop unless one ends it already; the start of anything else is not touched.
+TEST(Catalogue, AClauseMadeASentence) {
+    const struct {
+        const char* clause;
+        const char* sentence;
+    } cases[] = {
+        {"rival score 45 is out of range", "Rival score 45 is out of range."},
+        {"Los tantos van de 0 a 39.", "Los tantos van de 0 a 39."},
+        {"está vacía", "Está vacía."},   // an accented small letter: both its bytes
+        {"ñu", "Ñu."},                   //
+        {"Élite", "Élite."},             // a capital already
+        {"¿qué falta?", "¿qué falta?"},  // a Spanish question opens with its own mark
+        {"«a31» no es una partida", "«a31» no es una partida."},  // a user's text, as written
+        {"'5reyes' is not a deck", "'5reyes' is not a deck."},
+        {"--reyes: '5' is not a deck", "--reyes: '5' is not a deck."},  // an option's name
+        {"(mano or postre.)", "(mano or postre.)"},
+        {"and 2 (the second)", "And 2 (the second)."},  // a bracket closes no sentence alone
+        {"«hecho.»", "«hecho.»"},
+        {"what follows = is ¡no!", "What follows = is ¡no!"},
+        {"cut to forty characters…", "Cut to forty characters…"},
+        {"÷ is no letter", "÷ is no letter."},
+        {"z", "Z."},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sentence(c.clause), c.sentence) << c.clause;
+    }
+}
+
 // Grande and Chica: every message that names the first two lances in a language is worded again
 // in its second set, and nothing else changes. A message the set forgot would name Mayor beside
 // Grande on the same page.

@@ -180,9 +180,11 @@ TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
         const char* sign;
         const char* es;
         const char* en;
+        const char* enPage = nullptr;  // where the page's sentence differs: its start
     } signs[] = {
         {"", "Seña del compañero no válida: está vacía; se admiten reyes=K",
-         "invalid partner sign: it is empty; accepted signs are reyes=K"},
+         "invalid partner sign: it is empty; accepted signs are reyes=K",
+         "Invalid partner sign: it is empty; accepted signs are reyes=K"},
         {"reinas", "«reinas» no es ninguna seña", "'reinas' is not a sign"},
         {"reyes", "«reyes» necesita cuántos", "'reyes' needs a count"},
         {"ases=dos", "en «ases=dos», lo que sigue a = no es un número entero",
@@ -195,9 +197,10 @@ TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
         ASSERT_TRUE(std::holds_alternative<Refusal>(parsed)) << s.sign;
         const Refusal& e = std::get<Refusal>(parsed);
         for (const Source source : {Source::kCommand, Source::kAddress}) {
+            const char* en = source == Source::kAddress && s.enPage ? s.enPage : s.en;
             EXPECT_NE(describe(e, Language::kSpanish, source).find(s.es), std::string::npos)
                 << describe(e, Language::kSpanish, source);
-            EXPECT_NE(describe(e, Language::kEnglish, source).find(s.en), std::string::npos)
+            EXPECT_NE(describe(e, Language::kEnglish, source).find(en), std::string::npos)
                 << describe(e, Language::kEnglish, source);
         }
     }
@@ -213,19 +216,24 @@ TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
         Refusal refusal;
         const char* es;
         const char* en;
+        const char* enPage = nullptr;  // where the page's sentence differs: its start
     } refusals[] = {
         {{.kind = R::kWrongCardCount, .player = 1, .count = 3},
          "Mi mano tiene 3 cartas; debe tener exactamente 4",
-         "my hand has 3 card values; it needs exactly 4"},
+         "my hand has 3 card values; it needs exactly 4",
+         "My hand has 3 card values; it needs exactly 4"},
         {{.kind = R::kIllegalValue, .player = 1, .card = 2, .value = 3},
          "Mi carta 2 vale 3, que no es un valor de carta",
-         "my card 2 is 3, which is not a card value"},
+         "my card 2 is 3, which is not a card value",
+         "My card 2 is 3, which is not a card value"},
         {{.kind = R::kSeatOutOfRange, .value = 3},
          "El asiento 3 no existe; se admiten 1",
-         "seat 3 is not a seat; accepted seats are 1"},
+         "seat 3 is not a seat; accepted seats are 1",
+         "Seat 3 is not a seat; accepted seats are 1"},
         {{.kind = R::kScoreOutOfRange, .value = 40},
          "Los tantos del rival son 40, fuera de rango",
-         "rival score 40 is out of range"},
+         "rival score 40 is out of range",
+         "Rival score 40 is out of range"},
         {{.kind = R::kNoPartnerHand, .partner = contradiction},
          "cumple todas las señas (pares, ciego); quita o cambia",
          "shows every sign given (pares, ciego); drop or change one"},
@@ -237,7 +245,9 @@ TEST(PartnerDeclarations, SignsAndRefusalsInBothLanguages) {
             const std::string en =
                 describe(r.refusal, Language::kEnglish, source, Question::kOwnHand);
             EXPECT_NE(es.find(r.es), std::string::npos) << es;
-            EXPECT_NE(en.find(r.en), std::string::npos) << en;
+            EXPECT_NE(en.find(source == Source::kAddress && r.enPage ? r.enPage : r.en),
+                      std::string::npos)
+                << en;
         }
     }
 

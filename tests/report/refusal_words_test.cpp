@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cards/sign_text.h"
 #include "report/words/refusals.h"
@@ -92,5 +93,132 @@ TEST(RefusalWords, UnknownRulesNamedAsTheyWereWritten) {
                   std::string::npos);
     }
 }
+
+namespace {
+
+// What the page shows is a sentence: a capital first (or a Spanish opening mark) and the mark that
+// ends it last, once.
+bool isSentence(const std::string& s) {
+    bool capital = !s.empty() && s[0] >= 'A' && s[0] <= 'Z';
+    for (const char* start : {"Á", "É", "Í", "Ó", "Ú", "Ñ", "¿", "¡", "«"}) {
+        capital = capital || s.starts_with(start);
+    }
+    bool ends = false;
+    for (const char* end : {".", "?", "!", ".)", "…"}) {
+        ends = ends || s.ends_with(end);
+    }
+    return capital && ends && !s.ends_with("..") && !s.ends_with(".).");
+}
+
+// Every refusal the page can be handed, by every view, in both languages, reads as a sentence;
+// the command's words are clauses after "mus39: " and stay as they are (below).
+TEST(RefusalWords, ThePageShowsEveryRefusalAsASentence) {
+    std::vector<Refusal> refusals;
+    // Every kind up to the command's options (which only the command reads), and a fault inside.
+    for (int k = 0; k <= static_cast<int>(RefusalKind::kInternal); ++k) {
+        const auto kind = static_cast<RefusalKind>(k);
+        if (kind > RefusalKind::kWrongView && kind < RefusalKind::kInternal) {
+            continue;
+        }
+        Refusal r{.kind = kind,
+                  .field = Field::kCard,
+                  .player = 1,
+                  .card = 2,
+                  .value = kind == RefusalKind::kTooManyOfValue ? 4 : 2,  // a 2 is no card
+                  .count = 5,
+                  .text = "x",
+                  .option = "--seat",
+                  .detail = "why",
+                  .partner = {sign("pares"), sign("ciego")},
+                  .rivals = {PartnerSigns{sign("reyes=4")}, PartnerSigns{}}};
+        refusals.push_back(r);
+        if (kind == RefusalKind::kNotANumber) {
+            for (const Field field : {Field::kSeat, Field::kScore}) {
+                r.field = field;
+                refusals.push_back(r);
+            }
+        }
+        if (isSignRefusal(kind)) {
+            for (const SignOwner owner : {SignOwner::kRival1, SignOwner::kRival2}) {
+                r.owner = owner;
+                refusals.push_back(r);
+            }
+        }
+    }
+    for (const Refusal& r : refusals) {
+        for (const Source source : {Source::kAddress, Source::kForm}) {
+            for (const Question question :
+                 {Question::kBothHands, Question::kOwnHand, Question::kTrainer, Question::kSheet}) {
+                for (const Language l : kLanguages) {
+                    const std::string said = describe(r, l, source, question);
+                    EXPECT_TRUE(isSentence(said)) << said << " (kind " << static_cast<int>(r.kind)
+                                                  << ", " << languageCode(l) << ")";
+                }
+            }
+        }
+    }
+}
+
+// The same refusal in the command's words and the page's: the command's exactly as its users read
+// them after "mus39: ", the page's the same words as a sentence.
+TEST(RefusalWords, TheCommandKeepsItsClausesThePageMakesThemSentences) {
+    const struct {
+        Refusal refusal;
+        Language language;
+        const char* command;
+        const char* page;
+    } cases[] = {
+        {{.kind = RefusalKind::kScoreOutOfRange, .field = Field::kScore, .value = 45},
+         Language::kEnglish,
+         "rival score 45 is out of range; accepted scores are 0 to 39",
+         "Rival score 45 is out of range; accepted scores are 0 to 39."},
+        {{.kind = RefusalKind::kIllegalValue,
+          .field = Field::kCard,
+          .player = 1,
+          .card = 2,
+          .value = 2},
+         Language::kEnglish,
+         "card 2 of player 1 is 2, which is not a card value; accepted values are 1, 4, 5, 6, 7, "
+         "10, 11 and 12 (with 8 reyes a two is written 1 and a three 12)",
+         "Card 2 of player 1 is 2, which is not a card value; accepted values are 1, 4, 5, 6, 7, "
+         "10, 11 and 12 (with 8 reyes a two is written 1 and a three 12)."},
+        {{.kind = RefusalKind::kSeatOutOfRange, .field = Field::kSeat, .value = 3},
+         Language::kEnglish,
+         "seat 3 is not a seat; accepted seats are 1 (I am the first player of my team) and 2 "
+         "(the second)",
+         "Seat 3 is not a seat; accepted seats are 1 (I am the first player of my team) and 2 "
+         "(the second)."},
+        {{.kind = RefusalKind::kSignUnknown,
+          .field = Field::kRival2,
+          .owner = SignOwner::kRival2,
+          .text = "reinas"},
+         Language::kEnglish,
+         "invalid sign of rival 2: 'reinas' is not a sign; accepted signs are reyes=K and ases=K "
+         "(K from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, and any of them "
+         "after no- to exclude it",
+         "Invalid sign of rival 2: 'reinas' is not a sign; accepted signs are reyes=K and ases=K "
+         "(K from 0 to 4), pares, medias, duples, juego, 31, 30, 29 and ciego, and any of them "
+         "after no- to exclude it."},
+        {{.kind = RefusalKind::kInternal, .text = "fallo provocado"},
+         Language::kSpanish,
+         "Error interno: fallo provocado",
+         "Error interno: fallo provocado."},
+        // A sentence already: the same on both.
+        {{.kind = RefusalKind::kWrongCardCount, .field = Field::kPlayer, .player = 2, .count = 3},
+         Language::kSpanish,
+         "El jugador 2 tiene 3 cartas; cada jugador debe tener exactamente 4 cartas.",
+         "El jugador 2 tiene 3 cartas; cada jugador debe tener exactamente 4 cartas."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(describe(c.refusal, c.language, Source::kCommand), c.command);
+        EXPECT_EQ(describe(c.refusal, c.language, Source::kAddress), c.page);
+        // The form's score is the score box's own error.
+        if (c.refusal.field != Field::kScore) {
+            EXPECT_EQ(describe(c.refusal, c.language, Source::kForm), c.page);
+        }
+    }
+}
+
+}  // namespace
 
 }  // namespace mus39

@@ -293,7 +293,7 @@ TEST(PageApi, NeverThrows) {
               std::string::npos);
     const json fault1 = json::parse(fault("throw"));
     EXPECT_EQ(fault1["error"]["kind"], "internal");
-    EXPECT_EQ(fault1["error"]["message"], "Error interno: fallo provocado");
+    EXPECT_EQ(fault1["error"]["message"], "Error interno: fallo provocado.");
     EXPECT_EQ(json::parse(fault("throw-other"))["error"]["kind"], "internal");
     EXPECT_EQ(json::parse(fault("nothing"))["fault"], "nothing");
 }

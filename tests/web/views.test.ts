@@ -78,7 +78,7 @@ test('the form follows every change, and the newest request wins', ANY_SIZE, asy
 test('a refused own-hand address is shown as written, its field marked', ANY_SIZE, async ({ page }) => {
   for (const [lang, address, field, message] of [
     ['es', '#mis-cartas/1,1,13,12-1-20-mano', '#oh-card3', 'Mi carta 3 vale 13'],
-    ['en', '#mis-cartas/1,1,12,12-3-20-mano', 'input[name="oh-seat"]', 'seat 3 is not a seat'],
+    ['en', '#mis-cartas/1,1,12,12-3-20-mano', 'input[name="oh-seat"]', 'Seat 3 is not a seat'],
     ['en', '#mis-cartas/1,1,x,12-1-20-mano', '#oh-card3', "the card 'x' is not a number"],
     ['es', '#mis-cartas/1,1,12,12-1-20-mano-reyes=4,ases=1', '#oh-sign-reyes4', 'cumple todas las señas'],
   ] as const) {
