@@ -202,8 +202,9 @@ AddressReading readSheet(std::string_view rest, const RequestText& rules) {
         std::string_view body = rest.substr(1);
         const std::size_t slash = body.find('/');
         const std::optional<std::string_view> hand =
-            slash == std::string_view::npos ? std::nullopt
-                                            : std::optional<std::string_view>(body.substr(slash + 1));
+            slash == std::string_view::npos
+                ? std::nullopt
+                : std::optional<std::string_view>(body.substr(slash + 1));
         body = body.substr(0, slash);
         const std::vector<std::string_view> parts = split(body, '-');
         const std::optional<Position> position =

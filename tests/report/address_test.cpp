@@ -436,7 +436,8 @@ TEST(Address, SheetHandRefusalsNameWhatIsWrong) {
         {"#chuleta/postre-2/1,2,11,12", RefusalKind::kIllegalValue,
          "su carta 2 vale 2, que no es un valor de carta; se escriben cuatro cartas separadas por "
          "comas tras la posición y el asiento, así: #chuleta/mano-1/1,4,11,12; los valores "
-         "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12 (con 8 reyes, un dos se escribe 1 y un tres 12).",
+         "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12 (con 8 reyes, un dos se escribe 1 y un tres "
+         "12).",
          "its card 2 is 2, which is not a card value"},
         {"#a30/chuleta/postre-2/1,8,11,12", RefusalKind::kIllegalValue, "su carta 2 vale 8",
          "its card 2 is 8"},
