@@ -434,12 +434,14 @@ export class SheetView {
       element('atlas-ranges').replaceChildren();
       element('atlas-row').replaceChildren();
       element('atlas-share').hidden = true;
+      element('atlas-find').classList.add('no-hand');
       return false;
     }
     const row = this.sheet?.groups.flatMap((g) => g.rows).find((r) => sameHand(r.hand, hand));
     if (!row) return false;
     this.shownHand = row.hand;
     element('atlas-share').hidden = false;
+    element('atlas-find').classList.remove('no-hand');
     if (fill) {
       [...row.hand].reverse().forEach((value, i) => {
         if (this.handSlots[i]) this.handSlots[i].value = String(value);
