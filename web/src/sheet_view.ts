@@ -294,9 +294,8 @@ export class SheetView {
     this.at = { position: String(reading.request.position), seat: String(reading.request.seat) };
     // The sheet itself is drawn again only for another sheet or language; another hand of it is
     // only that hand's row. A refused hand shows none.
-    const hand = isRefused(given) ? null : this.addressHand;
     const wanted = `${this.rules.reyes} ${this.rules.to} ${this.at.position} ${this.at.seat} ${this.language}`;
-    this.wantedHand = isRefused(given) ? 'none' : hand;
+    this.wantedHand = isRefused(given) ? 'none' : this.addressHand;
     if (this.drawn === wanted) {
       this.showWanted();
       return;
