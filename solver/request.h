@@ -30,7 +30,9 @@ enum class Question {
 
 struct Request {
     Question question = Question::kBothHands;
-    Hand player1{1, 1, 1, 1};  // both hands: our first player's cards; own hand: mine; as written
+    // Both hands: our first player's cards; own hand: mine; as written. The sheet: the hand looked
+    // up, lowest card first, when lookedUp.
+    Hand player1{1, 1, 1, 1};
     Hand player2{1, 1, 1, 1};  // both hands only
     int seat = 1;              // own hand and sheet: my seat in our team, 1 or 2
     int score = 0;  // the rivals' score as the players count it (0 to 39 in a match to 40)
@@ -39,6 +41,7 @@ struct Request {
     RivalSigns rivals;                  // the analyses: what we caught of the rivals' signs
     std::optional<std::uint32_t> seed;  // the trainer's round; none: a new one
     bool caughtSigns = false;  // the trainer's table mode: a rival's sign caught now and then
+    bool lookedUp = false;     // the sheet: player1 is a hand looked up
     Rules rules{};             // the deck and the match: every question's
 
     friend bool operator==(const Request&, const Request&) = default;

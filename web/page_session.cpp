@@ -25,7 +25,7 @@ Json sheetError(Language l) {
 }
 
 // The form as its address would be read: the rules, the score box first, the trainer's seed, the
-// sheet's position and seat.
+// sheet's position, seat and the hand looked up, if any.
 AddressReading formReading(const PageForm& form) {
     const Question question = form.request.question;
     AddressReading reading{form.request, Refusal{}};
@@ -52,6 +52,15 @@ AddressReading formReading(const PageForm& form) {
     if (question == Question::kSheet) {
         r.position = positionNamed(form.request.position).value_or(Position::kMano);
         r.seat = form.request.seat == "2" ? 2 : 1;
+        if (!form.request.player1.empty()) {
+            auto hand = readSheetHand(form.request.player1, r.rules);
+            if (auto* refusal = std::get_if<Refusal>(&hand)) {
+                reading.result = std::move(*refusal);
+                return reading;
+            }
+            r.player1 = std::get<Hand>(hand);
+            r.lookedUp = true;
+        }
         reading.result = r;
         return reading;
     }

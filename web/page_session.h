@@ -36,7 +36,7 @@ class TrainerLog;
 // The page's form, field by field as chosen or typed: read as its address is. An analysis's score
 // box that holds no score from 0 to 39 is refused first, as the score box's own error
 // ({"error": {"kind": "score", "field": "score", "message"}}). The trainer's form holds its mode
-// and seed, the sheet's its position and seat.
+// and seed, the sheet's its position, seat and the hand looked up (player1, none if empty).
 struct PageForm {
     RequestText request;       // an analysis's fields; its question is the form's view
     std::string seed;          // the trainer's; empty for a new round

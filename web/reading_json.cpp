@@ -44,7 +44,9 @@ Json requestJson(const Request& r, Language l) {
             return {{"seed", r.seed ? Json(*r.seed) : Json(nullptr)},
                     {"caughtSigns", r.caughtSigns}};
         case Question::kSheet:
-            return {{"seat", r.seat}, {"position", positionName(r.position)}};
+            return {{"seat", r.seat},
+                    {"position", positionName(r.position)},
+                    {"hand", r.lookedUp ? Json(r.player1) : Json(nullptr)}};
     }
     return Json::object();
 }

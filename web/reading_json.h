@@ -4,8 +4,9 @@
 // What the page is told of an address or a form it read, for whichever view:
 //   {"view": "analysis" | "ownHand" | "trainer" | "trainerTable" | "sheet",
 //    "request": {"player1", "player2", "seat", "score", "position", "partner", "rival1",
-//                "rival2", "seed", "caughtSigns"} (the fields the view reads; each sign {"sign",
-//                "of", "required", "words"}),
+//                "rival2", "seed", "caughtSigns", "hand"} (the fields the view reads; each sign
+//                {"sign", "of", "required", "words"}; the sheet's "hand": the hand looked up,
+//                lowest card first, or null),
 //    "address": the canonical address,
 //    "rules": {"reyes": "8" | "4", "to": "40" | "35" | "30", "line": the rules in words,
 //              "scoreMax": the rivals' highest score}}

@@ -191,14 +191,21 @@ AddressReading readTrainer(std::string_view rest) {
     return reading;
 }
 
-// After "chuleta": nothing (mano, seat 1) or "/POSITION-SEAT".
-AddressReading readSheet(std::string_view rest) {
+// After "chuleta": nothing (mano, seat 1), "/POSITION-SEAT" or "/POSITION-SEAT/HAND", the hand
+// read under the address's rules; an empty hand is none.
+AddressReading readSheet(std::string_view rest, const RequestText& rules) {
     AddressReading reading;
     reading.text.question = Question::kSheet;
     Request r;
     r.question = Question::kSheet;
     if (!rest.empty()) {
-        const std::string_view body = rest.substr(1);
+        std::string_view body = rest.substr(1);
+        const std::size_t slash = body.find('/');
+        const std::optional<std::string_view> hand =
+            slash == std::string_view::npos
+                ? std::nullopt
+                : std::optional<std::string_view>(body.substr(slash + 1));
+        body = body.substr(0, slash);
         const std::vector<std::string_view> parts = split(body, '-');
         const std::optional<Position> position =
             parts.size() == 2 ? positionNamed(parts[0]) : std::nullopt;
@@ -209,6 +216,21 @@ AddressReading readSheet(std::string_view rest) {
         }
         r.position = *position;
         r.seat = parts[1] == "1" ? 1 : 2;
+        reading.text.position = positionName(r.position);
+        reading.text.seat = std::to_string(r.seat);
+        // Under rules that cannot be read there is no deck to read the hand by: underRules
+        // refuses the rules.
+        const auto read = readRules(rules.reyes, rules.to);
+        if (hand && !hand->empty() && std::holds_alternative<Rules>(read)) {
+            reading.text.player1 = *hand;
+            auto cards = readSheetHand(*hand, std::get<Rules>(read));
+            if (auto* refusal = std::get_if<Refusal>(&cards)) {
+                reading.result = std::move(*refusal);
+                return reading;
+            }
+            r.player1 = std::get<Hand>(cards);
+            r.lookedUp = true;
+        }
     }
     reading.text.position = positionName(r.position);
     reading.text.seat = std::to_string(r.seat);
@@ -289,6 +311,25 @@ AddressReading underRules(AddressReading reading, const RequestText& rules) {
 
 }  // namespace
 
+std::variant<Hand, Refusal> readSheetHand(std::string_view text, const Rules& rules) {
+    auto cards = parseCardList(text, 1);
+    std::optional<Refusal> refusal;
+    if (auto* notANumber = std::get_if<Refusal>(&cards)) {
+        refusal = std::move(*notANumber);
+    } else {
+        refusal = checkHand(std::get<std::vector<int>>(cards), 1, rules.reyes);
+    }
+    if (refusal) {
+        refusal->field = Field::kCard;
+        refusal->rules = rules;
+        if (refusal->kind == RefusalKind::kWrongCardCount) {
+            refusal->text = std::string(text);  // quoted whole: its cards are what is counted
+        }
+        return *std::move(refusal);
+    }
+    return sortedHand(handOf(std::get<std::vector<int>>(cards)));
+}
+
 AddressReading readAddress(std::string_view address) {
     if (!address.empty() && address.front() == '#') {
         address.remove_prefix(1);
@@ -302,7 +343,7 @@ AddressReading readAddress(std::string_view address) {
         return underRules(readTrainer(*rest), rules);
     }
     if (const auto rest = after(address, kSheetPrefix)) {
-        return underRules(readSheet(*rest), rules);
+        return underRules(readSheet(*rest, rules), rules);
     }
     if (address.empty()) {
         return {rules, Refusal{.kind = RefusalKind::kEmptyAddress}};
@@ -355,6 +396,10 @@ std::string writeAddress(const Request& r) {
             return out;
         case Question::kSheet:
             append(out, {kSheetPrefix, "/", positionName(r.position), "-", std::to_string(r.seat)});
+            if (r.lookedUp) {
+                out += '/';
+                writeHand(out, r.player1);
+            }
             return out;
     }
     return out;

@@ -10,7 +10,8 @@
 //   #entrenador  #entrenador/SEED               the trainer: a new round, or the round of a seed
 //   #entrenador/mesa  #entrenador/mesa/SEED     the trainer's table mode, and with the rivals'
 //   #entrenador/mesa/senas[/SEED]               signs caught now and then
-//   #chuleta  #chuleta/postre-2                 the cheat sheet of a position and a seat
+//   #chuleta  #chuleta/postre-2                 the cheat sheet of a position and a seat, and
+//   #chuleta/postre-2/1,4,11,12                 with a hand looked up (in the request's player1)
 //
 // Before any of them, the rules when they are not the standard game's (8 reyes, a match to 40):
 // "4reyes/" for the deck, "a35/" or "a30/" for the match, as #4reyes/a30/chuleta/mano-1.
@@ -50,6 +51,10 @@ std::string writeAddress(const Request& request);
 // The same address under other rules: its rules' segments ("4reyes/", "a30/") replaced by those
 // of these rules, none for the standard game's; the rest as it was written, read or not.
 std::string addressUnderRules(std::string_view address, const Rules& rules);
+
+// The cheat sheet's hand as an address or the page's form gives it, four cards of the rules'
+// deck in any order: lowest card first, or the refusal of its cards (field kCard).
+std::variant<Hand, Refusal> readSheetHand(std::string_view text, const Rules& rules);
 
 // The page's names of the questions: "analysis", "ownHand", "trainer", "trainerTable", "sheet".
 const char* questionKey(Question question);

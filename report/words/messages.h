@@ -379,6 +379,10 @@ namespace mus39 {
     X(kErrOwnAddressCard, "errOwnAddressCard")                                                   \
     X(kErrOwnAddressSeat, "errOwnAddressSeat")                                                   \
     X(kErrSheetAddress, "errSheetAddress")                                                       \
+    X(kErrSheetHand, "errSheetHand")       /* {0} what is wrong, {1} the values accepted */      \
+    X(kErrSheetHandCount, "errSheetHandCount")                                                   \
+    X(kErrSheetHandValue, "errSheetHandValue")                                                   \
+    X(kErrSheetHandCard, "errSheetHandCard")                                                     \
     X(kErrPartnerSignHere, "errPartnerSignHere")                                                 \
     X(kErrNoRivalDeal, "errNoRivalDeal")                                                         \
     X(kErrWrongView, "errWrongView")                                                             \

@@ -451,6 +451,12 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrSheetAddress,
      "This cheat sheet address is not valid: {0} is not a position and a seat; write it like "
      "#chuleta/mano-1 (mano or postre, seat 1 or 2)."},
+    {Msg::kErrSheetHand,
+     "This cheat sheet hand is not valid: {0}; write four cards separated by commas after the "
+     "position and the seat, like #chuleta/mano-1/1,4,11,12; accepted values are {1}."},
+    {Msg::kErrSheetHandCount, "{0} is not four cards but {1}"},
+    {Msg::kErrSheetHandValue, "its card {0} is {1}, which is not a card value"},
+    {Msg::kErrSheetHandCard, "the card {0} is not a number"},
     {Msg::kErrPartnerSignHere,
      "The sign {0} would be your partner's, but the analysis of both hands shows his cards; the "
      "rivals' signs start with r1. or r2. (r1.reyes=2, r2.no-juego)."},

@@ -453,6 +453,13 @@ constexpr MessageText kTexts[] = {
     {Msg::kErrSheetAddress,
      "La dirección de la chuleta no es válida: {0} no es una posición y un asiento; se escribe "
      "así: #chuleta/mano-1 (mano o postre, asiento 1 o 2)."},
+    {Msg::kErrSheetHand,
+     "La mano de la chuleta no es válida: {0}; se escriben cuatro cartas separadas por comas "
+     "tras la posición y el asiento, así: #chuleta/mano-1/1,4,11,12; los valores admitidos son "
+     "{1}."},
+    {Msg::kErrSheetHandCount, "{0} no son cuatro cartas, sino {1}"},
+    {Msg::kErrSheetHandValue, "su carta {0} vale {1}, que no es un valor de carta"},
+    {Msg::kErrSheetHandCard, "la carta {0} no es un número"},
     {Msg::kErrPartnerSignHere,
      "La seña {0} sería de tu compañero, pero en el análisis de las dos manos se ven sus cartas; "
      "las señas de los rivales empiezan por r1. o r2. (r1.reyes=2, r2.no-juego)."},

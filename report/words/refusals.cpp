@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The mus39 developers
 #include "report/words/refusals.h"
 
+#include <optional>
 #include <utility>
 
 #include "report/words/hand_names.h"
@@ -142,7 +143,32 @@ std::string describeNotANumber(const Refusal& r, Language l, Source source, bool
     return describeLinkPart(r, l, own);
 }
 
+// The hand of a cheat sheet's link: what is wrong with it, inside the sentence that shows a good
+// one. Four cards hold no value more often than a deck has it, so only these three are met.
+std::optional<std::string> describeSheetHand(const Refusal& r, Language l) {
+    std::string reason;
+    switch (r.kind) {
+        case RefusalKind::kWrongCardCount:
+            reason = say(l, Msg::kErrSheetHandCount, {quoted(r.text, l), n(r.count)});
+            break;
+        case RefusalKind::kIllegalValue:
+            reason = say(l, Msg::kErrSheetHandValue, {n(r.card), n(r.value)});
+            break;
+        case RefusalKind::kNotANumber:
+            reason = say(l, Msg::kErrSheetHandCard, {quoted(r.text, l)});
+            break;
+        default:
+            return std::nullopt;
+    }
+    return say(l, Msg::kErrSheetHand, {reason, acceptedValues(r, l)});
+}
+
 std::string worded(const Refusal& r, Language l, Source source, Question question) {
+    if (question == Question::kSheet && r.field == Field::kCard) {
+        if (auto sheetHand = describeSheetHand(r, l)) {
+            return *std::move(sheetHand);
+        }
+    }
     const bool own = question == Question::kOwnHand;
     const bool form = source == Source::kForm;
     if (form && r.field == Field::kScore) {

@@ -23,7 +23,8 @@ constexpr const char* kPrefixes[] = {"",
                                      "#entrenador/mesa/",
                                      "#chuleta/",
                                      "mis-cartas/",
-                                     "#1,1,12,12-4,7,10,10-20-mano-"};
+                                     "#1,1,12,12-4,7,10,10-20-mano-",
+                                     "#4reyes/chuleta/postre-2/"};
 
 void roundTrip(const std::string& address) {
     const mus39::AddressReading reading = mus39::readAddress(address);

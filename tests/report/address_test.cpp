@@ -363,6 +363,116 @@ TEST(Address, RulesInEveryViewRoundTrip) {
     EXPECT_EQ(std::get<Refusal>(read("#a33/entrenador")).kind, RefusalKind::kBadMatch);
 }
 
+// The Chuleta's address may carry the hand looked up, after the position and the seat: in any
+// order, written back lowest card first, its cards those of the address's deck.
+TEST(Address, SheetCarriesTheHandLookedUp) {
+    const auto sheet = [](Position position, int seat, std::optional<Hand> hand,
+                          Rules rules = kStandardRules) {
+        Request r;
+        r.question = Question::kSheet;
+        r.position = position;
+        r.seat = seat;
+        r.rules = rules;
+        if (hand) {
+            r.player1 = *hand;
+            r.lookedUp = true;
+        }
+        return r;
+    };
+    const Rules four{.reyes = Reyes::kFour};
+    const Rules fourTo30{.reyes = Reyes::kFour, .to = MatchTo::k30};
+    const struct {
+        const char* address;
+        const char* canonical;
+        Request request;
+    } cases[] = {
+        {"#chuleta/mano-1", "#chuleta/mano-1", sheet(Position::kMano, 1, std::nullopt)},
+        {"#chuleta/postre-2/1,4,11,12", "#chuleta/postre-2/1,4,11,12",
+         sheet(Position::kPostre, 2, Hand{1, 4, 11, 12})},
+        {"#chuleta/mano-2/12,11,4,1", "#chuleta/mano-2/1,4,11,12",
+         sheet(Position::kMano, 2, Hand{1, 4, 11, 12})},
+        // The hand that is also the request's default: looked up, not left out.
+        {"#chuleta/mano-1/1,1,1,1", "#chuleta/mano-1/1,1,1,1",
+         sheet(Position::kMano, 1, Hand{1, 1, 1, 1})},
+        // An empty hand is none.
+        {"#chuleta/postre-1/", "#chuleta/postre-1", sheet(Position::kPostre, 1, std::nullopt)},
+        {"#4reyes/chuleta/postre-2", "#4reyes/chuleta/postre-2",
+         sheet(Position::kPostre, 2, std::nullopt, four)},
+        {"#4reyes/a30/chuleta/mano-1/3,2,2,12", "#4reyes/a30/chuleta/mano-1/2,2,3,12",
+         sheet(Position::kMano, 1, Hand{2, 2, 3, 12}, fourTo30)},
+        {"#a35/chuleta/postre-1/7,7,7,7", "#a35/chuleta/postre-1/7,7,7,7",
+         sheet(Position::kPostre, 1, Hand{7, 7, 7, 7}, {.to = MatchTo::k35})},
+    };
+    for (const auto& c : cases) {
+        const auto got = read(c.address);
+        ASSERT_TRUE(std::holds_alternative<Request>(got))
+            << c.address << ": " << message(c.address);
+        EXPECT_EQ(std::get<Request>(got), c.request) << c.address;
+        EXPECT_EQ(writeAddress(c.request), c.canonical) << c.address;
+        EXPECT_EQ(std::get<Request>(read(c.canonical)), c.request) << c.canonical;
+    }
+    // Two hands are two addresses, and a seat or a position is not taken for a card.
+    EXPECT_NE(std::get<Request>(read("#chuleta/mano-1/1,4,11,12")),
+              std::get<Request>(read("#chuleta/mano-1/1,4,10,12")));
+    EXPECT_NE(std::get<Request>(read("#chuleta/mano-1/1,4,11,12")),
+              std::get<Request>(read("#chuleta/mano-2/1,4,11,12")));
+}
+
+// A bad hand is refused as the hand of the sheet, naming what is wrong and what is accepted, with
+// the position and the seat read, so that the view still knows its sheet.
+TEST(Address, SheetHandRefusalsNameWhatIsWrong) {
+    const struct {
+        const char* address;
+        RefusalKind kind;
+        const char* spanish;
+        const char* english;
+    } cases[] = {
+        {"#chuleta/postre-2/1,4,11", RefusalKind::kWrongCardCount,
+         "La mano de la chuleta no es válida: «1,4,11» no son cuatro cartas, sino 3",
+         "This cheat sheet hand is not valid: '1,4,11' is not four cards but 3"},
+        {"#chuleta/postre-2/1,1,1,1,1", RefusalKind::kWrongCardCount,
+         "«1,1,1,1,1» no son cuatro cartas, sino 5", "'1,1,1,1,1' is not four cards but 5"},
+        // A 2 is a card of the 4-reyes deck only; with 8 the message says how it is written.
+        {"#chuleta/postre-2/1,2,11,12", RefusalKind::kIllegalValue,
+         "su carta 2 vale 2, que no es un valor de carta; se escriben cuatro cartas separadas por "
+         "comas tras la posición y el asiento, así: #chuleta/mano-1/1,4,11,12; los valores "
+         "admitidos son 1, 4, 5, 6, 7, 10, 11 y 12 (con 8 reyes, un dos se escribe 1 y un tres "
+         "12).",
+         "its card 2 is 2, which is not a card value"},
+        {"#a30/chuleta/postre-2/1,8,11,12", RefusalKind::kIllegalValue, "su carta 2 vale 8",
+         "its card 2 is 8"},
+        {"#4reyes/chuleta/postre-2/1,8,11,12", RefusalKind::kIllegalValue,
+         "los valores admitidos son 1, 2, 3, 4, 5, 6, 7, 10, 11 y 12.", "its card 2 is 8"},
+        {"#chuleta/postre-2/1,x,11,12", RefusalKind::kNotANumber, "la carta «x» no es un número",
+         "the card 'x' is not a number"},
+    };
+    for (const auto& c : cases) {
+        const AddressReading r = readAddress(c.address);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(r.result)) << c.address;
+        const Refusal& refusal = std::get<Refusal>(r.result);
+        EXPECT_EQ(refusal.kind, c.kind) << c.address;
+        EXPECT_EQ(refusal.field, Field::kCard) << c.address;
+        EXPECT_EQ(r.text.question, Question::kSheet) << c.address;
+        EXPECT_EQ(r.text.position, "postre") << c.address;
+        EXPECT_EQ(r.text.seat, "2") << c.address;
+        EXPECT_NE(message(c.address).find(c.spanish), std::string::npos)
+            << c.address << ": " << message(c.address);
+        EXPECT_NE(message(c.address, Language::kEnglish).find(c.english), std::string::npos)
+            << c.address << ": " << message(c.address, Language::kEnglish);
+    }
+    // The sheet's own part is refused first, and rules that cannot be read before the hand.
+    EXPECT_EQ(std::get<Refusal>(read("#chuleta/mano-3/1,2")).kind, RefusalKind::kSheet);
+    EXPECT_NE(message("#chuleta/mano-3/1,2").find("«mano-3» no es una posición y un asiento"),
+              std::string::npos);
+    EXPECT_EQ(std::get<Refusal>(read("#5reyes/chuleta/mano-1/1,2")).kind, RefusalKind::kBadReyes);
+    // The form's hand is read by the same reader.
+    EXPECT_EQ(std::get<Hand>(readSheetHand("12,1,4,11", kStandardRules)), (Hand{1, 4, 11, 12}));
+    EXPECT_EQ(std::get<Refusal>(readSheetHand("2,3,4,5", kStandardRules)).kind,
+              RefusalKind::kIllegalValue);
+    EXPECT_EQ(std::get<Hand>(readSheetHand("3,2,5,4", {.reyes = Reyes::kFour})),
+              (Hand{2, 3, 4, 5}));
+}
+
 // An address under other rules is the same address with their segments in front, whatever it held
 // before: read, it is the request it was with the rules replaced; one that does not read keeps
 // what it said.
@@ -373,7 +483,8 @@ TEST(Address, UnderOtherRules) {
                            {.reyes = Reyes::kFour, .to = MatchTo::k30}};
     for (const char* address :
          {"#1,1,12,12-4,7,10,10-20-mano", "#4reyes/a30/mis-cartas/1,1,12,12-1-20-mano-reyes=2",
-          "#a35/entrenador/mesa/senas/7", "entrenador", "#4reyes/chuleta/postre-2"}) {
+          "#a35/entrenador/mesa/senas/7", "entrenador", "#4reyes/chuleta/postre-2",
+          "#a30/chuleta/mano-2/1,4,11,12"}) {
         const auto before = read(address);
         ASSERT_TRUE(std::holds_alternative<Request>(before)) << address;
         for (const Rules& r : rules) {

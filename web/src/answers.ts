@@ -67,6 +67,7 @@ export interface FormRead {
 export interface Request extends FormRead {
   seed?: number | null;
   caughtSigns?: boolean; // table mode
+  hand?: number[] | null; // the Chuleta: the hand looked up, lowest card first
 }
 
 // The names the forms give what follows the position: the rivals, as the sign groups name them

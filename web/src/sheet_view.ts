@@ -7,7 +7,9 @@
 // (the service worker keeps its compact form from the first visit to any view, and the one-file
 // page carries it, web/vite.config.ts) and lays the answer out: first one hand looked up, its row
 // over every score large enough for a finger; then the whole sheet, open on a wide screen. A cell
-// opens its own-hand analysis.
+// opens its own-hand analysis. The hand looked up is in the address once the reader picks it (or a
+// link gave it), kept in step as the analyses keep their form's: replaced, not one more entry of
+// the history per pick.
 
 import { type Reading, type Refused, isRefused } from './answers';
 import { element, make } from './dom';
@@ -15,6 +17,7 @@ import { type Words, say, t } from './messages';
 import { fillCardSlot, nameSeats } from './request_form';
 import { type CardChoice, type Rules, STANDARD_RULES, cardChoices } from './rules';
 import type { Session } from './session';
+import { shareAddress } from './share';
 
 interface Legend {
   margin: string;
@@ -113,6 +116,15 @@ export class SheetView {
   private cards: CardChoice[] = [];
   private drawn = '';
   private address = '';
+  // The sheet shown, as the module read it: its position and seat.
+  private at = { position: 'mano', seat: '1' };
+  // The hand the address carries, when it carries one.
+  private addressHand: number[] | null = null;
+  // The hand whose row is shown, null for none.
+  private shownHand: number[] | null = null;
+  // The hand to show once the sheet is drawn: the address's; null, the one kept from last time
+  // (else the sheet's first); 'none' after a hand the address could not name.
+  private wantedHand: number[] | null | 'none' = null;
   private sheet: Sheet | null = null;
   private readonly handSlots: HTMLSelectElement[] = [];
   private wholeOpened = false;
@@ -130,9 +142,18 @@ export class SheetView {
       const seat = checked('atlas-seat');
       if (position === '' || seat === '') return; // after a refused address: the other choice to come
       const { reyes, to } = this.rules;
-      const reading = this.session.readForm({ view: 'sheet', reyes, to, position, seat }, this.language);
+      // Another sheet of the same hand, when the address names one.
+      const player1 = this.addressHand?.map(String) ?? [];
+      const reading = this.session.readForm(
+        { view: 'sheet', reyes, to, position, seat, player1 },
+        this.language,
+      );
       if (isRefused(reading)) this.showMessage(reading.error.message);
       else location.hash = reading.address;
+    });
+    element('atlas-share').addEventListener('click', () => {
+      if (this.shownHand) this.keepInAddress(this.shownHand);
+      void shareAddress(element('atlas-share-status'));
     });
     element('atlas-retry').addEventListener('click', () => {
       const address = this.address;
@@ -221,8 +242,18 @@ export class SheetView {
     element('atlas-retry').hidden = !retry;
   }
 
-  // Shows the sheet of the address's position and seat, or why the address names none.
-  show(reading: Reading): void {
+  // Shows the sheet of the address's position and seat, or why the address names none; with the
+  // hand it names looked up. A hand that cannot be read is refused above the sheet it was for.
+  show(given: Reading): void {
+    let reading = given;
+    if (isRefused(given) && given.error.field === 'card' && given.rules && given.read?.position) {
+      const { reyes, to } = given.rules;
+      const sheetAlone = this.session.readForm(
+        { view: 'sheet', reyes, to, position: given.read.position, seat: String(given.read.seat ?? '') },
+        this.language,
+      );
+      if (!isRefused(sheetAlone)) reading = sheetAlone;
+    }
     document.title = t('atlasSheetTitle');
     // The address's rules: the deck's hands to look up, and the deck's data.
     if (reading.rules && (reading.rules.reyes !== this.rules.reyes || reading.rules.to !== this.rules.to)) {
@@ -241,9 +272,11 @@ export class SheetView {
       }
     }
     nameSeats(element('atlas-form'), reading);
-    this.showMessage(isRefused(reading) ? reading.error.message : null);
+    this.showMessage(isRefused(given) ? given.error.message : null);
+    element('atlas-share-status').textContent = '';
     if (isRefused(reading)) {
       this.address = '';
+      this.addressHand = null;
       this.drawn = '';
       this.sheet = null;
       this.tell('');
@@ -256,10 +289,17 @@ export class SheetView {
       element('atlas-whole').hidden = true;
       return;
     }
-    const address = reading.address;
-    const wanted = `${address} ${this.language}`;
-    this.address = address;
-    if (this.drawn === wanted) return;
+    this.address = reading.address;
+    this.addressHand = reading.request.hand ?? null;
+    this.at = { position: String(reading.request.position), seat: String(reading.request.seat) };
+    // The sheet itself is drawn again only for another sheet or language; another hand of it is
+    // only that hand's row. A refused hand shows none.
+    const wanted = `${this.rules.reyes} ${this.rules.to} ${this.at.position} ${this.at.seat} ${this.language}`;
+    this.wantedHand = isRefused(given) ? 'none' : this.addressHand;
+    if (this.drawn === wanted) {
+      this.showWanted();
+      return;
+    }
     // The legend at once: the module has its words before it has the data.
     const first = this.session.sheet<Sheet>(this.language) as Sheet | (Refused & { legend?: Legend });
     if (!isRefused(first)) {
@@ -275,7 +315,7 @@ export class SheetView {
     const turn = this.session.turn;
     void this.load(this.rules.reyes).then((failure) => {
       // Another request came meanwhile: its own show draws what it asks.
-      if (`${this.address} ${this.language}` !== wanted || this.session.turn !== turn) return;
+      if (this.session.turn !== turn) return;
       const sheet = failure ? null : this.session.sheet<Sheet>(this.language);
       if (!sheet || isRefused(sheet)) {
         const why = failure ? say(failure.key, failure.detail) : t('atlasFailData');
@@ -328,7 +368,30 @@ export class SheetView {
       this.wholeOpened = true;
     }
     this.drawWhole(sheet);
-    this.showHand(this.keptHand() ?? sheet.groups[0]?.rows[0]?.hand ?? []);
+    this.showWanted();
+  }
+
+  private showWanted(): void {
+    const wanted = this.wantedHand;
+    if (wanted === 'none') {
+      this.showHand(null);
+      return;
+    }
+    this.showHand(wanted ?? this.keptHand() ?? this.sheet?.groups[0]?.rows[0]?.hand ?? []);
+  }
+
+  // The hand looked up, in the address: read by the module with the sheet's position and seat.
+  private keepInAddress(hand: number[]): void {
+    const { reyes, to } = this.rules;
+    const reading = this.session.readForm(
+      { view: 'sheet', reyes, to, ...this.at, player1: hand.map(String) },
+      this.language,
+    );
+    if (isRefused(reading)) return;
+    this.showMessage(null);
+    this.address = reading.address;
+    this.addressHand = reading.request.hand ?? null;
+    if (location.hash !== reading.address) history.replaceState(null, '', reading.address);
   }
 
   private keptHand(): number[] | null {
@@ -341,21 +404,43 @@ export class SheetView {
   }
 
   private handChosen(): void {
-    const hand = this.handSlots.map((s) => Number(s.value));
+    this.lookedUp(
+      this.handSlots.map((s) => Number(s.value)),
+      false,
+    );
+  }
+
+  // A hand the reader looked up: kept for the next visit, and in the address.
+  private lookedUp(hand: number[], fill: boolean): void {
+    if (!this.showHand(hand, fill)) return; // a card still to pick
     try {
       localStorage.setItem(HAND_STORE, hand.join(','));
     } catch {
       // no storage: the hand is kept for this page only
     }
-    this.showHand(hand, false);
+    this.keepInAddress(hand);
   }
 
   // The row of a hand, however its cards were picked: its runs of scores in words, and its forty
   // scores a tap each. fill: the slots show the hand, highest card first (not while the reader
-  // is picking its cards).
-  private showHand(hand: number[], fill = true): void {
+  // is picking its cards). With no hand, none is shown and the slots are empty. Whether a row is
+  // shown for the hand.
+  private showHand(hand: number[] | null, fill = true): boolean {
+    if (hand === null) {
+      this.shownHand = null;
+      for (const slot of this.handSlots) slot.value = '';
+      element('atlas-row-title').replaceChildren();
+      element('atlas-ranges').replaceChildren();
+      element('atlas-row').replaceChildren();
+      element('atlas-share').hidden = true;
+      element('atlas-find').classList.add('no-hand');
+      return false;
+    }
     const row = this.sheet?.groups.flatMap((g) => g.rows).find((r) => sameHand(r.hand, hand));
-    if (!row) return;
+    if (!row) return false;
+    this.shownHand = row.hand;
+    element('atlas-share').hidden = false;
+    element('atlas-find').classList.remove('no-hand');
     if (fill) {
       [...row.hand].reverse().forEach((value, i) => {
         if (this.handSlots[i]) this.handSlots[i].value = String(value);
@@ -391,6 +476,7 @@ export class SheetView {
         return link;
       }),
     );
+    return true;
   }
 
   private drawWhole(sheet: Sheet): void {
@@ -478,6 +564,12 @@ export class SheetView {
     grid.addEventListener('click', (event) => {
       const cell = cellOf(event.target);
       if (cell) open(cell);
+      // A hand's label looks it up, above, where its row is shown large.
+      const label = event.target instanceof HTMLElement ? event.target.closest<HTMLElement>('th.hand') : null;
+      if (label?.dataset.hand) {
+        this.lookedUp(label.dataset.hand.split(',').map(Number), true);
+        element('atlas-find').scrollIntoView({ block: 'nearest' });
+      }
     });
     for (const kind of ['focusin', 'pointerover'] as const) {
       grid.addEventListener(kind, (event) => {
