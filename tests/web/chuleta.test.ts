@@ -3,11 +3,10 @@
 // The Chuleta as a player uses it: a hand looked up on a phone, its runs of scores those of the
 // command's sweep and its forty scores a finger's tap each; with no network after a first visit to
 // any other view; and, when its data cannot be had, a word on why and a way to try again.
-import { execFileSync } from 'node:child_process';
 
 import { type Page, expect, test } from '@playwright/test';
 
-import { CLI, ANY_SIZE, failOnPageErrors, reference } from './helpers';
+import { ANY_SIZE, failOnPageErrors, ownSweep, reference } from './helpers';
 
 failOnPageErrors();
 
@@ -15,20 +14,10 @@ const NAMES: Record<string, string> = { mayor: 'Mayor', esperar: 'Esperar', pequ
 
 // The runs of scores with the same best openings, as `mus39 sweep` gives them for my own cards.
 function commandRanges(hand: string, seat: string, position: string, reyes = '8') {
-  const sweep = JSON.parse(
-    execFileSync(CLI, [
-      'sweep',
-      hand,
-      '--seat',
-      seat,
-      '--position',
-      position,
-      '--reyes',
-      reyes,
-      '--format',
-      'json',
-    ]).toString(),
-  ) as Array<{ bestRange: { from: number; to: number; best: string[] } }>;
+  const sweep = ownSweep<{ bestRange: { from: number; to: number; best: string[] } }>(hand, seat, position, [
+    '--reyes',
+    reyes,
+  ]);
   const ranges = sweep.map((s) => s.bestRange);
   return ranges.filter((r, i) => i === 0 || r.from !== ranges[i - 1].from);
 }

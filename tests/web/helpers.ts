@@ -50,6 +50,12 @@ export function cli(address: string, options: { lang?: Lang; explain?: boolean }
   return JSON.parse(execFileSync(CLI, args).toString());
 }
 
+// `mus39 sweep` of my own cards in JSON, one entry a rival score, under the rules' options given.
+export function ownSweep<T>(hand: string, seat: string, position: string, rules: string[] = []): T[] {
+  const args = ['sweep', hand, '--seat', seat, '--position', position, ...rules, '--format', 'json'];
+  return JSON.parse(execFileSync(CLI, args).toString()) as T[];
+}
+
 // The native page API's answers to its requests, one a line (CALL[-LANGUAGE] ARGUMENT).
 export function reference(...requests: string[]) {
   const out = execFileSync(REFERENCE, { input: requests.map((r) => `${r}\n`).join('') }).toString();

@@ -5,11 +5,17 @@
 // every address and read from one; an address without rules opens as it always has, under the
 // standard game's; the card slots offer a deck's own cards; the trainer deals and grades from the
 // chosen deck; and the Chuleta draws each deck's own data at the scores the players count.
-import { execFileSync } from 'node:child_process';
 
 import { type Page, expect, test } from '@playwright/test';
 
-import { ANY_SIZE, CLI, cli, expectAnalysisFigures, expectOwnHandFigures, failOnPageErrors } from './helpers';
+import {
+  ANY_SIZE,
+  cli,
+  expectAnalysisFigures,
+  expectOwnHandFigures,
+  failOnPageErrors,
+  ownSweep,
+} from './helpers';
 
 failOnPageErrors();
 
@@ -231,19 +237,7 @@ test('the trainer deals from the chosen deck and grades on its values', ANY_SIZE
 
 // The opening best at every score of my own cards, as `mus39 sweep` gives them under the rules.
 function commandBest(hand: string, seat: string, position: string, rules: string[]): string[] {
-  const sweep = JSON.parse(
-    execFileSync(CLI, [
-      'sweep',
-      hand,
-      '--seat',
-      seat,
-      '--position',
-      position,
-      ...rules,
-      '--format',
-      'json',
-    ]).toString(),
-  ) as Array<{ score: number; best: string[] }>;
+  const sweep = ownSweep<{ score: number; best: string[] }>(hand, seat, position, rules);
   return sweep.map((s) => [...s.best].sort().join(','));
 }
 

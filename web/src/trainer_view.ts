@@ -612,25 +612,7 @@ export class TrainerView {
     element('summary-title').textContent = series.summary.title;
     const table = element<HTMLTableElement>('summary-table');
     table.replaceChildren();
-    const head = make('tr');
-    for (const h of series.summary.head) {
-      const th = make('th', '', h);
-      th.scope = 'col';
-      head.append(th);
-    }
-    table.append(make('thead'));
-    table.tHead!.append(head);
-    const body = make('tbody');
-    for (const r of series.summary.rows) {
-      const row = make('tr');
-      r.forEach((cell, i) => {
-        const c = make(i === 0 ? 'th' : 'td', '', cell);
-        if (i === 0) (c as HTMLTableCellElement).scope = 'row';
-        row.append(c);
-      });
-      body.append(row);
-    }
-    table.append(body);
+    fillTable(table, series.summary.head, series.summary.rows);
     figuresView(element<HTMLDListElement>('summary-figures'), [series.summary.streak]);
   }
 
@@ -645,26 +627,31 @@ export class TrainerView {
     for (const group of coach.groups) {
       const table = make('table', 'coach-table');
       table.append(make('caption', '', group.title));
-      const head = make('tr');
-      for (const h of group.head) {
-        const th = make('th', '', h);
-        th.scope = 'col';
-        head.append(th);
-      }
-      table.append(make('thead'));
-      table.tHead!.append(head);
-      const body = make('tbody');
-      for (const r of group.rows) {
-        const row = make('tr');
-        r.forEach((cell, i) => {
-          const c = make(i === 0 ? 'th' : 'td', '', cell);
-          if (i === 0) (c as HTMLTableCellElement).scope = 'row';
-          row.append(c);
-        });
-        body.append(row);
-      }
-      table.append(body);
+      fillTable(table, group.head, group.rows);
       groups.append(table);
     }
   }
+}
+
+// A table of the record's words: the columns' heads, then each row under its own head cell.
+function fillTable(table: HTMLTableElement, head: string[], rows: string[][]): void {
+  const heads = make('tr');
+  for (const h of head) {
+    const th = make('th', '', h);
+    th.scope = 'col';
+    heads.append(th);
+  }
+  table.append(make('thead'));
+  table.tHead!.append(heads);
+  const body = make('tbody');
+  for (const r of rows) {
+    const row = make('tr');
+    r.forEach((cell, i) => {
+      const c = make(i === 0 ? 'th' : 'td', '', cell);
+      if (i === 0) (c as HTMLTableCellElement).scope = 'row';
+      row.append(c);
+    });
+    body.append(row);
+  }
+  table.append(body);
 }
