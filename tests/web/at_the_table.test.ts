@@ -79,6 +79,18 @@ test('a new view starts at its top', async ({ page }) => {
   await onScreen(page, page.locator('#oh-answer-line'));
 });
 
+// A Chuleta link that names a hand opens on that hand's row; choosing another position for the same
+// hand leaves the screen where the reader chose it.
+test("a Chuleta link's hand is on the first screen", async ({ page }) => {
+  await page.goto('./?lang=es#chuleta/postre-2/1,4,11,12');
+  await expect(page.locator('#atlas-row .score-cell')).toHaveCount(40);
+  await onScreen(page, page.locator('#atlas-row-title'));
+  const mano = page.locator('input[name="atlas-position"][value="mano"]');
+  await mano.check();
+  await expect(page).toHaveURL(/#chuleta\/mano-2\/1,4,11,12$/);
+  await onScreen(page, mano);
+});
+
 // Plays a round of the trainer through, waiting wherever it asks; the verdicts shown.
 async function waitThrough(page: Page): Promise<string[]> {
   await page.locator('.step[data-stage="opening"] button[data-choice="esperar"]').click();

@@ -125,6 +125,9 @@ export class SheetView {
   // The hand to show once the sheet is drawn: the address's; null, the one kept from last time
   // (else the sheet's first); 'none' after a hand the address could not name.
   private wantedHand: number[] | null | 'none' = null;
+  // A link brought a hand not shown yet: once shown, its row is brought into view, since on a
+  // phone the sheet's choices above it fill the first screen.
+  private handToView = false;
   private sheet: Sheet | null = null;
   private readonly handSlots: HTMLSelectElement[] = [];
   private wholeOpened = false;
@@ -296,6 +299,8 @@ export class SheetView {
     // only that hand's row. A refused hand shows none.
     const wanted = `${this.rules.reyes} ${this.rules.to} ${this.at.position} ${this.at.seat} ${this.language}`;
     this.wantedHand = isRefused(given) ? 'none' : this.addressHand;
+    this.handToView =
+      this.addressHand !== null && (this.shownHand === null || !sameHand(this.shownHand, this.addressHand));
     if (this.drawn === wanted) {
       this.showWanted();
       return;
@@ -377,7 +382,11 @@ export class SheetView {
       this.showHand(null);
       return;
     }
-    this.showHand(wanted ?? this.keptHand() ?? this.sheet?.groups[0]?.rows[0]?.hand ?? []);
+    const shown = this.showHand(wanted ?? this.keptHand() ?? this.sheet?.groups[0]?.rows[0]?.hand ?? []);
+    if (shown && this.handToView) {
+      element('atlas-find').scrollIntoView({ block: 'start' });
+      this.handToView = false;
+    }
   }
 
   // The hand looked up, in the address: read by the module with the sheet's position and seat.
