@@ -88,15 +88,9 @@ TEST(FourReyesAtlas, ShippedFileHoldsTheAnalysisOnASample) {
             const std::size_t i =
                 data->caseIndex(sheetTable(s.position, s.seat),
                                 static_cast<int>(row - data->hands.begin()), c.score);
-            // As docs/atlas.md writes a case: the best openings, the shade of the margin plus one
-            // (under 1, 1 to 3, 3 to 10, 10 or more points), the margin in hundredths of a point.
-            const double points = 100 * c.margin;
-            const int shade = std::isnan(c.margin) ? -1
-                              : points >= 10       ? 3
-                              : points >= 3        ? 2
-                              : points >= 1        ? 1
-                                                   : 0;
-            EXPECT_EQ(data->openings[i], c.best | (shade + 1) << 3);
+            // As docs/atlas.md writes a case: its opening byte, and the margin in hundredths of a
+            // point.
+            EXPECT_EQ(data->openings[i], testing::openingByte(c));
             EXPECT_EQ(data->margins[i],
                       std::isnan(c.margin) ? kSheetNoMargin : std::lround(c.margin * 10000.0));
         }

@@ -24,10 +24,13 @@
 #include "report/sheet/sheet_words.h"
 #include "report/svg/atlas_sheet.h"
 #include "report/words/numbers.h"
+#include "support/atlas_cases.h"
 #include "support/hands.h"
 
 namespace mus39 {
 namespace {
+
+using testing::openingByte;
 
 constexpr Rules kFourReyes{Reyes::kFour, MatchTo::k40};
 constexpr Rules kTo30{Reyes::kEight, MatchTo::k30};
@@ -124,17 +127,6 @@ std::vector<AtlasCase> madeUpAtlas(const Rules& rules) {
         c.margin = c.score == scores - 1 ? NAN : static_cast<double>(i % 1000) / 9999.0;
     }
     return cases;
-}
-
-// The byte of the plane of openings that docs/atlas.md gives a case.
-std::uint8_t openingByte(const AtlasCase& c) {
-    const double points = 100 * c.margin;
-    const int shade = std::isnan(c.margin) ? -1
-                      : points >= 10       ? 3
-                      : points >= 3        ? 2
-                      : points >= 1        ? 1
-                                           : 0;
-    return static_cast<std::uint8_t>(c.best | (shade + 1) << 3);
 }
 
 std::uint16_t marginUnits(const AtlasCase& c) {

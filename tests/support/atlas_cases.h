@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <variant>
 #include <vector>
@@ -25,6 +26,18 @@ inline std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 }  // namespace atlas_cases
+
+// The byte of the plane of openings that docs/atlas.md gives a case: the best openings, and the
+// shade of the margin plus one (under 1, 1 to 3, 3 to 10, 10 or more points; 0 for no margin).
+inline std::uint8_t openingByte(const AtlasCase& c) {
+    const double points = 100 * c.margin;
+    const int shade = std::isnan(c.margin) ? -1
+                      : points >= 10       ? 3
+                      : points >= 3        ? 2
+                      : points >= 1        ? 1
+                                           : 0;
+    return static_cast<std::uint8_t>(c.best | (shade + 1) << 3);
+}
 
 // The plan code of a column holds what its two values and the team's block say.
 inline void expectPlanMatches(PlanCode code, double bet, double wait, BetBlock block) {
